@@ -1,0 +1,49 @@
+#include "ratio_report.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+
+namespace bench {
+namespace {
+
+class CollectingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration) nanoseconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  double Of(const std::string& name) const {
+    auto it = nanoseconds_.find(name);
+    return it == nanoseconds_.end() ? 0 : it->second;
+  }
+
+ private:
+  std::map<std::string, double> nanoseconds_;
+};
+
+}  // namespace
+
+int RunAndReportRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+  benchmark::Initialize(&argc, argv);
+  CollectingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  int failures = 0;
+  for (const Ratio& ratio : ratios) {
+    const double measured = reporter.Of(ratio.measured);
+    const double baseline = reporter.Of(ratio.baseline);
+    if (measured <= 0 || baseline <= 0) continue;
+    const double value = measured / baseline;
+    const bool within = value <= ratio.limit;
+    failures += within ? 0 : 1;
+    std::printf("RATIO %-60s %6.2fx  (at most %.1fx) %s\n", ratio.what.c_str(), value, ratio.limit,
+                within ? "ok" : "OVER");
+  }
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace bench

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "platform/files/host_file.h"
+#include "platform/files/name_resolver.h"
+
+namespace engine {
+
+// Where a file of the game is looked for. The game folder is the folder of
+// the program file; everything else is relative to the working directory,
+// which the program never changes. The two coincide when the player is
+// started from its own folder.
+enum class Place { GameFolder, WorkingDir };
+
+// Finds the game's files on the host by the names the game uses.
+class GameFiles {
+ public:
+  explicit GameFiles(std::filesystem::path gameFolder);
+
+  platform::HostFile Find(Place place, std::string_view name);
+
+  // The game folder as the original showed it in messages: its full path with
+  // a trailing separator, in 1251.
+  const std::string& GameFolderName() const { return gameFolderName_; }
+  const std::filesystem::path& GameFolder() const { return gameFolder_; }
+
+ private:
+  std::filesystem::path gameFolder_;
+  std::string gameFolderName_;
+  platform::NameResolver resolver_;
+};
+
+}  // namespace engine

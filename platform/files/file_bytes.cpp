@@ -1,0 +1,117 @@
+#include "platform/files/file_bytes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "platform/errors/error.h"
+#include "platform/text/cp1251.h"
+
+namespace platform {
+namespace {
+
+// Closes a descriptor on every way out of a function.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+[[noreturn]] void ThrowCannotOpen(const HostFile& file, int errorNumber) {
+  throw Error("Cannot open file \"" + file.name + "\". " + SystemReason(errorNumber));
+}
+
+[[noreturn]] void ThrowCannotWrite(const HostFile& file) { throw Error("Unable to write to " + file.name); }
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// A file that exists but may not be written keeps its content, as on the
+// original's platform, even though its folder would allow the rename; a file
+// without any write permission counts as read-only for the superuser too.
+bool MayReplace(const std::filesystem::path& path, struct stat& existing, bool& exists) {
+  exists = ::stat(path.c_str(), &existing) == 0;
+  if (!exists) return true;
+  return S_ISREG(existing.st_mode) && (existing.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
+// A new file beside the target, created with the usual permissions (the
+// process's umask applies), under a name no other writer holds.
+int CreateTemporary(const std::filesystem::path& target, std::string& name) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = target.native() + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+}  // namespace
+
+std::string SystemReason(int errorNumber) { return Utf8ToCp1251(std::strerror(errorNumber)); }
+
+std::string ReadFileBytes(const HostFile& file) {
+  Descriptor fd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) ThrowCannotOpen(file, errno);
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) ThrowCannotOpen(file, errno);
+  if (S_ISDIR(info.st_mode)) ThrowCannotOpen(file, EISDIR);
+  std::string bytes;
+  if (info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ThrowCannotOpen(file, errno);
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<size_t>(got));
+  }
+  return bytes;
+}
+
+void ReplaceFileBytes(const HostFile& file, std::string_view bytes) {
+  struct stat existing {};
+  bool exists = false;
+  if (!MayReplace(file.path, existing, exists)) ThrowCannotWrite(file);
+
+  std::string temporary;
+  Descriptor fd(CreateTemporary(file.path, temporary));
+  if (fd.get() < 0) ThrowCannotWrite(file);
+  const bool written = (!exists || ::fchmod(fd.get(), existing.st_mode & 07777) == 0) && WriteAll(fd.get(), bytes) &&
+                       ::fsync(fd.get()) == 0 && ::close(fd.release()) == 0 &&
+                       ::rename(temporary.c_str(), file.path.c_str()) == 0;
+  if (!written) {
+    ::unlink(temporary.c_str());
+    ThrowCannotWrite(file);
+  }
+  SyncFolder(file.path.parent_path());
+}
+
+}  // namespace platform

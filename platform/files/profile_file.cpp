@@ -1,0 +1,44 @@
+#include "platform/files/profile_file.h"
+
+#include <utility>
+
+#include "platform/errors/error.h"
+#include "platform/files/file_bytes.h"
+#include "platform/files/profile_integer.h"
+
+namespace platform {
+namespace {
+
+ProfileText ReadProfileText(const HostFile& file) {
+  try {
+    return ProfileText(ReadFileBytes(file));
+  } catch (const Error&) {
+    return ProfileText();
+  }
+}
+
+}  // namespace
+
+ProfileFile::ProfileFile(HostFile file) : file_(std::move(file)), text_(ReadProfileText(file_)) {}
+
+std::string ProfileFile::ReadString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue) const {
+  return text_.ReadString(section, key, defaultValue);
+}
+
+int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const {
+  return ParseProfileInteger(text_.ReadString(section, key, "")).value_or(defaultValue);
+}
+
+void ProfileFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  ProfileText edited = text_;
+  edited.WriteString(section, key, value);
+  ReplaceFileBytes(file_, edited.bytes());
+  text_ = std::move(edited);
+}
+
+void ProfileFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/files/profile_text.h"
+
+#include "platform/text/letter_case.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kLineEnd = "\r\n";
+
+std::string_view TrimBlanks(std::string_view text) {
+  const size_t begin = text.find_first_not_of(kBlanks);
+  if (begin == std::string_view::npos) return {};
+  return text.substr(begin, text.find_last_not_of(kBlanks) - begin + 1);
+}
+
+std::string_view Unquote(std::string_view value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    return value.substr(1, value.size() - 2);
+  }
+  return value;
+}
+
+// One line of the text: [begin, contentEnd) without its line end; the next
+// line starts at `next`.
+struct Line {
+  size_t begin;
+  size_t contentEnd;
+  size_t next;
+};
+
+Line LineAt(std::string_view bytes, size_t begin) {
+  size_t end = bytes.find_first_of(kLineEnd, begin);
+  if (end == std::string_view::npos) return {begin, bytes.size(), bytes.size()};
+  size_t next = end + 1;
+  if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') ++next;
+  return {begin, end, next};
+}
+
+}  // namespace
+
+ProfileText::ProfileText(std::string bytes) : bytes_(std::move(bytes)) { Parse(); }
+
+void ProfileText::Parse() {
+  sections_.clear();
+  const std::string_view all(bytes_);
+  for (size_t pos = 0; pos < all.size();) {
+    const Line line = LineAt(all, pos);
+    pos = line.next;
+    const std::string_view content = all.substr(line.begin, line.contentEnd - line.begin);
+    const size_t first = content.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) continue;
+    if (content[first] == '[') {
+      const std::string_view rest = content.substr(first + 1);
+      sections_.push_back({LowerCase1251(TrimBlanks(rest.substr(0, rest.find(']')))), line.next, {}});
+      continue;
+    }
+    const size_t equals = content.find('=');
+    if (sections_.empty() || equals == std::string_view::npos) continue;
+    Section& section = sections_.back();
+    section.entries.push_back(
+        {LowerCase1251(TrimBlanks(content.substr(0, equals))), line.begin + equals + 1, line.contentEnd});
+    section.end = line.next;
+  }
+}
+
+const ProfileText::Section* ProfileText::FindSection(std::string_view foldedName) const {
+  for (const Section& section : sections_) {
+    if (section.foldedName == foldedName) return &section;
+  }
+  return nullptr;
+}
+
+const ProfileText::Entry* ProfileText::FindEntry(const Section& section, std::string_view foldedKey) {
+  for (const Entry& entry : section.entries) {
+    if (entry.foldedKey == foldedKey) return &entry;
+  }
+  return nullptr;
+}
+
+std::string ProfileText::ReadString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue) const {
+  const Section* found = FindSection(LowerCase1251(TrimBlanks(section)));
+  const Entry* entry = found ? FindEntry(*found, LowerCase1251(TrimBlanks(key))) : nullptr;
+  if (!entry) return std::string(defaultValue);
+  std::string_view value(bytes_.data() + entry->valueBegin, entry->valueEnd - entry->valueBegin);
+  value = Unquote(TrimBlanks(value.substr(0, value.find('\0'))));
+  return std::string(value.substr(0, kMaxValueLength));
+}
+
+void ProfileText::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  const Section* found = FindSection(LowerCase1251(TrimBlanks(section)));
+  const Entry* entry = found ? FindEntry(*found, LowerCase1251(TrimBlanks(key))) : nullptr;
+  if (entry) {
+    bytes_.replace(entry->valueBegin, entry->valueEnd - entry->valueBegin, value);
+  } else {
+    std::string lines;
+    if (!found) lines.append("[").append(section).append("]\r\n");
+    lines.append(key).append("=").append(value).append("\r\n");
+    size_t at = found ? found->end : bytes_.size();
+    if (at > 0 && kLineEnd.find(bytes_[at - 1]) == std::string_view::npos) {
+      lines.insert(0, "\r\n");
+    }
+    bytes_.insert(at, lines);
+  }
+  Parse();
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#include "platform/files/text_list.h"
+
+#include "platform/files/file_bytes.h"
+
+namespace platform {
+
+std::vector<std::string> SplitTextList(std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find('\0'));
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    const size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(bytes.substr(start));
+      break;
+    }
+    lines.emplace_back(bytes.substr(start, end - start));
+    start = end + 1;
+    if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+  }
+  return lines;
+}
+
+std::vector<std::string> ReadTextList(const HostFile& file) { return SplitTextList(ReadFileBytes(file)); }
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#include "engine/file_services.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/game_files.h"
+#include "temp_folder.h"
+
+namespace {
+
+using engine::FileSizeOf;
+using engine::Place;
+using testing_support::TempFolder;
+using testing_support::W;
+
+TEST(FileSizeOf, GivesTheSizeOfEveryKindOfEntry) {
+  TempFolder folder;
+  folder.Write("Кадры.txt", "abc\r\n");
+  folder.Write("пусто.txt", "");
+  folder.MakeFolder("Папка.txt");
+  engine::GameFiles files(folder.path());
+  struct Case {
+    std::u8string_view name;
+    int32_t size;
+  };
+  const Case cases[] = {
+      {u8"кадры.TXT", 5}, {u8"Пусто.txt", 0}, {u8"папка.txt", 0}, {u8"нет.txt", -1}, {u8"Папка.txt\\нет", -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FileSizeOf(files.Find(Place::GameFolder, W(c.name))), c.size) << W(c.name);
+}
+
+TEST(StripTabs, RemovesEveryTabAndNothingElse) {
+  EXPECT_EQ(engine::StripTabs(W(u8"\tКадр 1\t")), W(u8"Кадр 1"));
+  EXPECT_EQ(engine::StripTabs("a\tb\t\tc d "), "abc d ");
+  EXPECT_EQ(engine::StripTabs("\t\t"), "");
+  EXPECT_EQ(engine::StripTabs(""), "");
+}
+
+TEST(GameFiles, TheGameFolderAndTheWorkingDirectoryAreLookedUpApart) {
+  TempFolder game;
+  TempFolder elsewhere;
+  game.Write("Кадры.txt", "in the game folder");
+  elsewhere.Write("Кадры.txt", "in the working directory");
+  engine::GameFiles files(game.path());
+  testing_support::WorkingDirectory workingDir(elsewhere.path());
+
+  const auto inGame = files.Find(Place::GameFolder, W(u8"КАДРЫ.txt"));
+  const auto inWorkingDir = files.Find(Place::WorkingDir, W(u8"КАДРЫ.txt"));
+  EXPECT_EQ(testing_support::ReadAll(inGame.path), "in the game folder");
+  EXPECT_EQ(testing_support::ReadAll(inWorkingDir.path), "in the working directory");
+  EXPECT_EQ(inGame.name, W(u8"КАДРЫ.txt").insert(0, game.path().native() + "/"));
+  EXPECT_EQ(inWorkingDir.name, W(u8"КАДРЫ.txt"));
+}
+
+}  // namespace

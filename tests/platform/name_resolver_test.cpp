@@ -1,0 +1,117 @@
+#include "platform/files/name_resolver.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_folder.h"
+
+namespace {
+
+using platform::NameResolver;
+using testing_support::TempFolder;
+using testing_support::W;
+
+class NameResolverTest : public testing::Test {
+ protected:
+  // The host path below the test folder that `name` (given in UTF-8 for
+  // readability, looked up in 1251) resolves to.
+  std::string Resolve(std::u8string_view name) {
+    return resolver_.Resolve(folder_.path(), W(name)).lexically_relative(folder_.path()).native();
+  }
+
+  TempFolder folder_;
+  NameResolver resolver_;
+};
+
+TEST_F(NameResolverTest, MatchesEachComponentWithoutRegardToCase) {
+  folder_.Write("Кадры/Кадр 1/диалог.ini", "");
+  folder_.Write("звуки/Нажатие Меню.MP3", "");
+  EXPECT_EQ(Resolve(u8"Кадры\\Кадр 1\\диалог.ini"), "Кадры/Кадр 1/диалог.ini");
+  EXPECT_EQ(Resolve(u8"КАДРЫ\\кадр 1\\ДИАЛОГ.INI"), "Кадры/Кадр 1/диалог.ini");
+  EXPECT_EQ(Resolve(u8"ЗВУКИ/нажатие меню.mp3"), "звуки/Нажатие Меню.MP3");
+}
+
+TEST_F(NameResolverTest, AnExactMatchWinsOverACaseBlindOne) {
+  folder_.Write("ФОН.jpg", "upper");
+  folder_.Write("фон.jpg", "lower");
+  folder_.Write("Фон.JPG", "mixed");
+  EXPECT_EQ(Resolve(u8"фон.jpg"), "фон.jpg");
+  EXPECT_EQ(Resolve(u8"ФОН.jpg"), "ФОН.jpg");
+  EXPECT_EQ(Resolve(u8"Фон.JPG"), "Фон.JPG");
+  const std::string blind = Resolve(u8"фОн.JpG");
+  EXPECT_TRUE(blind == "ФОН.jpg" || blind == "фон.jpg" || blind == "Фон.JPG") << blind;
+  EXPECT_EQ(blind, Resolve(u8"фОн.JpG")) << "the choice is stable";
+}
+
+TEST_F(NameResolverTest, FindsEntriesNamedInRaw1251) {
+  folder_.Write(W(u8"Кадры"), "");
+  folder_.MakeFolder(W(u8"Папка"));
+  folder_.Write(W(u8"Папка") + "/" + W(u8"Файл.txt"), "");
+  EXPECT_EQ(Resolve(u8"кадры"), W(u8"Кадры"));
+  EXPECT_EQ(Resolve(u8"ПАПКА\\файл.TXT"), W(u8"Папка") + "/" + W(u8"Файл.txt"));
+}
+
+TEST_F(NameResolverTest, IgnoresTrailingBlanksAndDotsAndEmptyComponents) {
+  folder_.Write("Кадры/Кадр/фон.jpg", "");
+  EXPECT_EQ(Resolve(u8"Кадры\\Кадр \\фон.jpg. "), "Кадры/Кадр/фон.jpg");
+  EXPECT_EQ(Resolve(u8"Кадры\\\\Кадр\\.\\фон.jpg"), "Кадры/Кадр/фон.jpg");
+  EXPECT_EQ(Resolve(u8"Кадры\\  \\Кадр\\фон.jpg"), "Кадры/Кадр/фон.jpg");
+  EXPECT_EQ(Resolve(u8"Кадры\\Другой\\..\\Кадр\\фон.jpg"), "Кадры/Кадр/фон.jpg");
+}
+
+TEST_F(NameResolverTest, WhatDoesNotExistIsNamedInUtf8) {
+  folder_.MakeFolder("Кадры");
+  EXPECT_EQ(Resolve(u8"кадры\\Новый\\игра.ini"), "Кадры/Новый/игра.ini");
+  EXPECT_EQ(Resolve(u8"игра.ini"), "игра.ini");
+}
+
+TEST_F(NameResolverTest, ANulByteEndsTheName) {
+  folder_.Write("a.txt", "");
+  EXPECT_EQ(resolver_.Resolve(folder_.path(), std::string("A.TXT\0/../../etc", 16)), folder_.path() / "a.txt");
+}
+
+TEST_F(NameResolverTest, EntriesWithCharactersThe1251PageLacksNeverMatch) {
+  folder_.Write("中.txt", "");
+  EXPECT_EQ(Resolve(u8"?.txt"), "?.txt");
+}
+
+TEST_F(NameResolverTest, SeesChangesToAFolderItHasCached) {
+  folder_.Write("Кадры/Кадр 1/старый.txt", "");
+  testing_support::AgeFolders(folder_.path());
+  EXPECT_EQ(Resolve(u8"кадры\\КАДР 1\\Новый.TXT"), "Кадры/Кадр 1/Новый.TXT");
+
+  folder_.Write("Кадры/Кадр 1/НОВЫЙ.txt", "");
+  EXPECT_EQ(Resolve(u8"кадры\\КАДР 1\\Новый.TXT"), "Кадры/Кадр 1/НОВЫЙ.txt");
+
+  std::filesystem::rename(folder_.path() / "Кадры/Кадр 1", folder_.path() / "Кадры/кадр 1");
+  EXPECT_EQ(Resolve(u8"кадры\\КАДР 1\\Новый.TXT"), "Кадры/кадр 1/НОВЫЙ.txt");
+
+  testing_support::AgeFolders(folder_.path());
+  folder_.Write("Кадры/КАДР 1/НОВЫЙ.txt", "");
+  EXPECT_EQ(Resolve(u8"кадры\\КАДР 1\\Новый.TXT"), "Кадры/КАДР 1/НОВЫЙ.txt") << "a new exact match wins";
+}
+
+TEST_F(NameResolverTest, ANewExactMatchInACachedFolderWins) {
+  folder_.Write("Кадры/a.txt", "");
+  testing_support::AgeFolders(folder_.path());
+  EXPECT_EQ(Resolve(u8"КАДРЫ\\a.txt"), "Кадры/a.txt");
+  EXPECT_EQ(Resolve(u8"КАДРЫ\\a.txt"), "Кадры/a.txt");
+  folder_.Write("КАДРЫ/a.txt", "");
+  EXPECT_EQ(Resolve(u8"КАДРЫ\\a.txt"), "КАДРЫ/a.txt");
+}
+
+TEST_F(NameResolverTest, SeesAFolderReplacedUnderTheSameName) {
+  folder_.Write("Кадры/Кадр/a.txt", "");
+  testing_support::AgeFolders(folder_.path());
+  EXPECT_EQ(Resolve(u8"Кадры\\Кадр\\A.TXT"), "Кадры/Кадр/a.txt");
+  std::filesystem::remove_all(folder_.path() / "Кадры/Кадр");
+  folder_.Write("Кадры/Кадр/A.txt", "");
+  EXPECT_EQ(Resolve(u8"Кадры\\Кадр\\A.TXT"), "Кадры/Кадр/A.txt");
+}
+
+TEST_F(NameResolverTest, ResolvesAgainstTheWorkingDirectory) {
+  folder_.Write("Кадры/x.txt", "");
+  testing_support::WorkingDirectory inFolder(folder_.path());
+  EXPECT_EQ(resolver_.Resolve(".", W(u8"КАДРЫ\\X.TXT")), "./Кадры/x.txt");
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "platform/files/profile_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "platform/errors/error.h"
+#include "temp_folder.h"
+
+namespace {
+
+using platform::HostFile;
+using platform::ProfileFile;
+using testing_support::ReadAll;
+using testing_support::TempFolder;
+using testing_support::W;
+
+TEST(ProfileFile, ReadsStringsAndIntegersFromDisk) {
+  TempFolder folder;
+  const auto path = folder.Write("s.ini", W(u8"[вывод]\r\nочкитекст= \"Очки: \" \r\nочкицвет=$FF\r\nплохо=abc\r\n"));
+  const ProfileFile ini(HostFile{path, "s.ini"});
+  EXPECT_EQ(ini.ReadString(W(u8"ВЫВОД"), W(u8"очкитекст"), ""), W(u8"Очки: "));
+  EXPECT_EQ(ini.ReadInteger(W(u8"вывод"), W(u8"очкицвет"), 0), 255);
+  EXPECT_EQ(ini.ReadInteger(W(u8"вывод"), W(u8"плохо"), 7), 7);
+  EXPECT_EQ(ini.ReadInteger(W(u8"вывод"), W(u8"нет"), -1), -1);
+}
+
+TEST(ProfileFile, AMissingFileOrAFolderReadsAsEmpty) {
+  TempFolder folder;
+  folder.MakeFolder("dir.ini");
+  for (const char* name : {"missing.ini", "dir.ini"}) {
+    const ProfileFile ini(HostFile{folder.path() / name, name});
+    EXPECT_EQ(ini.ReadString("s", "k", "d"), "d") << name;
+    EXPECT_EQ(ini.ReadInteger("s", "k", 3), 3) << name;
+  }
+}
+
+TEST(ProfileFile, WritesCreateTheFileAndKeepWhatElseItHolds) {
+  TempFolder folder;
+  const auto path = folder.path() / "game.ini";
+  {
+    ProfileFile ini(HostFile{path, "game.ini"});
+    ini.WriteInteger("a", "n", -5);
+    ini.WriteString("a", "s", "text");
+  }
+  EXPECT_EQ(ReadAll(path), "[a]\r\nn=-5\r\ns=text\r\n");
+
+  folder.Write("game.ini", "; kept\r\n[other]\r\nx=1\r\n[a]\r\nn=1\r\n");
+  ProfileFile ini(HostFile{path, "game.ini"});
+  ini.WriteInteger("A", "N", 2147483647);
+  EXPECT_EQ(ReadAll(path), "; kept\r\n[other]\r\nx=1\r\n[a]\r\nn=2147483647\r\n");
+  EXPECT_EQ(ProfileFile(HostFile{path, "game.ini"}).ReadInteger("a", "n", 0), 2147483647);
+}
+
+TEST(ProfileFile, WritingKeepsThePermissionsOfTheFile) {
+  TempFolder folder;
+  const auto path = folder.Write("game.ini", "[a]\r\n");
+  ::chmod(path.c_str(), 0640);
+  ProfileFile(HostFile{path, "game.ini"}).WriteString("a", "k", "v");
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST(ProfileFile, AFileThatCannotBeWrittenFailsAndStaysWhole) {
+  TempFolder folder;
+  const auto readOnly = folder.Write("read-only.ini", "[a]\r\nk=old\r\n");
+  ::chmod(readOnly.c_str(), 0444);
+  folder.MakeFolder("folder.ini");
+  struct Case {
+    std::filesystem::path path;
+    std::string name;
+  };
+  const Case cases[] = {
+      {readOnly, W(u8"только чтение.ini")},
+      {folder.path() / "folder.ini", "folder.ini"},
+      {folder.path() / "no such folder" / "game.ini", "no such folder\\game.ini"},
+  };
+  for (const Case& c : cases) {
+    ProfileFile ini(HostFile{c.path, c.name});
+    try {
+      ini.WriteString("a", "k", "new");
+      ADD_FAILURE() << "no error for " << c.path;
+    } catch (const platform::Error& error) {
+      EXPECT_EQ(std::string(error.what()), "Unable to write to " + c.name);
+    }
+  }
+  EXPECT_EQ(ReadAll(readOnly), "[a]\r\nk=old\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2) << "no temporary file is left";
+}
+
+}  // namespace
