@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 
-#include <ctime>
 #include <memory>
 
 #include "platform/text/cp1251.h"
@@ -15,6 +14,10 @@ namespace {
 // its modification time. A listing read this long after its folder's last
 // change cannot miss a later change.
 constexpr time_t kSettleSeconds = 1;
+
+// Remembered answers are dropped wholesale past this many, which bounds the
+// memory of a long game that asks for many names that do not exist.
+constexpr size_t kMaxAnswers = 16384;
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
@@ -48,10 +51,6 @@ void AppendComponent(std::string& path, std::string_view component) {
   path += component;
 }
 
-void AppendUnresolved(std::string& path, const std::vector<std::string>& components, size_t from) {
-  for (size_t i = from; i < components.size(); ++i) AppendComponent(path, Cp1251ToUtf8(components[i]));
-}
-
 // Of two entries with the same 1251 name, one named in UTF-8 wins over one
 // named in raw 1251, then the smaller name, so the choice never depends on the
 // order in which the folder lists them.
@@ -69,6 +68,20 @@ bool IsSettled(const timespec& modified) {
   return now.tv_sec - modified.tv_sec > kSettleSeconds;
 }
 
+timespec Now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return now;
+}
+
+long MillisecondsBetween(const timespec& earlier, const timespec& later) {
+  return (later.tv_sec - earlier.tv_sec) * 1000 + (later.tv_nsec - earlier.tv_nsec) / 1000000;
+}
+
+bool StatFolder(const std::string& path, struct stat& info) {
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 }  // namespace
 
 bool NameResolver::Stamp::operator==(const Stamp& other) const {
@@ -77,75 +90,75 @@ bool NameResolver::Stamp::operator==(const Stamp& other) const {
 }
 
 std::filesystem::path NameResolver::Resolve(const std::filesystem::path& base, std::string_view name) {
-  std::vector<std::string> components = SplitComponents(name);
   const std::string basePath = base.empty() ? std::string(".") : base.native();
-  if (components.empty()) return basePath;
-  const std::string leaf = std::move(components.back());
-  components.pop_back();
-
-  FolderResult folder = ResolveFolder(basePath, components);
-  Match match;
-  if (folder.listing && leaf != "..") match = Find(*folder.listing, leaf);
-  AppendComponent(folder.hostPath, match.hostName ? *match.hostName : Cp1251ToUtf8(leaf));
-  return folder.hostPath;
-}
-
-NameResolver::FolderResult NameResolver::ResolveFolder(const std::string& base,
-                                                        const std::vector<std::string>& folders) {
-  std::string key = base;
-  for (const std::string& folder : folders) (key += '\\') += folder;
-
-  if (auto known = routes_.find(key); known != routes_.end() && StillValid(known->second)) {
-    if (const Listing* listing = ListingOf(known->second.hostPath)) return {known->second.hostPath, listing};
+  std::string key = basePath;
+  (key += '\0') += name;
+  if (auto known = answers_.find(key); known != answers_.end() && StillHolds(known->second)) {
+    return known->second.path;
   }
-  Route route;
-  FolderResult result = WalkFolder(base, folders, route);
-  if (result.listing && route.settled) {
-    routes_.insert_or_assign(std::move(key), std::move(route));
+  Answer answer = Walk(basePath, name);
+  std::filesystem::path path = answer.path;
+  if (answer.trusted) {
+    if (answers_.size() >= kMaxAnswers) answers_.clear();
+    answers_.insert_or_assign(std::move(key), std::move(answer));
   } else {
-    routes_.erase(key);
+    answers_.erase(key);
   }
-  return result;
+  return path;
 }
 
-NameResolver::FolderResult NameResolver::WalkFolder(const std::string& base, const std::vector<std::string>& folders,
-                                                     Route& route) {
+NameResolver::Answer NameResolver::Walk(const std::string& base, std::string_view name) {
+  const std::vector<std::string> components = SplitComponents(name);
+  Answer answer;
+  answer.checked = Now();
   std::string current = base;
   const Listing* listing = ListingOf(current);
-  for (size_t i = 0; i < folders.size(); ++i) {
-    if (folders[i] == "..") {
+  for (size_t i = 0; i < components.size(); ++i) {
+    const bool leaf = i + 1 == components.size();
+    if (leaf) {
+      answer.folder = current;
+      answer.trusted = answer.trusted && listing && listing->settled;
+      if (listing) answer.folderStamp = listing->stamp;
+    }
+    if (components[i] == "..") {
       AppendComponent(current, "..");
-      listing = ListingOf(current);
+      if (!leaf) listing = ListingOf(current);
       continue;
     }
-    const Match match = listing ? Find(*listing, folders[i]) : Match{};
+    const Match match = listing ? Find(*listing, components[i]) : Match{};
     if (!match.hostName) {
-      AppendUnresolved(current, folders, i);
-      return {current, nullptr};
+      for (size_t rest = i; rest < components.size(); ++rest) AppendComponent(current, Cp1251ToUtf8(components[rest]));
+      answer.trusted = answer.trusted && leaf;
+      break;
     }
-    if (!match.exact) {
-      route.caseBlindSteps.emplace_back(current, listing->stamp);
-      route.settled = route.settled && listing->settled;
+    if (!match.exact && !leaf) {
+      answer.caseBlindSteps.emplace_back(current, listing->stamp);
+      answer.trusted = answer.trusted && listing->settled;
     }
     AppendComponent(current, *match.hostName);
-    listing = ListingOf(current);
+    if (!leaf) listing = ListingOf(current);
   }
-  route.hostPath = current;
-  return {current, listing};
+  answer.path = current;
+  if (components.empty()) answer.trusted = false;
+  return answer;
 }
 
-bool NameResolver::StillValid(const Route& route) {
-  for (const auto& [path, stamp] : route.caseBlindSteps) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return false;
-    if (!(Stamp{info.st_dev, info.st_ino, info.st_mtim} == stamp)) return false;
+bool NameResolver::StillHolds(Answer& answer) {
+  const timespec now = Now();
+  if (MillisecondsBetween(answer.checked, now) >= kRecheckCaseBlindMs) {
+    for (const auto& [path, stamp] : answer.caseBlindSteps) {
+      struct stat info {};
+      if (!StatFolder(path, info) || !(Stamp{info.st_dev, info.st_ino, info.st_mtim} == stamp)) return false;
+    }
+    answer.checked = now;
   }
-  return true;
+  struct stat info {};
+  return StatFolder(answer.folder, info) && Stamp{info.st_dev, info.st_ino, info.st_mtim} == answer.folderStamp;
 }
 
 const NameResolver::Listing* NameResolver::ListingOf(const std::string& hostPath) {
   struct stat info {};
-  if (::stat(hostPath.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+  if (!StatFolder(hostPath, info)) {
     listings_.erase(hostPath);
     return nullptr;
   }

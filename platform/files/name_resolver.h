@@ -2,10 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -22,10 +24,14 @@ namespace platform {
 // the name a new file gets.
 //
 // Folder listings are cached and checked against the folder's modification
-// time at each use, so a lookup costs a few hash probes and one stat() even in
-// a folder of thousands of entries. Not thread-safe.
+// time, and a name looked up before costs one hash probe and one stat() of
+// its folder. A folder on the way whose entry was chosen without regard to
+// case is checked again at most every kRecheckCaseBlindMs: a new entry there
+// that matches exactly takes over within that time. Not thread-safe.
 class NameResolver {
  public:
+  static constexpr long kRecheckCaseBlindMs = 100;
+
   std::filesystem::path Resolve(const std::filesystem::path& base, std::string_view name);
 
  private:
@@ -45,26 +51,24 @@ class NameResolver {
     const std::string* hostName = nullptr;
     bool exact = false;
   };
-  // A resolved folder: its host path and the folders on the way whose choice
-  // was made without regard to case, since a new entry there could change it.
-  struct Route {
-    std::string hostPath;
+  // A name looked up before: its answer holds while its folder is unchanged
+  // and the folders on the way were chosen as before.
+  struct Answer {
+    std::filesystem::path path;
+    std::string folder;
+    Stamp folderStamp;
     std::vector<std::pair<std::string, Stamp>> caseBlindSteps;
-    bool settled = true;  // every case-blind choice was made on a settled listing
-  };
-  struct FolderResult {
-    std::string hostPath;
-    const Listing* listing = nullptr;  // null when the folder does not exist
+    timespec checked{};
+    bool trusted = true;  // every listing it was made from was settled
   };
 
-  FolderResult ResolveFolder(const std::string& base, const std::vector<std::string>& folders);
-  FolderResult WalkFolder(const std::string& base, const std::vector<std::string>& folders, Route& route);
-  bool StillValid(const Route& route);
+  Answer Walk(const std::string& base, std::string_view name);
+  bool StillHolds(Answer& answer);
   const Listing* ListingOf(const std::string& hostPath);
   static Match Find(const Listing& listing, const std::string& component);
 
   std::unordered_map<std::string, Listing> listings_;
-  std::unordered_map<std::string, Route> routes_;
+  std::unordered_map<std::string, Answer> answers_;
 };
 
 }  // namespace platform

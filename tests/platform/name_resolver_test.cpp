@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "temp_folder.h"
 
 namespace {
@@ -96,6 +99,7 @@ TEST_F(NameResolverTest, ANewExactMatchInACachedFolderWins) {
   EXPECT_EQ(Resolve(u8"КАДРЫ\\a.txt"), "Кадры/a.txt");
   EXPECT_EQ(Resolve(u8"КАДРЫ\\a.txt"), "Кадры/a.txt");
   folder_.Write("КАДРЫ/a.txt", "");
+  std::this_thread::sleep_for(std::chrono::milliseconds(NameResolver::kRecheckCaseBlindMs + 20));
   EXPECT_EQ(Resolve(u8"КАДРЫ\\a.txt"), "КАДРЫ/a.txt");
 }
 
@@ -106,6 +110,29 @@ TEST_F(NameResolverTest, SeesAFolderReplacedUnderTheSameName) {
   std::filesystem::remove_all(folder_.path() / "Кадры/Кадр");
   folder_.Write("Кадры/Кадр/A.txt", "");
   EXPECT_EQ(Resolve(u8"Кадры\\Кадр\\A.TXT"), "Кадры/Кадр/A.txt");
+}
+
+TEST_F(NameResolverTest, StepsAboveTheBaseFolder) {
+  folder_.Write("Общее/Звуки/клик.mp3", "");
+  folder_.MakeFolder("Игра");
+  EXPECT_EQ(resolver_.Resolve(folder_.path() / "Игра", W(u8"..\\общее\\звуки\\КЛИК.mp3")),
+            folder_.path() / "Игра/../Общее/Звуки/клик.mp3");
+}
+
+TEST_F(NameResolverTest, AFileInThePlaceOfAFolderEndsTheLookup) {
+  folder_.Write("Кадры", "a file, not a folder");
+  EXPECT_EQ(Resolve(u8"кадры\\Кадр\\фон.jpg"), "Кадры/Кадр/фон.jpg");
+  EXPECT_EQ(Resolve(u8"кадры\\Кадр\\фон.jpg"), "Кадры/Кадр/фон.jpg");
+}
+
+TEST_F(NameResolverTest, AFileCreatedInAFolderLookedUpBeforeIsFound) {
+  folder_.MakeFolder("Игра");
+  testing_support::AgeFolders(folder_.path());
+  EXPECT_EQ(Resolve(u8"игра\\ИГРА.INI"), "Игра/ИГРА.INI");
+  folder_.Write("Игра/игра.ini", "");
+  EXPECT_EQ(Resolve(u8"игра\\ИГРА.INI"), "Игра/игра.ini");
+  std::filesystem::remove(folder_.path() / "Игра/игра.ini");
+  EXPECT_EQ(Resolve(u8"игра\\ИГРА.INI"), "Игра/ИГРА.INI");
 }
 
 TEST_F(NameResolverTest, ResolvesAgainstTheWorkingDirectory) {
