@@ -22,8 +22,7 @@ void Report(const std::filesystem::path& program) {
   using platform::Cp1251ToUtf8;
   engine::GameFiles files(program.parent_path());
   std::cout << "Game folder: " << files.GameFolder().native() << "\n";
-  std::cout << "Debug mode: " << (engine::IsDebugProgramName(engine::ProgramName1251(program)) ? "on" : "off")
-            << "\n";
+  std::cout << "Debug mode: " << (engine::IsDebugProgramName(engine::ProgramName1251(program)) ? "on" : "off") << "\n";
 
   const platform::HostFile frameList = files.Find(engine::Place::GameFolder, engine::kFrameListFile);
   if (engine::FileSizeOf(frameList) < 1) {

@@ -131,12 +131,11 @@ BENCHMARK(BM_ReadDialogProfile);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::RunAndReportRatios(
-      argc, argv,
-      {
-          {"cached lookup in 10,000 frame folders / stat() of the exact path", "BM_ResolveCached",
-           "BM_StatExactPath", 3.0},
-          {"reading a 20-key frame file and its values / reading its bytes", "BM_ReadDialogProfile",
-           "BM_ReadDialogBytes", 3.0},
-      });
+  return bench::RunAndReportRatios(argc, argv,
+                                   {
+                                       {"cached lookup in 10,000 frame folders / stat() of the exact path",
+                                        "BM_ResolveCached", "BM_StatExactPath", 3.0},
+                                       {"reading a 20-key frame file and its values / reading its bytes",
+                                        "BM_ReadDialogProfile", "BM_ReadDialogBytes", 3.0},
+                                   });
 }

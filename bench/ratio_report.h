@@ -12,7 +12,7 @@ struct Ratio {
   std::string what;
   std::string measured;  // benchmark names
   std::string baseline;
-  double limit;          // the most the ratio may be
+  double limit;  // the most the ratio may be
 };
 
 // Runs the registered benchmarks and prints each ratio with its limit.

@@ -54,8 +54,7 @@ void AppendComponent(std::string& path, std::string_view component) {
 // Of two entries with the same 1251 name, one named in UTF-8 wins over one
 // named in raw 1251, then the smaller name, so the choice never depends on the
 // order in which the folder lists them.
-void Offer(std::unordered_map<std::string, std::string>& map, std::string key, const std::string& hostName,
-           bool utf8) {
+void Offer(std::unordered_map<std::string, std::string>& map, std::string key, const std::string& hostName, bool utf8) {
   auto [it, added] = map.try_emplace(std::move(key), hostName);
   if (added) return;
   const bool heldUtf8 = IsValidUtf8(it->second);

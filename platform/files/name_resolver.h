@@ -43,7 +43,7 @@ class NameResolver {
   };
   struct Listing {
     Stamp stamp;
-    bool settled = false;  // read long enough after its last change to be trusted
+    bool settled = false;                                 // read long enough after its last change to be trusted
     std::unordered_map<std::string, std::string> exact;   // 1251 name -> host name
     std::unordered_map<std::string, std::string> folded;  // lower-case 1251 name -> host name
   };

@@ -30,10 +30,11 @@ TEST(ProgramFile, ABareNameIsFoundAlongThePath) {
   const auto bin = folder.Write("bin/kadry", "#!/bin/sh\n");
   ::chmod(bin.c_str(), 0755);
   ::chmod(plain.c_str(), 0644);
-  const std::string searchPath = (folder.path() / "missing").native() + ":" + (folder.path() / "plain").native() +
-                                 ":" + (folder.path() / "bin").native();
+  const std::string searchPath = (folder.path() / "missing").native() + ":" + (folder.path() / "plain").native() + ":" +
+                                 (folder.path() / "bin").native();
   EXPECT_EQ(ProgramFileAsStarted("kadry", "/elsewhere", searchPath), bin);
-  EXPECT_EQ(ProgramFileAsStarted("kadry", folder.path() / "bin", ":/nowhere"), bin) << "an empty entry is the working directory";
+  EXPECT_EQ(ProgramFileAsStarted("kadry", folder.path() / "bin", ":/nowhere"), bin)
+      << "an empty entry is the working directory";
   EXPECT_EQ(ProgramFileAsStarted("kadry", "/elsewhere", "/nowhere"), "/elsewhere/kadry");
 }
 

@@ -38,7 +38,8 @@ TEST(Settings, ReadsEveryKeyFromTheGameFolder) {
 
 TEST(Settings, ValuesThatAreNotNumbersCountAsMissing) {
   TempFolder game;
-  game.Write("Настройки.ini", W(u8"[вывод]\r\nочкицвет=red\r\nвыводочки=abc\r\nвыводочки1=1.0\r\n[цвет]\r\nцвет фона=$FF000005\r\n"));
+  game.Write("Настройки.ini",
+             W(u8"[вывод]\r\nочкицвет=red\r\nвыводочки=abc\r\nвыводочки1=1.0\r\n[цвет]\r\nцвет фона=$FF000005\r\n"));
   const engine::Settings settings = Read(game);
   EXPECT_EQ(settings.scoreColour, 0);
   EXPECT_TRUE(settings.showMenuScore);

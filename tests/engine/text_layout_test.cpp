@@ -70,26 +70,19 @@ void Expect(const engine::TextLayout& layout, const std::string& text, const Cas
 
 TEST(LayoutBlockText, TheMessageInLinesOf100) {
   const Case cases[] = {
-      {0, {}, Ending::Nothing, std::nullopt},
-      {100, {100}, Ending::Text, std::nullopt},
-      {101, {100, 1}, Ending::OneCr, 32},
-      {150, {100, 50}, Ending::TwoCrs, 32},
-      {200, {100, 100}, Ending::TwoCrs, 32},
-      {201, {100, 100, 1}, Ending::OneCr, 48},
-      {250, {100, 100, 50}, Ending::OneCr, 48},
-      {350, {100, 100, 100, 50}, Ending::TwoCrs, 64},
+      {0, {}, Ending::Nothing, std::nullopt},   {100, {100}, Ending::Text, std::nullopt},
+      {101, {100, 1}, Ending::OneCr, 32},       {150, {100, 50}, Ending::TwoCrs, 32},
+      {200, {100, 100}, Ending::TwoCrs, 32},    {201, {100, 100, 1}, Ending::OneCr, 48},
+      {250, {100, 100, 50}, Ending::OneCr, 48}, {350, {100, 100, 100, 50}, Ending::TwoCrs, 64},
   };
   for (const Case& c : cases) Expect(LayoutBlockText(Text(c.length), 100, 16), Text(c.length), c);
 }
 
 TEST(LayoutBlockText, TheBackgroundTextInLinesOf80) {
   const Case cases[] = {
-      {80, {80}, Ending::Text, std::nullopt},
-      {81, {80, 1}, Ending::OneCr, 40},
-      {120, {80, 40}, Ending::TwoCrs, 40},
-      {160, {80, 80}, Ending::TwoCrs, 40},
-      {161, {80, 80, 1}, Ending::OneCr, 60},
-      {200, {80, 80, 40}, Ending::OneCr, 60},
+      {80, {80}, Ending::Text, std::nullopt},      {81, {80, 1}, Ending::OneCr, 40},
+      {120, {80, 40}, Ending::TwoCrs, 40},         {160, {80, 80}, Ending::TwoCrs, 40},
+      {161, {80, 80, 1}, Ending::OneCr, 60},       {200, {80, 80, 40}, Ending::OneCr, 60},
       {280, {80, 80, 80, 40}, Ending::TwoCrs, 80},
   };
   for (const Case& c : cases) Expect(LayoutBlockText(Text(c.length), 80, 20), Text(c.length), c);
@@ -112,12 +105,9 @@ TEST(LayoutAnswerText, TheNarrowColumnOf40) {
 
 TEST(LayoutAnswerText, TheWideColumnOf90) {
   const Case cases[] = {
-      {90, {90}, Ending::Text, std::nullopt},
-      {91, {90, 1}, Ending::LastChunk, 32},
-      {135, {90, 45}, Ending::LastChunk, 32},
-      {136, {90, 46}, Ending::OneCr, 32},
-      {180, {90, 90}, Ending::OneCr, 32},
-      {181, {90, 90, 1}, Ending::LastChunk, 48},
+      {90, {90}, Ending::Text, std::nullopt}, {91, {90, 1}, Ending::LastChunk, 32},
+      {135, {90, 45}, Ending::LastChunk, 32}, {136, {90, 46}, Ending::OneCr, 32},
+      {180, {90, 90}, Ending::OneCr, 32},     {181, {90, 90, 1}, Ending::LastChunk, 48},
   };
   for (const Case& c : cases) Expect(LayoutAnswerText(Text(c.length), 90), Text(c.length), c);
 }

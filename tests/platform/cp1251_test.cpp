@@ -44,16 +44,22 @@ TEST(Cp1251, EveryByteSurvivesARoundTrip) {
 
 TEST(Cp1251, RussianWordsConvertBothWays) {
   const std::string utf8 = "Кадры\\Ёлка №1 «ёж»";
-  const std::string text1251 = "\xCA\xE0\xE4\xF0\xFB\\\xA8\xEB\xEA\xE0 \xB9" "1 \xAB\xB8\xE6\xBB";
+  const std::string text1251 =
+      "\xCA\xE0\xE4\xF0\xFB\\\xA8\xEB\xEA\xE0 \xB9"
+      "1 \xAB\xB8\xE6\xBB";
   EXPECT_EQ(Utf8ToCp1251(utf8), text1251);
   EXPECT_EQ(Cp1251ToUtf8(text1251), utf8);
   EXPECT_EQ(platform::Win1251(u8"Кадры\\Ёлка №1 «ёж»"), text1251);
 }
 
 TEST(Cp1251, CharactersTheCodePageLacksBecomeQuestionMarks) {
-  EXPECT_EQ(Utf8ToCp1251("a\xE4\xB8\xAD" "b"), "a?b");  // a CJK character
-  EXPECT_EQ(Utf8ToCp1251("\xF0\x9F\x98\x80"), "?");     // an emoji
-  EXPECT_FALSE(Utf8ToCp1251Exact("a\xE4\xB8\xAD" "b"));
+  EXPECT_EQ(Utf8ToCp1251("a\xE4\xB8\xAD"
+                         "b"),
+            "a?b");                                  // a CJK character
+  EXPECT_EQ(Utf8ToCp1251("\xF0\x9F\x98\x80"), "?");  // an emoji
+  EXPECT_FALSE(
+      Utf8ToCp1251Exact("a\xE4\xB8\xAD"
+                        "b"));
 }
 
 TEST(Cp1251, BytesThatAreNotUtf8AreTakenAsTheyStand) {

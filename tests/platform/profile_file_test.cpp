@@ -24,6 +24,15 @@ TEST(ProfileFile, ReadsStringsAndIntegersFromDisk) {
   EXPECT_EQ(ini.ReadInteger(W(u8"вывод"), W(u8"нет"), -1), -1);
 }
 
+TEST(ProfileFile, IntegersOutOfRangeGiveTheDefault) {
+  TempFolder folder;
+  const auto path = folder.Write("d.ini", "[a]\r\nlow=-2147483649\r\nlong=0x123456789\r\nok=-2147483648\r\n");
+  const ProfileFile ini(HostFile{path, "d.ini"});
+  EXPECT_EQ(ini.ReadInteger("a", "low", 11), 11);
+  EXPECT_EQ(ini.ReadInteger("a", "long", 12), 12);
+  EXPECT_EQ(ini.ReadInteger("a", "ok", 13), INT32_MIN);
+}
+
 TEST(ProfileFile, AMissingFileOrAFolderReadsAsEmpty) {
   TempFolder folder;
   folder.MakeFolder("dir.ini");

@@ -39,9 +39,28 @@ TEST(ProfileInteger, ReadsLikeTheOriginalPlatform) {
 
 TEST(ProfileInteger, AnythingElseIsNoNumber) {
   const char* cases[] = {
-      "",          "-",          "+",       "abc",     "12abc",     "1.5",    "1,5",        "42 ",
-      "- 5",       "--5",        "2147483648", "-2147483649", "99999999999999999999", "0x",   "$",
-      "0x123456789", "$1G",      "0xFFFFFFFFF", "\t5",   "5\t",       "1e3",    "x-1",
+      "",
+      "-",
+      "+",
+      "abc",
+      "12abc",
+      "1.5",
+      "1,5",
+      "42 ",
+      "- 5",
+      "--5",
+      "2147483648",
+      "-2147483649",
+      "99999999999999999999",
+      "0x",
+      "$",
+      "0x123456789",
+      "$1G",
+      "0xFFFFFFFFF",
+      "\t5",
+      "5\t",
+      "1e3",
+      "x-1",
   };
   for (const char* text : cases) EXPECT_EQ(platform::ParseProfileInteger(text), std::nullopt) << '"' << text << '"';
 }

@@ -66,6 +66,11 @@ TEST(TextList, AMissingFileOrAFolderCannotBeOpened) {
             "Cannot open file \"folder.txt\". " + std::string(std::strerror(EISDIR)));
 }
 
+TEST(TextList, AFileThatFailsWhileBeingReadCannotBeOpened) {
+  // The process's own memory at address 0 opens but cannot be read, even by root.
+  EXPECT_EQ(ErrorOf(HostFile{"/proc/self/mem", "mem"}), "Cannot open file \"mem\". " + std::string(std::strerror(EIO)));
+}
+
 TEST(TextList, AnUnreadableFileCannotBeOpened) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   testing_support::TempFolder folder;
