@@ -1,6 +1,7 @@
 # The front door: `make run` and `make test` each install what they need.
 
-PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
+            libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libturbojpeg0-dev fonts-dejavu-core
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory

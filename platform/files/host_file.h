@@ -12,4 +12,8 @@ struct HostFile {
   std::string name;  // Windows-1251
 };
 
+// The file's name expanded to a full path, as some of the original's messages
+// show it: a relative name is put after the working directory.
+std::string ExpandedName(const HostFile& file);
+
 }  // namespace platform

@@ -1,0 +1,118 @@
+#include "platform/controls/caption.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "platform/errors/error.h"
+#include "platform/text/cp1251.h"
+
+namespace platform {
+namespace {
+
+constexpr int kTabStopChars = 8;
+
+int TextWidth(TTF_Font* font, const std::string& utf8) {
+  int width = 0;
+  if (!utf8.empty()) TTF_SizeUTF8(font, utf8.c_str(), &width, nullptr);
+  return width;
+}
+
+// One line of the caption in 1251, with its accelerator prefixes resolved:
+// the shown text and the position (in it) of the underlined character.
+struct ShownLine {
+  std::string text;
+  size_t underlined = std::string::npos;
+};
+
+ShownLine ResolvePrefixes(std::string_view line) {
+  ShownLine shown;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '&') {
+      shown.text += line[i];
+    } else if (i + 1 < line.size()) {
+      ++i;
+      if (line[i] != '&') shown.underlined = shown.text.size();
+      shown.text += line[i];
+    }
+  }
+  return shown;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view caption) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = caption.find_first_of("\r\n", start);
+    lines.push_back(caption.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+    if (caption[end] == '\r' && start < caption.size() && caption[start] == '\n') ++start;
+  }
+}
+
+CaptionLayout::Line LayOutLine(TTF_Font* font, const ShownLine& shown, int tabWidth, int& width) {
+  CaptionLayout::Line line;
+  int x = 0;
+  size_t start = 0;
+  for (;;) {
+    const size_t tab = shown.text.find('\t', start);
+    const std::string piece = shown.text.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+    if (shown.underlined >= start && shown.underlined < start + piece.size()) {
+      const size_t at = shown.underlined - start;
+      line.underlineX = x + TextWidth(font, Cp1251ToUtf8(piece.substr(0, at)));
+      line.underlineWidth = TextWidth(font, Cp1251ToUtf8(piece.substr(at, 1)));
+    }
+    CaptionLayout::Run run{Cp1251ToUtf8(piece), x};
+    x += TextWidth(font, run.utf8);
+    if (!run.utf8.empty()) line.runs.push_back(std::move(run));
+    if (tab == std::string::npos) break;
+    x = (x / tabWidth + 1) * tabWidth;
+    start = tab + 1;
+  }
+  width = std::max(width, x);
+  return line;
+}
+
+}  // namespace
+
+CaptionLayout LayOutCaption(TTF_Font* font, std::string_view caption1251) {
+  CaptionLayout layout;
+  layout.lineHeight = TTF_FontHeight(font);
+  const int tabWidth = std::max(1, kTabStopChars * TextWidth(font, "x"));
+  for (std::string_view text : SplitLines(caption1251.empty() ? std::string_view(" ") : caption1251)) {
+    layout.lines.push_back(LayOutLine(font, ResolvePrefixes(text), tabWidth, layout.width));
+  }
+  layout.height = layout.lineHeight * static_cast<int>(layout.lines.size());
+  return layout;
+}
+
+SDL_Surface* RenderCaption(TTF_Font* font, const CaptionLayout& layout, Colour colour) {
+  const Rgb rgb = ToRgb(colour);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(1, layout.width), std::max(1, layout.height), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) throw Error(std::string("Out of memory for a caption: ") + SDL_GetError());
+  SDL_FillRect(surface, nullptr, 0);
+  const SDL_Color color{rgb.r, rgb.g, rgb.b, 255};
+  const int underlineY = std::min(TTF_FontAscent(font) + 1, std::max(0, layout.lineHeight - 1));
+  for (size_t i = 0; i < layout.lines.size(); ++i) {
+    const CaptionLayout::Line& line = layout.lines[i];
+    const int top = static_cast<int>(i) * layout.lineHeight;
+    for (const CaptionLayout::Run& run : line.runs) {
+      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.utf8.c_str(), color);
+      if (!glyphs) continue;
+      SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+      SDL_Rect at{run.x, top, glyphs->w, glyphs->h};
+      SDL_BlitSurface(glyphs, nullptr, surface, &at);
+      SDL_FreeSurface(glyphs);
+    }
+    if (line.underlineWidth > 0) {
+      const SDL_Rect bar{line.underlineX, top + underlineY, line.underlineWidth, 1};
+      SDL_FillRect(surface, &bar, SDL_MapRGBA(surface->format, rgb.r, rgb.g, rgb.b, 255));
+    }
+  }
+  return surface;
+}
+
+}  // namespace platform

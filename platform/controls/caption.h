@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/controls/colour.h"
+
+typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
+
+namespace platform {
+
+// A caption laid out as the original platform's labels draw it: CR, LF or
+// CR LF start a line; tabs move to the next tab stop (eight average character
+// widths); "&" is not shown and underlines the next character, "&&" shows one
+// "&". An empty caption takes the size of one blank.
+struct CaptionLayout {
+  struct Run {
+    std::string utf8;  // a piece of a line without tabs
+    int x = 0;
+  };
+  struct Line {
+    std::vector<Run> runs;
+    int underlineX = 0;
+    int underlineWidth = 0;  // 0: nothing underlined
+  };
+  std::vector<Line> lines;
+  int width = 0;
+  int height = 0;
+  int lineHeight = 0;
+};
+
+CaptionLayout LayOutCaption(TTF_Font* font, std::string_view caption1251);
+
+// The caption's characters in `colour` on a transparent surface of the
+// layout's size; the caller frees it.
+SDL_Surface* RenderCaption(TTF_Font* font, const CaptionLayout& layout, Colour colour);
+
+}  // namespace platform

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <SDL_rect.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class Form;
+class Painter;
+
+enum class Cursor { Default, Hand };
+enum class MouseButton { Left, Right, Middle };
+
+// Virtual key codes of the original platform, as key handlers receive them.
+enum Key : int {
+  kKeyEscape = 27,
+  kKeyPageUp = 33,
+  kKeyPageDown = 34,
+  kKeyEnd = 35,
+  kKeyHome = 36,
+  kKeyUp = 38,
+  kKeyDown = 40,
+  kKeyReturn = 13,
+};
+
+// An element of a form. Controls form a tree: each is owned by its parent
+// and placed in the parent's client area. Children paint in the order they
+// were added, window children (image views, panels, list boxes) above all
+// the others, and a mouse press goes to the topmost showing child under the
+// pointer. The program sets properties; drawing is the painter's.
+class Control {
+ public:
+  explicit Control(bool windowed);
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  // A new child, owned by this control and placed above the children of its
+  // kind added before it.
+  template <typename T, typename... Args>
+  T& Add(Args&&... args) {
+    auto child = std::make_unique<T>(std::forward<Args>(args)...);
+    T& added = *child;
+    Adopt(std::move(child));
+    return added;
+  }
+  // Releases a child and everything on it. While an event is being handled
+  // the child is only taken off the form, and freed when the event returns,
+  // so a handler may release the very control whose event it handles.
+  void Release(Control& child);
+
+  Control* Parent() const { return parent_; }
+  Form* OwnerForm();
+  const std::vector<std::unique_ptr<Control>>& Children() const { return children_; }
+
+  int Left() const { return bounds_.x; }
+  int Top() const { return bounds_.y; }
+  int Width() const { return bounds_.w; }
+  int Height() const { return bounds_.h; }
+  const SDL_Rect& Bounds() const { return bounds_; }
+  virtual void SetBounds(int left, int top, int width, int height);
+  void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+  void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+  void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+  void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  // Visible, and so is every control it lies on.
+  bool Showing() const;
+  bool Windowed() const { return windowed_; }
+  Cursor GetCursor() const { return cursor_; }
+  void SetCursor(Cursor cursor) { cursor_ = cursor; }
+  // Takes the keyboard focus when pressed.
+  virtual bool CanFocus() const { return false; }
+  // Takes the focus when its form becomes active and nothing holds it.
+  virtual bool TabStop() const { return false; }
+
+  // Where the control's top-left corner lies in its form's client area.
+  SDL_Point FormPosition() const;
+  // The topmost showing control at (x, y) of this control's own area: a
+  // child, this control, or null when the point lies outside.
+  Control* ControlAt(int x, int y);
+  bool Contains(const Control& other) const;
+
+  // Something the control draws changed: its form paints again.
+  void Invalidate();
+  // Changes whenever what the control draws changes; never repeats, so a
+  // cached drawing can be recognised as stale.
+  uint64_t Version() const { return version_; }
+
+  // Draws the control with its top-left corner at (x, y) of the form, then
+  // its children, clipped to its area.
+  void PaintTree(Painter& painter, int x, int y);
+
+  // Behaviour of the control itself, before the program's handlers run.
+  virtual void HandleMouseDown(int /*x*/, int /*y*/, MouseButton /*button*/) {}
+  virtual void HandleKeyDown(int /*key*/) {}
+  virtual void HandleWheel(int /*steps*/) {}
+
+  std::function<void(Control&)> OnClick;
+  std::function<void(Control&, MouseButton)> OnMouseDown;
+  std::function<void(Control&)> OnMouseEnter;
+  std::function<void(Control&)> OnMouseLeave;
+  std::function<void(Control&, int key, bool shift)> OnKeyDown;
+
+ protected:
+  virtual void Paint(Painter& /*painter*/, int /*x*/, int /*y*/) {}
+
+ private:
+  void Adopt(std::unique_ptr<Control> child);
+
+  Control* parent_ = nullptr;
+  std::vector<std::unique_ptr<Control>> children_;
+  SDL_Rect bounds_{0, 0, 0, 0};
+  bool visible_ = true;
+  bool windowed_;
+  Cursor cursor_ = Cursor::Default;
+  uint64_t version_;
+};
+
+// Marks the handling of one input event. Controls released meanwhile are
+// freed when the outermost scope ends.
+class EventScope {
+ public:
+  EventScope();
+  ~EventScope();
+  EventScope(const EventScope&) = delete;
+  EventScope& operator=(const EventScope&) = delete;
+};
+
+}  // namespace platform

@@ -1,0 +1,153 @@
+#include "platform/controls/event_loop.h"
+
+#include <SDL.h>
+
+#include "platform/controls/form.h"
+#include "platform/controls/message_box.h"
+#include "platform/errors/error.h"
+
+namespace platform {
+namespace {
+
+int VirtualKeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE:
+      return kKeyEscape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return kKeyReturn;
+    case SDLK_UP:
+      return kKeyUp;
+    case SDLK_DOWN:
+      return kKeyDown;
+    case SDLK_HOME:
+      return kKeyHome;
+    case SDLK_END:
+      return kKeyEnd;
+    case SDLK_PAGEUP:
+      return kKeyPageUp;
+    case SDLK_PAGEDOWN:
+      return kKeyPageDown;
+    default:
+      return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : (key < 128 ? key : 0);
+  }
+}
+
+MouseButton ButtonOf(uint8_t button) {
+  if (button == SDL_BUTTON_RIGHT) return MouseButton::Right;
+  if (button == SDL_BUTTON_MIDDLE) return MouseButton::Middle;
+  return MouseButton::Left;
+}
+
+Form* FormOfWindow(uint32_t windowId) {
+  for (Form* form : AllForms()) {
+    if (form->WindowId() == windowId && windowId != 0) return form;
+  }
+  return nullptr;
+}
+
+void HandleWindowEvent(Form& form, const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      form.Activated();
+      break;
+    case SDL_WINDOWEVENT_LEAVE:
+      form.MouseLeft();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      form.MarkDirty();
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      form.Close();
+      break;
+    default:
+      break;
+  }
+}
+
+void Route(Form& form, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      form.MouseDown(event.button.x, event.button.y, ButtonOf(event.button.button));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      form.MouseUp(event.button.x, event.button.y, ButtonOf(event.button.button));
+      break;
+    case SDL_MOUSEMOTION:
+      form.MouseMove(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEWHEEL:
+      form.MouseWheel(event.wheel.y);
+      break;
+    case SDL_KEYDOWN:
+      form.KeyDown(VirtualKeyOf(event.key.keysym.sym), (event.key.keysym.mod & KMOD_SHIFT) != 0);
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(form, event.window);
+      break;
+    default:
+      break;
+  }
+}
+
+uint32_t WindowOf(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return event.button.windowID;
+    case SDL_MOUSEMOTION:
+      return event.motion.windowID;
+    case SDL_MOUSEWHEEL:
+      return event.wheel.windowID;
+    case SDL_KEYDOWN:
+      return event.key.windowID;
+    case SDL_WINDOWEVENT:
+      return event.window.windowID;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+bool StartVideo() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  // A click on a window that is not yet active activates it and acts, as on
+  // the original's platform.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+void DispatchEvent(const SDL_Event& event, Form* only) {
+  Form* form = FormOfWindow(WindowOf(event));
+  if (!form || (only && form != only)) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED && form) form->MarkDirty();
+    return;
+  }
+  try {
+    Route(*form, event);
+  } catch (const Error& error) {
+    ShowMessage(error.what());
+  }
+}
+
+void PaintChangedForms() {
+  for (Form* form : AllForms()) {
+    if (form->NeedsPaint()) form->PaintNow();
+  }
+}
+
+void RunEventLoop(const std::function<bool()>& done, Form* only) {
+  while (!done()) {
+    PaintChangedForms();
+    SDL_Event event;
+    if (!SDL_WaitEvent(&event)) return;
+    do {
+      if (event.type == SDL_QUIT) return;
+      DispatchEvent(event, only);
+    } while (!done() && SDL_PollEvent(&event));
+  }
+}
+
+}  // namespace platform

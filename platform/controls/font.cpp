@@ -1,0 +1,111 @@
+#include "platform/controls/font.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+
+#include "platform/errors/error.h"
+#include "platform/text/cp1251.h"
+#include "platform/text/letter_case.h"
+
+namespace platform {
+namespace {
+
+// Cell height of the face's default size when a font asks for height 0.
+constexpr int kDefaultCellHeight = 16;
+// Fonts are opened at 72 dots per inch, so that a size in points is a size in
+// pixels.
+constexpr int kDpi = 72;
+
+struct FaceFile {
+  std::string path;
+  bool bold = false;  // the file itself is a bold (or italic) face
+  bool italic = false;
+};
+
+std::string FcString(FcPattern* pattern, const char* object) {
+  FcChar8* value = nullptr;
+  return FcPatternGetString(pattern, object, 0, &value) == FcResultMatch ? reinterpret_cast<char*>(value) : "";
+}
+
+int FcInteger(FcPattern* pattern, const char* object, int fallback) {
+  int value = fallback;
+  FcPatternGetInteger(pattern, object, 0, &value);
+  return value;
+}
+
+// The best file for `family`, or nothing when fontconfig would only
+// substitute another family for it.
+std::optional<FaceFile> MatchFace(const std::string& family, bool bold, bool italic, bool exactFamily) {
+  std::unique_ptr<FcPattern, void (*)(FcPattern*)> pattern(FcPatternCreate(), FcPatternDestroy);
+  FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  if (!exactFamily) FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("ru"));
+  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcDefaultSubstitute(pattern.get());
+  FcResult result = FcResultNoMatch;
+  std::unique_ptr<FcPattern, void (*)(FcPattern*)> match(FcFontMatch(nullptr, pattern.get(), &result),
+                                                          FcPatternDestroy);
+  if (!match) return std::nullopt;
+  if (exactFamily && !SameText1251(Utf8ToCp1251(FcString(match.get(), FC_FAMILY)), Utf8ToCp1251(family))) {
+    return std::nullopt;
+  }
+  FaceFile face{FcString(match.get(), FC_FILE), FcInteger(match.get(), FC_WEIGHT, 0) >= FC_WEIGHT_BOLD,
+                FcInteger(match.get(), FC_SLANT, 0) != FC_SLANT_ROMAN};
+  if (face.path.empty()) return std::nullopt;
+  return face;
+}
+
+FaceFile FindFace(const Font& font) {
+  static std::map<std::tuple<std::string, bool, bool, Pitch>, FaceFile> cache;
+  const auto key = std::make_tuple(LowerCase1251(font.face), font.bold, font.italic, font.pitch);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (!FcInit()) throw Error("The font configuration cannot be loaded");
+  std::optional<FaceFile> face;
+  if (!SameText1251(font.face, "MS Sans Serif")) face = MatchFace(Cp1251ToUtf8(font.face), font.bold, font.italic, true);
+  if (!face) face = MatchFace(font.pitch == Pitch::Fixed ? "monospace" : "sans-serif", font.bold, font.italic, false);
+  if (!face) throw Error("No font with Cyrillic letters is installed");
+  return cache.emplace(key, *face).first->second;
+}
+
+// Each style is a font object of its own, so that a font handed out never
+// changes under its holder.
+TTF_Font* OpenAt(const FaceFile& face, int size, int style = TTF_STYLE_NORMAL) {
+  static std::map<std::tuple<std::string, int, int>, TTF_Font*> cache;
+  const auto key = std::make_tuple(face.path, size, style);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (!TTF_WasInit() && TTF_Init() != 0) throw Error(std::string("Fonts cannot be drawn: ") + TTF_GetError());
+  TTF_Font* opened = TTF_OpenFontDPI(face.path.c_str(), size, kDpi, kDpi);
+  if (!opened) throw Error("The font \"" + Utf8ToCp1251(face.path) + "\" cannot be opened: " + TTF_GetError());
+  TTF_SetFontStyle(opened, style);
+  return cache.emplace(key, opened).first->second;
+}
+
+// The size in points (pixels at 72 dpi) that gives the height asked for.
+int SizeFor(const FaceFile& face, int height) {
+  if (height < 0) return -height;
+  const int cell = height == 0 ? kDefaultCellHeight : height;
+  constexpr int kProbe = 100;
+  const int probeCell = TTF_FontHeight(OpenAt(face, kProbe));
+  return std::max(1, static_cast<int>(std::lround(static_cast<double>(cell) * kProbe / probeCell)));
+}
+
+}  // namespace
+
+TTF_Font* OpenFont(const Font& font) {
+  const FaceFile face = FindFace(font);
+  int style = TTF_STYLE_NORMAL;
+  if (font.bold && !face.bold) style |= TTF_STYLE_BOLD;
+  if (font.italic && !face.italic) style |= TTF_STYLE_ITALIC;
+  if (font.underline) style |= TTF_STYLE_UNDERLINE;
+  if (font.strikeOut) style |= TTF_STYLE_STRIKETHROUGH;
+  return OpenAt(face, SizeFor(face, font.height), style);
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/controls/colour.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+enum class Pitch { Default, Variable, Fixed };
+
+// A font as the original platform described it. The face name is 1251 text.
+// The height is in pixels: a negative height is the character height, a
+// positive one the cell height (characters and internal leading), and 0 the
+// face's default height.
+struct Font {
+  std::string face = "MS Sans Serif";
+  int height = -11;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+  Pitch pitch = Pitch::Default;
+  uint8_t charset = 1;
+  Colour colour = -16777208;  // the window text colour
+
+  bool operator==(const Font&) const = default;
+};
+
+// The opened font that draws `font`: the face found by name through
+// fontconfig, or, for "MS Sans Serif" and every face the system lacks, a sans
+// (or, for a fixed pitch, a monospace) face with Cyrillic letters. Fonts stay
+// open for the life of the program. Throws Error when no face can be opened.
+TTF_Font* OpenFont(const Font& font);
+
+}  // namespace platform

@@ -1,0 +1,172 @@
+#include "platform/controls/form.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/controls/painter.h"
+#include "platform/errors/error.h"
+#include "platform/text/cp1251.h"
+
+namespace platform {
+namespace {
+
+std::vector<Form*>& Forms() {
+  static std::vector<Form*> forms;
+  return forms;
+}
+
+void ShowCursorOf(const Control* control) {
+  static SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  static SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  SDL_Cursor* wanted = control && control->GetCursor() == Cursor::Hand ? hand : arrow;
+  if (wanted && SDL_GetCursor() != wanted) SDL_SetCursor(wanted);
+}
+
+}  // namespace
+
+const std::vector<Form*>& AllForms() { return Forms(); }
+
+Form::Form(std::string caption1251) : Control(true), caption_(std::move(caption1251)) { Forms().push_back(this); }
+
+Form::~Form() {
+  std::erase(Forms(), this);
+  painter_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void Form::SetBounds(int left, int top, int width, int height) {
+  Control::SetBounds(left, top, width, height);
+  if (!window_) return;
+  SDL_SetWindowPosition(window_, left, top);
+  SDL_SetWindowSize(window_, width, height);
+}
+
+void Form::SetColour(Colour colour) {
+  colour_ = colour;
+  Invalidate();
+}
+
+void Form::MakeWindow() {
+  window_ = SDL_CreateWindow(Cp1251ToUtf8(caption_).c_str(), Left(), Top(), std::max(1, Width()),
+                             std::max(1, Height()), SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_HIDDEN);
+  if (!window_) throw Error(std::string("A window cannot be opened: ") + SDL_GetError());
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) throw Error(std::string("A window cannot be drawn: ") + SDL_GetError());
+  painter_ = std::make_unique<Painter>(renderer_);
+}
+
+void Form::Show() {
+  shown_ = true;
+  dirty_ = true;
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  if (!window_) MakeWindow();
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+  PaintNow();
+}
+
+void Form::Hide() {
+  shown_ = false;
+  if (window_) SDL_HideWindow(window_);
+}
+
+void Form::Close() {
+  EventScope scope;
+  if (OnClose) OnClose(*this);
+  Hide();
+}
+
+void Form::SetFocus(Control* control) {
+  if (control == focused_) return;
+  focused_ = control;
+  Invalidate();
+}
+
+void Form::Paint(Painter& painter) {
+  painter.Begin(ToRgb(colour_));
+  PaintTree(painter, 0, 0);
+  painter.End();
+}
+
+void Form::PaintNow() {
+  if (!painter_ || !shown_) return;
+  Paint(*painter_);
+  dirty_ = false;
+}
+
+void Form::MouseDown(int x, int y, MouseButton button) {
+  EventScope scope;
+  pointer_ = {x, y};
+  Control* hit = ControlAt(x, y);
+  if (!hit) return;
+  if (hit->CanFocus()) SetFocus(hit);
+  if (button == MouseButton::Left) pressed_ = hit;
+  const SDL_Point origin = hit->FormPosition();
+  hit->HandleMouseDown(x - origin.x, y - origin.y, button);
+  if (hit->OnMouseDown && Attached(hit)) hit->OnMouseDown(*hit, button);
+}
+
+void Form::MouseUp(int x, int y, MouseButton button) {
+  EventScope scope;
+  if (button != MouseButton::Left) return;
+  Control* pressed = std::exchange(pressed_, nullptr);
+  if (pressed && ControlAt(x, y) == pressed && pressed->OnClick) pressed->OnClick(*pressed);
+}
+
+void Form::MouseMove(int x, int y) {
+  EventScope scope;
+  pointer_ = {x, y};
+  Control* hit = ControlAt(x, y);
+  if (window_) ShowCursorOf(hit);
+  if (hit == hovered_) return;
+  Control* left = std::exchange(hovered_, hit);
+  if (left && left->OnMouseLeave) left->OnMouseLeave(*left);
+  if (hit && Attached(hit) && hovered_ == hit && hit->OnMouseEnter) hit->OnMouseEnter(*hit);
+}
+
+void Form::MouseLeft() {
+  EventScope scope;
+  pointer_ = {-1, -1};
+  Control* left = std::exchange(hovered_, nullptr);
+  if (left && left->OnMouseLeave) left->OnMouseLeave(*left);
+}
+
+void Form::MouseWheel(int steps) {
+  EventScope scope;
+  if (Control* hit = ControlAt(pointer_.x, pointer_.y)) hit->HandleWheel(steps);
+}
+
+void Form::KeyDown(int key, bool shift) {
+  EventScope scope;
+  Control* target = focused_ ? focused_ : this;
+  target->HandleKeyDown(key);
+  if (target->OnKeyDown && (target == this || Attached(target))) target->OnKeyDown(*target, key, shift);
+}
+
+Control* Form::FirstTabStop(Control& from) {
+  for (const auto& child : from.Children()) {
+    if (!child->Showing()) continue;
+    if (child->TabStop()) return child.get();
+    if (Control* inside = FirstTabStop(*child)) return inside;
+  }
+  return nullptr;
+}
+
+void Form::Activated() {
+  EventScope scope;
+  if (!focused_ || !focused_->Showing()) focused_ = FirstTabStop(*this);
+  if (OnActivate) OnActivate(*this);
+}
+
+void Form::Forget(const Control& control) {
+  for (Control** reference : {&hovered_, &pressed_, &focused_}) {
+    if (*reference && control.Contains(**reference)) *reference = nullptr;
+  }
+}
+
+uint32_t Form::WindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/controls/colour.h"
+#include "platform/controls/control.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace platform {
+
+// A top-level window: borderless, above ordinary windows, placed and sized in
+// code. Its client area is the form itself; its controls are its children.
+// The SDL window is made when the form is first shown, so a form that is
+// never shown (in the tests) needs no display.
+class Form : public Control {
+ public:
+  explicit Form(std::string caption1251);
+  ~Form() override;
+
+  void SetBounds(int left, int top, int width, int height) override;
+  void SetColour(Colour colour);
+  Colour GetColour() const { return colour_; }
+  const std::string& Caption() const { return caption_; }
+
+  void Show();
+  void Hide();
+  bool IsShown() const { return shown_; }
+  // Runs OnClose, then hides the form.
+  void Close();
+
+  Control* Focused() const { return focused_; }
+  void SetFocus(Control* control);
+
+  // Paints the whole form with `painter`; the form's window paints this way,
+  // and the tests paint into a surface.
+  void Paint(Painter& painter);
+  // Paints the form's window before returning, if it needs it.
+  void PaintNow();
+  bool NeedsPaint() const { return dirty_ && shown_; }
+  void MarkDirty() { dirty_ = true; }
+
+  // Input, in client coordinates, as the event loop hands it over.
+  void MouseDown(int x, int y, MouseButton button);
+  void MouseUp(int x, int y, MouseButton button);
+  void MouseMove(int x, int y);
+  void MouseLeft();
+  void MouseWheel(int steps);
+  void KeyDown(int key, bool shift);
+  // The form became the active window.
+  void Activated();
+
+  // Drops every reference to `control` and what lies on it, before it goes.
+  void Forget(const Control& control);
+  uint32_t WindowId() const;
+  SDL_Window* Window() const { return window_; }
+
+  std::function<void(Form&)> OnActivate;
+  std::function<void(Form&)> OnClose;
+
+ private:
+  void MakeWindow();
+  bool Attached(const Control* control) const { return control && Contains(*control); }
+  Control* FirstTabStop(Control& from);
+
+  std::string caption_;
+  Colour colour_ = -16777201;  // the button face colour
+  bool shown_ = false;
+  bool dirty_ = true;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<Painter> painter_;
+  Control* hovered_ = nullptr;
+  Control* pressed_ = nullptr;
+  Control* focused_ = nullptr;
+  SDL_Point pointer_{-1, -1};
+};
+
+// Every form that exists, for the event loop to route events by window.
+const std::vector<Form*>& AllForms();
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#include "platform/controls/image_view.h"
+
+#include "platform/controls/form.h"
+#include "platform/controls/painter.h"
+#include "platform/controls/picture_file.h"
+
+namespace platform {
+
+void ImageView::LoadPictureFile(const HostFile& file) { SetPicture(platform::LoadPictureFile(file)); }
+
+void ImageView::SetPicture(SharedBitmap picture) {
+  picture_ = std::move(picture);
+  Invalidate();
+}
+
+void ImageView::Blank() {
+  if (!picture_) return;
+  const Rgb rgb = ToRgb(background_);
+  const uint32_t pixel = (uint32_t{rgb.r} << 16) | (uint32_t{rgb.g} << 8) | rgb.b;
+  SetPicture(std::make_shared<Bitmap>(picture_->width, picture_->height, pixel));
+}
+
+void ImageView::SetBackgroundColour(Colour colour) {
+  background_ = colour;
+  Invalidate();
+}
+
+void ImageView::RepaintNow() {
+  if (Form* form = OwnerForm()) form->PaintNow();
+}
+
+SDL_Point ImageView::PictureOffset() const {
+  if (!picture_) return {0, 0};
+  return {std::max(0, (Width() - picture_->width) / 2), std::max(0, (Height() - picture_->height) / 2)};
+}
+
+void ImageView::Paint(Painter& painter, int x, int y) {
+  painter.Fill({x, y, Width(), Height()}, ToRgb(background_));
+  if (!picture_) return;
+  const SDL_Point offset = PictureOffset();
+  painter.DrawBitmap(this, picture_, {x + offset.x, y + offset.y, picture_->width, picture_->height});
+}
+
+}  // namespace platform

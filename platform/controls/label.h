@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "platform/controls/caption.h"
+#include "platform/controls/control.h"
+#include "platform/controls/font.h"
+
+namespace platform {
+
+// A label: a caption drawn in its font, left-aligned from its top-left
+// corner, without word wrap. A transparent label paints only its characters,
+// yet a press anywhere in its rectangle hits it. An auto-sized label takes
+// the size of its caption whenever the caption or the font changes; a size
+// set afterwards holds until the next such change.
+class Label : public Control {
+ public:
+  Label() : Control(false) {}
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption1251);
+  const Font& GetFont() const { return font_; }
+  void SetFont(const Font& font);
+  void SetFontColour(Colour colour);
+  void SetAutoSize(bool autoSize);
+  // The background colour, painted only when the label is not transparent.
+  void SetColour(Colour colour);
+  Colour GetColour() const { return colour_; }
+  void SetTransparent(bool transparent);
+
+ protected:
+  void Paint(Painter& painter, int x, int y) override;
+
+ private:
+  void Changed();
+
+  std::string caption_;
+  Font font_;
+  Colour colour_ = -16777201;
+  bool autoSize_ = true;
+  bool transparent_ = true;
+  CaptionLayout layout_;
+};
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#include "platform/controls/panel.h"
+
+#include "platform/controls/painter.h"
+
+namespace platform {
+
+void Panel::SetColour(Colour colour) {
+  colour_ = colour;
+  Invalidate();
+}
+
+void Panel::Paint(Painter& painter, int x, int y) { painter.Fill({x, y, Width(), Height()}, ToRgb(colour_)); }
+
+}  // namespace platform

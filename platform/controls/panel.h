@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/controls/colour.h"
+#include "platform/controls/control.h"
+
+namespace platform {
+
+// A window child that holds others and fills its area with its colour.
+class Panel : public Control {
+ public:
+  Panel() : Control(true) {}
+  void SetColour(Colour colour);
+  Colour GetColour() const { return colour_; }
+
+ protected:
+  void Paint(Painter& painter, int x, int y) override;
+
+ private:
+  Colour colour_ = -16777201;  // the button face colour
+};
+
+}  // namespace platform

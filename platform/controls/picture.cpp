@@ -1,0 +1,33 @@
+#include "platform/controls/picture.h"
+
+#include "platform/controls/painter.h"
+#include "platform/controls/picture_file.h"
+
+namespace platform {
+
+void Picture::SetStretch(bool stretch) {
+  stretch_ = stretch;
+  Invalidate();
+}
+
+void Picture::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  SetPicture(picture_);
+}
+
+void Picture::LoadPictureFile(const HostFile& file) { SetPicture(platform::LoadPictureFile(file)); }
+
+void Picture::SetPicture(SharedBitmap picture) {
+  picture_ = std::move(picture);
+  if (autoSize_ && picture_) SetBounds(Left(), Top(), picture_->width, picture_->height);
+  Invalidate();
+}
+
+void Picture::Paint(Painter& painter, int x, int y) {
+  if (!picture_) return;
+  const SDL_Rect target = stretch_ ? SDL_Rect{x, y, Width(), Height()}
+                                   : SDL_Rect{x, y, picture_->width, picture_->height};
+  painter.DrawBitmap(this, picture_, target);
+}
+
+}  // namespace platform
