@@ -62,29 +62,50 @@ std::optional<FaceFile> MatchFace(const std::string& family, bool bold, bool ita
   return face;
 }
 
-FaceFile FindFace(const Font& font) {
-  static std::map<std::tuple<std::string, bool, bool, Pitch>, FaceFile> cache;
-  const auto key = std::make_tuple(LowerCase1251(font.face), font.bold, font.italic, font.pitch);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  if (!FcInit()) throw Error("The font configuration cannot be loaded");
-  std::optional<FaceFile> face;
-  if (!SameText1251(font.face, "MS Sans Serif")) face = MatchFace(Cp1251ToUtf8(font.face), font.bold, font.italic, true);
-  if (!face) face = MatchFace(font.pitch == Pitch::Fixed ? "monospace" : "sans-serif", font.bold, font.italic, false);
-  if (!face) throw Error("No font with Cyrillic letters is installed");
-  return cache.emplace(key, *face).first->second;
-}
+// The faces found and the fonts opened, kept for the life of the program and
+// closed at its end.
+class FontLibrary {
+ public:
+  ~FontLibrary() {
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    if (TTF_WasInit()) TTF_Quit();
+    if (fontconfigStarted_) FcFini();
+  }
 
-// Each style is a font object of its own, so that a font handed out never
-// changes under its holder.
-TTF_Font* OpenAt(const FaceFile& face, int size, int style = TTF_STYLE_NORMAL) {
-  static std::map<std::tuple<std::string, int, int>, TTF_Font*> cache;
-  const auto key = std::make_tuple(face.path, size, style);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  if (!TTF_WasInit() && TTF_Init() != 0) throw Error(std::string("Fonts cannot be drawn: ") + TTF_GetError());
-  TTF_Font* opened = TTF_OpenFontDPI(face.path.c_str(), size, kDpi, kDpi);
-  if (!opened) throw Error("The font \"" + Utf8ToCp1251(face.path) + "\" cannot be opened: " + TTF_GetError());
-  TTF_SetFontStyle(opened, style);
-  return cache.emplace(key, opened).first->second;
+  FaceFile FindFace(const Font& font) {
+    const auto key = std::make_tuple(LowerCase1251(font.face), font.bold, font.italic, font.pitch);
+    if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    if (!fontconfigStarted_ && !(fontconfigStarted_ = FcInit())) throw Error("The font configuration cannot be loaded");
+    std::optional<FaceFile> face;
+    if (!SameText1251(font.face, "MS Sans Serif")) {
+      face = MatchFace(Cp1251ToUtf8(font.face), font.bold, font.italic, true);
+    }
+    if (!face) face = MatchFace(font.pitch == Pitch::Fixed ? "monospace" : "sans-serif", font.bold, font.italic, false);
+    if (!face) throw Error("No font with Cyrillic letters is installed");
+    return faces_.emplace(key, *face).first->second;
+  }
+
+  // Each style is a font object of its own, so that a font handed out never
+  // changes under its holder.
+  TTF_Font* Open(const FaceFile& face, int size, int style = TTF_STYLE_NORMAL) {
+    const auto key = std::make_tuple(face.path, size, style);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) throw Error(std::string("Fonts cannot be drawn: ") + TTF_GetError());
+    TTF_Font* opened = TTF_OpenFontDPI(face.path.c_str(), size, kDpi, kDpi);
+    if (!opened) throw Error("The font \"" + Utf8ToCp1251(face.path) + "\" cannot be opened: " + TTF_GetError());
+    TTF_SetFontStyle(opened, style);
+    return fonts_.emplace(key, opened).first->second;
+  }
+
+ private:
+  bool fontconfigStarted_ = false;
+  std::map<std::tuple<std::string, bool, bool, Pitch>, FaceFile> faces_;
+  std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+};
+
+FontLibrary& Library() {
+  static FontLibrary library;
+  return library;
 }
 
 // The size in points (pixels at 72 dpi) that gives the height asked for.
@@ -92,20 +113,20 @@ int SizeFor(const FaceFile& face, int height) {
   if (height < 0) return -height;
   const int cell = height == 0 ? kDefaultCellHeight : height;
   constexpr int kProbe = 100;
-  const int probeCell = TTF_FontHeight(OpenAt(face, kProbe));
+  const int probeCell = TTF_FontHeight(Library().Open(face, kProbe));
   return std::max(1, static_cast<int>(std::lround(static_cast<double>(cell) * kProbe / probeCell)));
 }
 
 }  // namespace
 
 TTF_Font* OpenFont(const Font& font) {
-  const FaceFile face = FindFace(font);
+  const FaceFile face = Library().FindFace(font);
   int style = TTF_STYLE_NORMAL;
   if (font.bold && !face.bold) style |= TTF_STYLE_BOLD;
   if (font.italic && !face.italic) style |= TTF_STYLE_ITALIC;
   if (font.underline) style |= TTF_STYLE_UNDERLINE;
   if (font.strikeOut) style |= TTF_STYLE_STRIKETHROUGH;
-  return OpenAt(face, SizeFor(face, font.height), style);
+  return Library().Open(face, SizeFor(face, font.height), style);
 }
 
 }  // namespace platform

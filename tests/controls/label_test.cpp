@@ -1,0 +1,151 @@
+#include "platform/controls/label.h"
+
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "pixels.h"
+#include "platform/controls/form.h"
+#include "platform/controls/image_view.h"
+
+namespace {
+
+using platform::Label;
+using testing_support::PixelAt;
+using testing_support::Snapshot;
+
+class LabelTest : public testing::Test {
+ protected:
+  LabelTest() : form_("test") {
+    form_.SetBounds(0, 0, 300, 200);
+    form_.SetColour(0xFFFFFF);
+  }
+  Label& AddLabel(const std::string& caption) {
+    Label& label = form_.Add<Label>();
+    label.SetFont(font_);
+    label.SetCaption(caption);
+    return label;
+  }
+  int TextWidth(const char* utf8) {
+    int width = 0;
+    TTF_SizeUTF8(platform::OpenFont(font_), utf8, &width, nullptr);
+    return width;
+  }
+  int LineHeight() { return TTF_FontHeight(platform::OpenFont(font_)); }
+
+  platform::Form form_;
+  platform::Font font_{.face = "MS Sans Serif", .height = -13, .colour = 0};
+};
+
+TEST_F(LabelTest, SizesItselfToItsCaption) {
+  EXPECT_EQ(AddLabel("QA").Width(), TextWidth("QA"));
+  EXPECT_EQ(AddLabel("QA").Height(), LineHeight());
+  EXPECT_EQ(AddLabel("a\rbb\nccc\r\nd").Height(), 4 * LineHeight());
+  EXPECT_EQ(AddLabel("a\rbb\nccc\r\nd").Width(), TextWidth("ccc"));
+  EXPECT_EQ(AddLabel("").Width(), TextWidth(" ")) << "an empty caption takes one blank";
+  EXPECT_EQ(AddLabel("").Height(), LineHeight());
+  EXPECT_EQ(AddLabel("a\tb").Width(), 8 * TextWidth("x") + TextWidth("b"));
+}
+
+TEST_F(LabelTest, AmpersandsUnderlineOrShowOne) {
+  EXPECT_EQ(AddLabel("Q&A").Width(), TextWidth("QA"));
+  EXPECT_EQ(AddLabel("Tom && Jerry").Width(), TextWidth("Tom & Jerry"));
+  EXPECT_EQ(AddLabel("&&&x").Width(), TextWidth("&x"));
+}
+
+TEST_F(LabelTest, QAmpersandADrawsQAWithTheAUnderlined) {
+  Label& underlined = AddLabel("Q&A");
+  const auto withLine = Snapshot(form_);
+  form_.Release(underlined);
+  AddLabel("QA");
+  const auto plain = Snapshot(form_);
+  std::set<int> rows;
+  int leftmost = 1000;
+  for (int y = 0; y < LineHeight(); ++y) {
+    for (int x = 0; x < TextWidth("QA"); ++x) {
+      if (PixelAt(withLine.get(), x, y) == PixelAt(plain.get(), x, y)) continue;
+      rows.insert(y);
+      leftmost = std::min(leftmost, x);
+    }
+  }
+  ASSERT_EQ(rows.size(), 1u) << "one line of pixels differs: the underline";
+  EXPECT_GE(leftmost, TextWidth("Q")) << "only the A is underlined";
+  EXPECT_EQ(PixelAt(withLine.get(), TextWidth("Q") + TextWidth("A") / 2, *rows.begin()), 0u);
+}
+
+TEST_F(LabelTest, DrawsOnlyItsCharactersInItsFontColour) {
+  form_.SetColour(0x00FF00);
+  font_.colour = 255;  // red
+  Label& label = AddLabel("I I");
+  const auto shot = Snapshot(form_);
+  int red = 0;
+  for (int y = 0; y < label.Height(); ++y) {
+    for (int x = 0; x < label.Width(); ++x) {
+      const uint32_t pixel = PixelAt(shot.get(), x, y);
+      red += (pixel >> 16) > 0x80 && ((pixel >> 8) & 0xFF) < 0x80;
+    }
+  }
+  EXPECT_GT(red, 0);
+  EXPECT_EQ(PixelAt(shot.get(), label.Width() / 2, 0), 0x00FF00u) << "transparent between the characters";
+}
+
+TEST_F(LabelTest, AHeightSetAfterTheCaptionHoldsUntilTheCaptionOrFontChanges) {
+  Label& label = AddLabel("one");
+  label.SetHeight(48);
+  EXPECT_EQ(label.Height(), 48);
+  label.SetLeft(5);
+  EXPECT_EQ(label.Height(), 48);
+  label.SetCaption("two");
+  EXPECT_EQ(label.Height(), LineHeight());
+  label.SetHeight(48);
+  label.SetFontColour(255);
+  EXPECT_EQ(label.Height(), LineHeight());
+}
+
+TEST_F(LabelTest, NegativeHeightsAreCharacterHeightsAndPositiveOnesCellHeights) {
+  const platform::Font character{.height = -20};
+  const platform::Font cell{.height = 20};
+  EXPECT_GT(TTF_FontHeight(platform::OpenFont(character)), 20);
+  EXPECT_NEAR(TTF_FontHeight(platform::OpenFont(cell)), 20, 1);
+  const platform::Font byDefault{.height = 0};
+  EXPECT_GT(TTF_FontHeight(platform::OpenFont(byDefault)), 0);
+}
+
+TEST_F(LabelTest, StylesChangeTheDrawing) {
+  const auto drawn = [this](platform::Font font) {
+    font.colour = 0;
+    Label& label = form_.Add<Label>();
+    label.SetFont(font);
+    label.SetCaption("Style");
+    const auto shot = Snapshot(form_);
+    std::string pixels;
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x < 120; ++x) pixels += PixelAt(shot.get(), x, y) == 0xFFFFFFu ? '.' : '#';
+    }
+    form_.Release(label);
+    return pixels;
+  };
+  const platform::Font regular{.height = -16};
+  std::set<std::string> drawings{drawn(regular)};
+  for (auto style : {&platform::Font::bold, &platform::Font::italic, &platform::Font::underline,
+                     &platform::Font::strikeOut}) {
+    platform::Font font = regular;
+    font.*style = true;
+    EXPECT_TRUE(drawings.insert(drawn(font)).second) << "each style draws differently";
+  }
+}
+
+TEST_F(LabelTest, APressBetweenTheCharactersHitsTheLabel) {
+  Label& label = AddLabel("I          I");
+  int clicks = 0;
+  label.OnClick = [&clicks](platform::Control&) { ++clicks; };
+  const int x = label.Width() / 2;
+  const int y = label.Height() / 2;
+  EXPECT_EQ(form_.ControlAt(x, y), &label);
+  form_.MouseDown(x, y, platform::MouseButton::Left);
+  form_.MouseUp(x, y, platform::MouseButton::Left);
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace

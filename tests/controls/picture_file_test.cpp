@@ -1,0 +1,104 @@
+#include "platform/controls/picture_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "pixels.h"
+#include "platform/errors/error.h"
+#include "temp_folder.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+using platform::HostFile;
+using testing_support::TempFolder;
+
+std::string ErrorOf(const HostFile& file) {
+  try {
+    platform::LoadPictureFile(file);
+  } catch (const platform::Error& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+TEST(PictureFile, DecodesAJpegAtItsOwnSize) {
+  TempFolder folder;
+  const auto path = folder.Write("фон.jpg", testing_support::EncodeJpeg(*testing_support::SolidBitmap(64, 48, 0x3366CC)));
+  const auto picture = platform::LoadPictureFile({path, "фон.JPG"});
+  ASSERT_EQ(picture->width, 64);
+  ASSERT_EQ(picture->height, 48);
+  EXPECT_TRUE(testing_support::Near(picture->At(0, 0) & 0xFFFFFF, 0x3366CC));
+  EXPECT_TRUE(testing_support::Near(picture->At(63, 47) & 0xFFFFFF, 0x3366CC));
+}
+
+TEST(PictureFile, AFileThatCannotBeOpenedNamesItsFullPath) {
+  TempFolder folder;
+  testing_support::WorkingDirectory inFolder(folder.path());
+  EXPECT_EQ(ErrorOf({"missing.jpg", "Кадры\\missing.jpg"}),
+            "Cannot open file \"" + folder.path().native() + "/Кадры\\missing.jpg\". " + std::strerror(ENOENT));
+  EXPECT_EQ(ErrorOf({"/nowhere/x.jpg", "/nowhere/x.jpg"}),
+            "Cannot open file \"/nowhere/x.jpg\". " + std::string(std::strerror(ENOENT)));
+}
+
+TEST(PictureFile, BadPicturesGiveAnErrorNamingTheFile) {
+  TempFolder folder;
+  const std::string good = testing_support::EncodeJpeg(*testing_support::SolidBitmap(32, 32, 0xFF0000));
+  std::string random;
+  for (int i = 0; i < 5000; ++i) random += static_cast<char>((i * 7919 + 13) % 251);
+  std::string damaged = good;
+  for (size_t i = damaged.size() / 2; i < damaged.size() - 2; ++i) damaged[i] = static_cast<char>(i * 37);
+  const std::string png = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0"s;
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"empty.jpg", ""},
+      {"truncated.jpg", good.substr(0, good.size() / 2)},
+      {"header-only.jpg", good.substr(0, 20)},
+      {"png.jpg", png},
+      {"random.jpg", random},
+      {"damaged.jpg", damaged},
+  };
+  for (const Case& c : cases) {
+    const auto path = folder.Write(c.name, c.bytes);
+    const std::string error = ErrorOf({path, path.native()});
+    EXPECT_TRUE(error.starts_with("The picture \"" + path.native() + "\" cannot be read: ")) << c.name << ": " << error;
+  }
+}
+
+// The frame header of a JPEG holds its height and width as two bytes each.
+std::string WithSize(std::string jpeg, int width, int height) {
+  const size_t frame = jpeg.find("\xFF\xC0");
+  jpeg[frame + 5] = static_cast<char>(height >> 8);
+  jpeg[frame + 6] = static_cast<char>(height & 0xFF);
+  jpeg[frame + 7] = static_cast<char>(width >> 8);
+  jpeg[frame + 8] = static_cast<char>(width & 0xFF);
+  return jpeg;
+}
+
+TEST(PictureFile, AHugePictureIsRefusedBeforeItIsDecoded) {
+  const std::string small = testing_support::EncodeJpeg(*testing_support::SolidBitmap(16, 16, 0));
+  for (auto [width, height] : {std::pair{20000, 20000}, std::pair{16385, 10}, std::pair{10000, 9000}}) {
+    try {
+      platform::DecodeJpeg(WithSize(small, width, height), "huge.jpg");
+      ADD_FAILURE() << width << "x" << height << " was decoded";
+    } catch (const platform::Error& error) {
+      EXPECT_EQ(std::string(error.what()), "The picture \"huge.jpg\" cannot be read: it is too large (" +
+                                               std::to_string(width) + "x" + std::to_string(height) + ")");
+    }
+  }
+}
+
+TEST(PictureFile, OnlyJpegExtensionsAreRead) {
+  TempFolder folder;
+  const auto path = folder.Write("picture.bmp", testing_support::EncodeJpeg(*testing_support::SolidBitmap(8, 8, 0)));
+  EXPECT_EQ(ErrorOf({path, path.native()}),
+            "The picture \"" + path.native() + "\" cannot be read: unknown picture file extension");
+}
+
+}  // namespace

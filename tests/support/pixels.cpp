@@ -1,0 +1,68 @@
+#include "pixels.h"
+
+#include <turbojpeg.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/controls/painter.h"
+
+namespace testing_support {
+
+SurfacePtr Snapshot(platform::Form& form) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, form.Width(), form.Height(), 32, SDL_PIXELFORMAT_ARGB8888),
+                     SDL_FreeSurface);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
+  {
+    platform::Painter painter(renderer);
+    form.Paint(painter);
+  }
+  SDL_DestroyRenderer(renderer);
+  return surface;
+}
+
+uint32_t PixelAt(const SDL_Surface* surface, int x, int y) {
+  const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+  return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
+}
+
+platform::SharedBitmap SolidBitmap(int width, int height, uint32_t rgb) {
+  return std::make_shared<platform::Bitmap>(width, height, rgb);
+}
+
+uint32_t PositionColour(int x, int y) {
+  return (static_cast<uint32_t>(x % 256) << 16) | (static_cast<uint32_t>(y % 256) << 8) |
+         static_cast<uint32_t>(x / 256 * 16 + y / 256);
+}
+
+platform::SharedBitmap PositionBitmap(int width, int height) {
+  auto bitmap = std::make_shared<platform::Bitmap>(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) bitmap->pixels[static_cast<size_t>(y) * width + x] = PositionColour(x, y);
+  }
+  return bitmap;
+}
+
+std::string EncodeJpeg(const platform::Bitmap& bitmap, int quality) {
+  tjhandle encoder = tjInitCompress();
+  unsigned char* data = nullptr;
+  unsigned long size = 0;
+  const int result = tjCompress2(encoder, reinterpret_cast<const unsigned char*>(bitmap.pixels.data()), bitmap.width,
+                                 bitmap.width * 4, bitmap.height, TJPF_BGRX, &data, &size, TJSAMP_444, quality, 0);
+  tjDestroy(encoder);
+  if (result != 0) throw std::runtime_error("cannot encode a test picture");
+  std::string bytes(reinterpret_cast<char*>(data), size);
+  tjFree(data);
+  return bytes;
+}
+
+bool Near(uint32_t a, uint32_t b, int tolerance) {
+  for (int shift : {0, 8, 16}) {
+    if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > tolerance) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace testing_support

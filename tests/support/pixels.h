@@ -1,0 +1,35 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/controls/bitmap.h"
+#include "platform/controls/form.h"
+
+namespace testing_support {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+// The form as it would show on screen, painted with the software renderer.
+SurfacePtr Snapshot(platform::Form& form);
+
+// 0xRRGGBB of one pixel.
+uint32_t PixelAt(const SDL_Surface* surface, int x, int y);
+
+// A picture of one colour (0xRRGGBB).
+platform::SharedBitmap SolidBitmap(int width, int height, uint32_t rgb);
+// A picture whose every pixel tells its own position: red = x % 256,
+// green = y % 256, blue = x / 256 * 16 + y / 256.
+platform::SharedBitmap PositionBitmap(int width, int height);
+uint32_t PositionColour(int x, int y);
+
+// JPEG data of a picture, made by the encoder of the same library.
+std::string EncodeJpeg(const platform::Bitmap& bitmap, int quality = 95);
+
+// True when two colours differ by at most `tolerance` in every channel.
+bool Near(uint32_t a, uint32_t b, int tolerance = 12);
+
+}  // namespace testing_support
