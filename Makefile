@@ -1,7 +1,8 @@
 # The front door: `make run` and `make test` each install what they need.
 
 PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-            libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libturbojpeg0-dev fonts-dejavu-core
+            libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libturbojpeg0-dev fonts-dejavu-core \
+            xvfb x11-utils
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
@@ -36,7 +37,7 @@ test: release asan
 	  ctest --test-dir build/asan -j $(JOBS) --output-on-failure
 
 bench: release
-	@for b in build/release/bench/*_bench; do $$b; done
+	@for b in build/release/bench/*_bench; do tests/support/with_display.sh $$b || exit 1; done
 
 clean:
 	rm -rf build demo/kadry

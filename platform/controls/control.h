@@ -75,6 +75,8 @@ class Control {
   bool Windowed() const { return windowed_; }
   Cursor GetCursor() const { return cursor_; }
   void SetCursor(Cursor cursor) { cursor_ = cursor; }
+  // Paints every pixel of its area.
+  virtual bool Opaque() const { return false; }
   // Takes the keyboard focus when pressed.
   virtual bool CanFocus() const { return false; }
   // Takes the focus when its form becomes active and nothing holds it.

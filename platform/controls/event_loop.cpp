@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/controls/form.h"
 #include "platform/controls/message_box.h"
 #include "platform/errors/error.h"
@@ -112,6 +114,12 @@ uint32_t WindowOf(const SDL_Event& event) {
 
 bool StartVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  // Without a desktop SDL may still reach the console's graphics device, where
+  // a window would show to nobody: a display must be named.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+    SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return false;
+  }
   // A click on a window that is not yet active activates it and acts, as on
   // the original's platform.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -9,7 +9,7 @@ namespace platform {
 class Form;
 
 // Starts SDL's video for the program's windows. False when there is no
-// display; the caller says so.
+// display (SDL_GetError says why); the caller says so.
 bool StartVideo();
 
 // Hands one SDL event to the form whose window it concerns (only to `only`,

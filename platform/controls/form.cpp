@@ -86,7 +86,11 @@ void Form::SetFocus(Control* control) {
 }
 
 void Form::Paint(Painter& painter) {
-  painter.Begin(ToRgb(colour_));
+  const bool covered = std::any_of(Children().begin(), Children().end(), [this](const auto& child) {
+    return child->Visible() && child->Opaque() && child->Left() <= 0 && child->Top() <= 0 &&
+           child->Left() + child->Width() >= Width() && child->Top() + child->Height() >= Height();
+  });
+  painter.Begin(covered ? std::nullopt : std::optional<Rgb>(ToRgb(colour_)));
   PaintTree(painter, 0, 0);
   painter.End();
 }

@@ -35,9 +35,19 @@ SDL_Point ImageView::PictureOffset() const {
 }
 
 void ImageView::Paint(Painter& painter, int x, int y) {
-  painter.Fill({x, y, Width(), Height()}, ToRgb(background_));
-  if (!picture_) return;
+  const Rgb background = ToRgb(background_);
+  if (!picture_) {
+    painter.Fill({x, y, Width(), Height()}, background);
+    return;
+  }
+  // The background shows only in the bands around the picture.
   const SDL_Point offset = PictureOffset();
+  const int right = offset.x + picture_->width;
+  const int bottom = offset.y + picture_->height;
+  painter.Fill({x, y, Width(), offset.y}, background);
+  painter.Fill({x, y + bottom, Width(), Height() - bottom}, background);
+  painter.Fill({x, y + offset.y, offset.x, picture_->height}, background);
+  painter.Fill({x + right, y + offset.y, Width() - right, picture_->height}, background);
   painter.DrawBitmap(this, picture_, {x + offset.x, y + offset.y, picture_->width, picture_->height});
 }
 

@@ -17,6 +17,7 @@ class ImageView : public Control {
   ImageView() : Control(true) {}
 
   bool CanFocus() const override { return true; }
+  bool Opaque() const override { return true; }
 
   // Throws Error when the file cannot be opened or read; the view keeps the
   // picture it had.

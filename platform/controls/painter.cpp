@@ -10,11 +10,12 @@ Painter::~Painter() {
   for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
 }
 
-void Painter::Begin(Rgb background) {
+void Painter::Begin(std::optional<Rgb> background) {
   for (auto& [key, cached] : textures_) cached.used = false;
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+  if (!background) return;
+  SDL_SetRenderDrawColor(renderer_, background->r, background->g, background->b, 255);
   SDL_RenderClear(renderer_);
 }
 
@@ -52,6 +53,7 @@ void Painter::ApplyClip() {
 }
 
 void Painter::Fill(const SDL_Rect& area, Rgb colour) {
+  if (area.w <= 0 || area.h <= 0) return;
   SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, 255);
   SDL_RenderFillRect(renderer_, &area);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,8 +25,9 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
-  // One painting of a whole form.
-  void Begin(Rgb background);
+  // One painting of a whole form; a form whose controls cover it needs no
+  // background.
+  void Begin(std::optional<Rgb> background);
   void End();
 
   void PushClip(const SDL_Rect& area);

@@ -9,6 +9,7 @@ namespace platform {
 class Panel : public Control {
  public:
   Panel() : Control(true) {}
+  bool Opaque() const override { return true; }
   void SetColour(Colour colour);
   Colour GetColour() const { return colour_; }
 

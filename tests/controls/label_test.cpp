@@ -8,6 +8,7 @@
 #include "pixels.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image_view.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -110,6 +111,18 @@ TEST_F(LabelTest, NegativeHeightsAreCharacterHeightsAndPositiveOnesCellHeights) 
   EXPECT_NEAR(TTF_FontHeight(platform::OpenFont(cell)), 20, 1);
   const platform::Font byDefault{.height = 0};
   EXPECT_GT(TTF_FontHeight(platform::OpenFont(byDefault)), 0);
+}
+
+TEST_F(LabelTest, UnknownFacesAndMsSansSerifFallBackToASansFace) {
+  const platform::Font fallback{.face = "MS Sans Serif", .height = -16};
+  platform::Font unknown = fallback;
+  unknown.face = testing_support::W(u8"Нет такого шрифта");
+  platform::Font known = fallback;
+  known.face = "DejaVu Serif";
+  EXPECT_EQ(platform::OpenFont(unknown), platform::OpenFont(fallback));
+  EXPECT_NE(platform::OpenFont(known), platform::OpenFont(fallback));
+  EXPECT_STREQ(TTF_FontFaceFamilyName(platform::OpenFont(known)), "DejaVu Serif");
+  EXPECT_TRUE(TTF_GlyphIsProvided32(platform::OpenFont(fallback), U'Ж')) << "the fallback has Cyrillic letters";
 }
 
 TEST_F(LabelTest, StylesChangeTheDrawing) {

@@ -1,0 +1,181 @@
+// What the controls cost: decoding pictures through our layer against the
+// bare decoder, repainting a form against drawing its background alone, and
+// the processor time of a form that waits for input.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <turbojpeg.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sstream>
+#include <vector>
+
+#include "platform/controls/event_loop.h"
+#include "platform/controls/form.h"
+#include "platform/controls/image_view.h"
+#include "platform/controls/label.h"
+#include "platform/controls/painter.h"
+#include "platform/controls/picture_file.h"
+#include "ratio_report.h"
+
+namespace {
+
+// A photograph-like 800x600 picture: smooth gradients with some detail.
+std::string MakeJpeg() {
+  std::vector<uint32_t> pixels(800 * 600);
+  for (int y = 0; y < 600; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      const uint32_t r = (x * 255 / 800) ^ ((y * 7) & 0x1F);
+      const uint32_t g = (y * 255 / 600) ^ ((x * 5) & 0x0F);
+      const uint32_t b = ((x + y) * 3) & 0xFF;
+      pixels[y * 800 + x] = (r << 16) | (g << 8) | b;
+    }
+  }
+  tjhandle encoder = tjInitCompress();
+  unsigned char* data = nullptr;
+  unsigned long size = 0;
+  tjCompress2(encoder, reinterpret_cast<unsigned char*>(pixels.data()), 800, 800 * 4, 600, TJPF_BGRX, &data, &size,
+              TJSAMP_420, 85, 0);
+  std::string bytes(reinterpret_cast<char*>(data), size);
+  tjFree(data);
+  tjDestroy(encoder);
+  return bytes;
+}
+
+const std::filesystem::path& JpegFile() {
+  static const std::filesystem::path path = [] {
+    auto file = std::filesystem::temp_directory_path() / "kadry-bench-picture.jpg";
+    std::ofstream(file, std::ios::binary) << MakeJpeg();
+    return file;
+  }();
+  return path;
+}
+
+void BM_DecodeBare(benchmark::State& state) {
+  for (auto _ : state) {
+    std::ifstream in(JpegFile(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string data = bytes.str();
+    tjhandle decoder = tjInitDecompress();
+    int width = 0, height = 0, subsampling = 0, colourSpace = 0;
+    auto* jpeg = reinterpret_cast<const unsigned char*>(data.data());
+    tjDecompressHeader3(decoder, jpeg, data.size(), &width, &height, &subsampling, &colourSpace);
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    tjDecompress2(decoder, jpeg, data.size(), reinterpret_cast<unsigned char*>(pixels.data()), width, width * 4, height,
+                  TJPF_BGRX, 0);
+    tjDestroy(decoder);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+BENCHMARK(BM_DecodeBare)->Unit(benchmark::kMicrosecond);
+
+void BM_DecodeOurs(benchmark::State& state) {
+  const platform::HostFile file{JpegFile(), "picture.jpg"};
+  for (auto _ : state) benchmark::DoNotOptimize(platform::LoadPictureFile(file));
+}
+BENCHMARK(BM_DecodeOurs)->Unit(benchmark::kMicrosecond);
+
+// A software renderer on an 800x600 surface, as a window without a graphics
+// card draws.
+struct Canvas {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ~Canvas() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+};
+
+void BM_DrawBackgroundAlone(benchmark::State& state) {
+  Canvas canvas;
+  const auto picture = platform::LoadPictureFile({JpegFile(), "picture.jpg"});
+  SDL_Texture* texture = SDL_CreateTexture(canvas.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, 800, 600);
+  SDL_UpdateTexture(texture, nullptr, picture->pixels.data(), 800 * 4);
+  for (auto _ : state) {
+    SDL_RenderCopy(canvas.renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(canvas.renderer);
+  }
+  SDL_DestroyTexture(texture);
+}
+BENCHMARK(BM_DrawBackgroundAlone)->Unit(benchmark::kMicrosecond);
+
+void BM_RepaintForm(benchmark::State& state) {
+  Canvas canvas;
+  platform::Form form("bench");
+  form.SetBounds(0, 0, 800, 600);
+  auto& view = form.Add<platform::ImageView>();
+  view.SetBounds(0, 0, 800, 600);
+  view.LoadPictureFile({JpegFile(), "picture.jpg"});
+  for (int i = 0; i < 10; ++i) {
+    auto& label = view.Add<platform::Label>();
+    label.SetFont({.face = "MS Sans Serif", .height = -13, .bold = true, .colour = 0xFFFFFF});
+    label.SetCaption("Answer number " + std::to_string(i) + ", long enough to be real");
+    label.SetBounds(24, 40 + 40 * i, label.Width(), label.Height());
+  }
+  platform::Painter painter(canvas.renderer);
+  form.Paint(painter);  // the textures are made once
+  for (auto _ : state) form.Paint(painter);
+}
+BENCHMARK(BM_RepaintForm)->Unit(benchmark::kMicrosecond);
+
+// Processor seconds of a child process's own, from its /proc entry.
+double ProcessorSecondsOf(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  double ticks = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14 || i == 15) ticks += std::stod(field);  // user and system time
+  }
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Processor seconds that a shown form takes in five seconds of waiting for
+// input: a child process shows it and runs the event loop; this one watches.
+void ReportIdleCpu() {
+  if (!std::getenv("DISPLAY")) {
+    std::printf("IDLE   no display: the idle figure needs one (make bench starts Xvfb)\n");
+    return;
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    if (!platform::StartVideo()) _exit(1);
+    platform::Form form("idle");
+    form.SetBounds(0, 0, 800, 600);
+    form.Add<platform::ImageView>().SetBounds(0, 0, 800, 600);
+    form.Show();
+    platform::RunEventLoop([] { return false; });
+    _exit(0);
+  }
+  sleep(1);  // the window opens and settles
+  const double before = ProcessorSecondsOf(child);
+  sleep(5);
+  const double idle = ProcessorSecondsOf(child) - before;
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  std::printf("IDLE   processor seconds of a shown form in 5 idle seconds: %.3f\n", idle);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int result = bench::RunAndReportRatios(
+      argc, argv,
+      {
+          {"decoding an 800x600 JPEG through our layer / bare libjpeg-turbo", "BM_DecodeOurs", "BM_DecodeBare", 1.1},
+          {"repainting a form (background, 10 cached labels) / background alone", "BM_RepaintForm",
+           "BM_DrawBackgroundAlone", 2.0},
+      });
+  ReportIdleCpu();
+  std::filesystem::remove(JpegFile());
+  return result;
+}
