@@ -146,6 +146,7 @@ void ReportIdleCpu() {
     std::printf("IDLE   no display: the idle figure needs one (make bench starts Xvfb)\n");
     return;
   }
+  std::fflush(stdout);  // the child must not print what this process has buffered
   const pid_t child = fork();
   if (child == 0) {
     if (!platform::StartVideo()) _exit(1);
