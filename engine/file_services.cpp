@@ -14,6 +14,11 @@ int32_t FileSizeOf(const platform::HostFile& file) {
   return static_cast<int32_t>(std::min<off_t>(info.st_size, std::numeric_limits<int32_t>::max()));
 }
 
+bool FileExists(const platform::HostFile& file) {
+  struct stat info {};
+  return ::stat(file.path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
 std::string StripTabs(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -13,6 +13,9 @@ namespace engine {
 // the largest 32-bit size, so a huge file never looks empty or missing.
 int32_t FileSizeOf(const platform::HostFile& file);
 
+// A file of that name exists; a folder does not count.
+bool FileExists(const platform::HostFile& file);
+
 // The text without its tab characters: frame names may hold tabs, which never
 // count when a name becomes a folder or is compared.
 std::string StripTabs(std::string_view text);

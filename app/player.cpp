@@ -1,0 +1,45 @@
+#include "app/player.h"
+
+#include "engine/debug_mode.h"
+#include "engine/program_file.h"
+#include "platform/controls/event_loop.h"
+#include "platform/controls/message_box.h"
+#include "platform/errors/error.h"
+#include "platform/text/cp1251.h"
+#include "platform/text/decimal_separator.h"
+
+namespace app {
+namespace {
+
+// A creation step that fails is shown like any error, and the window is
+// made all the same with what the steps before it did.
+template <typename Step>
+void RunCreationSteps(Step step) {
+  try {
+    step();
+  } catch (const platform::Error& error) {
+    platform::ShowMessage(error.what());
+  }
+}
+
+}  // namespace
+
+Player::Player(const std::filesystem::path& programFile, sound::AudioOutput& audio)
+    : files_(programFile.parent_path()), game_(files_, audio, platform::UserDecimalSeparator()) {
+  form2_ = std::make_unique<ui::TForm2>(game_);
+  form2_->OnClose = [this](platform::Form&) { menuClosed_ = true; };
+  RunCreationSteps([this] { form2_->FormCreate(); });
+  form2_->ShowMenu();
+
+  form1_ = std::make_unique<ui::TForm1>(game_);
+  const bool debug = engine::IsDebugProgramName(engine::ProgramName1251(programFile));
+  RunCreationSteps([this, debug] { form1_->FormCreate(debug); });
+
+  form2_->PlayMenuMusic(files_.Find(engine::Place::GameFolder, platform::Win1251(u8"звуки\\фон.mp3")));
+}
+
+void Player::Run() {
+  platform::RunEventLoop([this] { return menuClosed_; });
+}
+
+}  // namespace app

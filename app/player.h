@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/game_files.h"
+#include "sound/sound_slots.h"
+#include "ui/game.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+
+namespace app {
+
+// The running program: both windows and what they share, made in the
+// start-up order. The menu window comes first and is the main window; the
+// player window follows, hidden; then the menu music starts.
+class Player {
+ public:
+  Player(const std::filesystem::path& programFile, sound::AudioOutput& audio);
+
+  // Handles events until the menu window closes.
+  void Run();
+
+  ui::TForm1& Form1() { return *form1_; }
+  ui::TForm2& Form2() { return *form2_; }
+  ui::Game& GetGame() { return game_; }
+
+ private:
+  engine::GameFiles files_;
+  ui::Game game_;
+  std::unique_ptr<ui::TForm2> form2_;
+  std::unique_ptr<ui::TForm1> form1_;
+  bool menuClosed_ = false;
+};
+
+}  // namespace app

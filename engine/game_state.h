@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/variables.h"
+
+namespace engine {
+
+// How ShowFrame came to be called.
+enum class ShowMode { smGoto = 0, smResume = 1, smNewGame = 2 };
+
+// The state of play, one for the whole program, read and written by both
+// windows. The frame list and the current frame index are not here: the
+// player window's list `ep` holds them, as its items and its selection.
+struct GameState {
+  int32_t score = 0;
+  std::string scoreCaption;  // shown before the score
+  std::string frameFolder;   // "Кадры\" and the current frame's name, no separator at its end
+  std::string musicPath;     // the frame music last started, which a resumed game plays again
+  VariableSlots variables;
+  std::array<std::string, 100> objectDepth;
+};
+
+}  // namespace engine

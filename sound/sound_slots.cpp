@@ -1,0 +1,14 @@
+#include "sound/sound_slots.h"
+
+namespace sound {
+
+void SoundSlots::Play(Slot slot, const platform::HostFile& file) {
+  const bool loop = slot == Slot::MenuMusic || slot == Slot::FrameMusic;
+  StreamHandle& handle = handles_[static_cast<size_t>(slot)];
+  handle = output_.CreateStream(file, loop);
+  if (handle != 0) output_.Play(handle);
+}
+
+void SoundSlots::Stop(Slot slot) { output_.Stop(handles_[static_cast<size_t>(slot)]); }
+
+}  // namespace sound

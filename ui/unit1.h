@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/frame_dialog.h"
+#include "engine/game_state.h"
+#include "platform/controls/form.h"
+#include "platform/controls/image_view.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/panel.h"
+#include "ui/game.h"
+
+namespace ui {
+
+// The player window, where a game is played: the frame's pictures, texts
+// and answers, and in debug mode the frame list to jump to any frame.
+class TForm1 : public platform::Form {
+ public:
+  explicit TForm1(Game& game);
+
+  // The creation steps: placed, debug mode decided, the frame list read, the
+  // score and the settings applied.
+  void FormCreate(bool debug);
+  void FormActivate();
+  // The close action; the window then hides.
+  void FormClose();
+
+  // Presents the current frame; see the steps in the source.
+  void ShowFrame(engine::ShowMode mode);
+
+  void PlayFrameMusic(const platform::HostFile& file);
+  void PlayFrameSound(const platform::HostFile& file);
+
+  int FrameCount() const { return static_cast<int>(ep.Items().size()); }
+
+  platform::ImageView& fon;
+  platform::Label& Label3;
+  platform::Label& Label4;
+  platform::ImageView& Image2;
+  platform::Label& Label1;
+  platform::Label& Label11;
+  platform::Label& Label12;
+  platform::Label& Label13;
+  platform::Label& Label14;
+  platform::Panel& Panel1;
+  platform::ListBox& r;
+  platform::ListBox& ep;
+  platform::Panel& Splitter2;
+
+  // The current frame record, filled by ShowFrame.
+  std::string BackgroundText;
+  std::string MessageText;
+  std::array<std::string, 4> AnswerText;
+  int32_t TextColour = 0;
+  int32_t HighlightColour = 0;
+  std::array<int32_t, 4> AnswerTarget{-1, -1, -1, -1};
+  int32_t MessageTarget = -1;
+  int32_t ObjectTarget = -1;
+
+ private:
+  std::array<platform::Label*, 4> AnswerLabels() { return {&Label11, &Label12, &Label13, &Label14}; }
+  void SelectFrameFolder();
+  void FrameSoundStep(engine::ShowMode mode);
+  void ShowPictures(const engine::FrameDialog& dialog);
+  void LayOutTexts(const engine::FrameDialog& dialog);
+  void ShowScore();
+
+  Game& game_;
+};
+
+}  // namespace ui
