@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "game_fixture.h"
+#include "pixels.h"
+
+namespace {
+
+using engine::ShowMode;
+using testing_support::GameTest;
+using testing_support::PixelAt;
+using testing_support::W;
+
+class ShowFrameTest : public GameTest {
+ protected:
+  // A game of five frames, "Кадр 0" to "Кадр 4", all with their pictures.
+  void StartFiveFrames() {
+    WriteText("Кадры.txt", u8"Кадр 0\r\nКадр 1\r\nКадр 2\r\nКадр 3\r\nКадр 4\r\n");
+    for (int i = 0; i < 5; ++i) AddFrame("Кадр " + std::to_string(i));
+    Start();
+  }
+  std::string GoTo(int index) {
+    Form1().ep.SetItemIndex(index);
+    return ShowFrame(ShowMode::smGoto);
+  }
+};
+
+TEST_F(ShowFrameTest, NewGameStartsAtTheFirstFrameWithScoreZero) {
+  WriteText("Кадры.txt", u8"Начало\t\r\nДалее\r\n");
+  AddFrame("Начало", u8"[действия]\r\nочки=0\r\n");
+  Start();
+  State().score = 7;
+  ASSERT_EQ(ShowFrame(ShowMode::smNewGame), "");
+  EXPECT_EQ(Form1().ep.ItemIndex(), 0);
+  EXPECT_EQ(State().frameFolder, W(u8"Кадры\\Начало"));
+  EXPECT_EQ(State().score, 1) << "0, then the frame's own change";
+  EXPECT_EQ(Form1().Label4.Caption(), W(u8"Очки: 1"));
+  EXPECT_EQ(Form2().Label5.Caption(), W(u8"Очки: 1"));
+  EXPECT_TRUE(Form1().IsShown());
+  EXPECT_FALSE(Form2().IsShown());
+}
+
+TEST_F(ShowFrameTest, TheScoreKeyChangesTheScoreExceptWhenResuming) {
+  struct Case {
+    std::u8string_view value;
+    int32_t afterGoto;
+  };
+  const Case cases[] = {{u8"0", 3}, {u8"2", 1}, {u8"1", 2}, {u8"3", 2}, {u8"abc", 2}, {u8"$2", 1}};
+  StartFiveFrames();
+  for (const Case& c : cases) {
+    WriteText("Кадры/Кадр 1/диалог.ini", std::u8string(u8"[действия]\r\nочки=") + std::u8string(c.value));
+    State().score = 2;
+    ASSERT_EQ(GoTo(1), "");
+    EXPECT_EQ(State().score, c.afterGoto) << W(c.value);
+    ASSERT_EQ(ShowFrame(ShowMode::smResume), "");
+    EXPECT_EQ(State().score, c.afterGoto) << "resuming leaves the score";
+  }
+  State().score = -2;
+  Form1().Label4.SetCaption("");
+  ASSERT_EQ(ShowFrame(ShowMode::smResume), "");
+  EXPECT_EQ(Form1().Label4.Caption(), W(u8"Очки: -2")) << "the captions are written in every mode";
+}
+
+TEST_F(ShowFrameTest, TargetsOutsideTheFrameListAreNoTargets) {
+  WriteText("Кадры/Кадр 0/диалог.ini", u8"[действия]\r\nответ1=0\r\nответ2=5\r\nответ3=4\r\nответ4=-7\r\nдиалог=x\r\n");
+  StartFiveFrames();
+  Form1().ObjectTarget = 3;
+  ASSERT_EQ(GoTo(0), "");
+  EXPECT_EQ(Form1().AnswerTarget, (std::array<int32_t, 4>{0, -1, 4, -1}));
+  EXPECT_EQ(Form1().MessageTarget, -1);
+  EXPECT_EQ(Form1().ObjectTarget, -1);
+}
+
+TEST_F(ShowFrameTest, TextsColoursAndTheirDefaults) {
+  WriteText("Кадры/Кадр 1/диалог.ini",
+            u8"[цвет]\r\nтекст=255\r\nвыделение=65280\r\nтекст фона=16711680\r\nцвет фона=8421504\r\n"
+            u8"[фон]\r\nтекст=Лес шумит.\r\n[диалог]\r\nдиалог=Кто там?\r\nответ1=Я\r\nответ4=Никто\r\n");
+  StartFiveFrames();
+  ASSERT_EQ(GoTo(1), "");
+  EXPECT_EQ(Form1().Label3.Caption(), W(u8"Лес шумит."));
+  EXPECT_EQ(Form1().Label1.Caption(), W(u8"Кто там?"));
+  EXPECT_EQ(Form1().Label11.Caption(), W(u8"Я"));
+  EXPECT_EQ(Form1().Label12.Caption(), "");
+  EXPECT_EQ(Form1().Label14.Caption(), W(u8"Никто"));
+  EXPECT_EQ(Form1().TextColour, 255);
+  EXPECT_EQ(Form1().HighlightColour, 65280);
+  EXPECT_EQ(Form1().Label1.GetFont().colour, 255);
+  EXPECT_EQ(Form1().Label13.GetFont().colour, 255);
+  EXPECT_EQ(Form1().Label12.GetColour(), 65280);
+  EXPECT_EQ(Form1().Label3.GetFont().colour, 16711680);
+  EXPECT_EQ(Form1().GetColour(), 8421504);
+  EXPECT_EQ(Form1().fon.BackgroundColour(), 8421504);
+  EXPECT_EQ(Form1().Image2.BackgroundColour(), 8421504);
+
+  ASSERT_EQ(GoTo(2), "");
+  EXPECT_EQ(Form1().TextColour, 0);
+  EXPECT_EQ(Form1().HighlightColour, -16777188);
+  EXPECT_EQ(Form1().Label3.GetFont().colour, -16777211);
+  EXPECT_EQ(Form1().GetColour(), 0);
+  EXPECT_EQ(Form1().Label1.Caption(), "");
+}
+
+TEST_F(ShowFrameTest, ThePicturesShowAtTheirPlaces) {
+  StartFiveFrames();
+  WritePicture("Кадры/Кадр 3/фон.jpg", 640, 480, 0xFF0000);
+  WritePicture("Кадры/Кадр 3/диалог.jpg", 800, 100, 0x0000FF);
+  WriteText("Кадры/Кадр 3/диалог.ini", u8"[цвет]\r\nцвет фона=65280\r\n");
+  ASSERT_EQ(GoTo(3), "");
+  const auto shot = testing_support::Snapshot(Form1());
+  EXPECT_TRUE(testing_support::Near(PixelAt(shot.get(), 100, 100), 0xFF0000));
+  EXPECT_EQ(PixelAt(shot.get(), 79, 100), 0x00FF00u) << "the frame's colour around the picture";
+  EXPECT_TRUE(testing_support::Near(PixelAt(shot.get(), 400, 479 + 10), 0x0000FF));
+  EXPECT_EQ(PixelAt(shot.get(), 400, 479 + 5), 0x00FF00u);
+}
+
+TEST_F(ShowFrameTest, PictureSwitchesBlankTheBackgroundOrHideTheDialogue) {
+  WriteText("Кадры/Кадр 1/диалог.ini", u8"[цвет]\r\nцвет фона=255\r\n");
+  WriteText("Кадры/Кадр 2/диалог.ini",
+            u8"[фон]\r\nпоказывать=2\r\n[диалог]\r\nпоказывать=0\r\nдиалог=Скрыто\r\n[действия]\r\nответ1=3\r\n");
+  StartFiveFrames();
+  std::filesystem::remove(folder_.path() / "Кадры/Кадр 2/фон.jpg");  // never opened
+  ASSERT_EQ(GoTo(1), "");
+  ASSERT_EQ(GoTo(2), "");
+  ASSERT_TRUE(Form1().fon.Picture());
+  EXPECT_EQ(Form1().fon.Picture()->At(10, 10) & 0xFFFFFF, 0xFF0000u) << "blanked in the previous frame's colour";
+  EXPECT_EQ(Form1().fon.Picture()->width, 800);
+  EXPECT_FALSE(Form1().Image2.Visible());
+  EXPECT_FALSE(Form1().Label1.Showing());
+  EXPECT_EQ(Form1().Label1.Caption(), W(u8"Скрыто"));
+  EXPECT_EQ(Form1().AnswerTarget[0], 3);
+}
+
+TEST_F(ShowFrameTest, AnswersOneAndTwoNarrowBesideAnswersThreeAndFour) {
+  WriteText("Переменные.txt", u8"пусто");
+  const std::u8string sixty(60, u8'a');
+  WriteText("Кадры/Кадр 0/диалог.ini",
+            u8"[диалог]\r\nответ1=" + sixty + u8"\r\nответ2=" + sixty + u8"\r\nответ4=?пусто?\r\n");
+  StartFiveFrames();
+  ASSERT_EQ(GoTo(0), "");
+  EXPECT_EQ(Form1().Label11.Caption(), std::string(60, 'a')) << "beside an empty answer 3: one line of up to 90";
+  EXPECT_EQ(Form1().Label12.Caption(), std::string(40, 'a') + "\r" + std::string(20, 'a'))
+      << "answer 4 as read has text, though it shows nothing";
+  EXPECT_EQ(Form1().Label12.Height(), 32);
+  EXPECT_EQ(Form1().Label14.Caption(), "");
+}
+
+TEST_F(ShowFrameTest, VariablesActAtEveryPresentationAndFillTheTexts) {
+  WriteText("Переменные.txt", u8"деньги\r\nимя");
+  WriteText("Кадры/Кадр 1/переменные.ini",
+            u8"[деньги]\r\nзначение=1\r\nдействие=2\r\n[имя]\r\nзначение=Ира\r\nдействие=6\r\n");
+  WriteText("Кадры/Кадр 1/диалог.ini", u8"[диалог]\r\nдиалог=?имя?, у вас ?деньги? монет\r\n");
+  StartFiveFrames();
+  ASSERT_EQ(GoTo(1), "");
+  EXPECT_EQ(Form1().Label1.Caption(), W(u8"Ира, у вас 1 монет"));
+  EXPECT_EQ(Form1().MessageText, W(u8"Ира, у вас 1 монет"));
+  ASSERT_EQ(ShowFrame(ShowMode::smResume), "");
+  ASSERT_EQ(ShowFrame(ShowMode::smResume), "");
+  EXPECT_EQ(State().variables[0], "3");
+  EXPECT_EQ(Form1().Label1.Caption(), W(u8"Ира, у вас 3 монет"));
+}
+
+TEST_F(ShowFrameTest, NoLineAtTheIndexEndsTheCallAtOnce) {
+  WriteText("Кадры.txt", u8"");
+  Start();
+  State().score = 5;
+  EXPECT_EQ(ShowFrame(ShowMode::smNewGame), "List index out of bounds (-1)");
+  EXPECT_EQ(State().score, 0);
+  EXPECT_FALSE(Form1().IsShown());
+}
+
+TEST_F(ShowFrameTest, AMissingBackgroundEndsTheCallWithWhatEarlierStepsDid) {
+  WriteText("Кадры/Кадр 1/диалог.ini",
+            u8"[цвет]\r\nтекст=255\r\n[действия]\r\nответ1=4\r\nочки=0\r\n[диалог]\r\nдиалог=Новый\r\n");
+  WriteText("Кадры/Кадр 0/диалог.ini", u8"[диалог]\r\nдиалог=Старый\r\n");
+  StartFiveFrames();
+  ASSERT_EQ(ShowFrame(ShowMode::smNewGame), "");
+  Form2().Show();
+  Form1().Hide();
+  std::filesystem::remove(folder_.path() / "Кадры/Кадр 1/фон.jpg");
+  EXPECT_EQ(GoTo(1),
+            "Cannot open file \"" + folder_.path().native() + "/Кадры\\Кадр 1\\фон.jpg\". " + std::strerror(ENOENT));
+  EXPECT_EQ(State().frameFolder, W(u8"Кадры\\Кадр 1"));
+  EXPECT_EQ(Form1().AnswerTarget[0], 4);
+  EXPECT_EQ(Form1().TextColour, 255);
+  EXPECT_EQ(Form1().Label1.Caption(), W(u8"Старый")) << "the texts stay those of the frame before";
+  EXPECT_EQ(State().score, 0) << "no score change";
+  EXPECT_TRUE(Form2().IsShown()) << "the windows are not switched";
+  EXPECT_FALSE(Form1().IsShown());
+}
+
+TEST_F(ShowFrameTest, AMissingDialoguePictureLeavesTheNewBackground) {
+  StartFiveFrames();
+  ASSERT_EQ(GoTo(0), "");
+  WritePicture("Кадры/Кадр 2/фон.jpg", 100, 100, 0x00FF00);
+  std::filesystem::remove(folder_.path() / "Кадры/Кадр 2/диалог.jpg");
+  EXPECT_NE(GoTo(2), "");
+  EXPECT_EQ(Form1().fon.Picture()->width, 100);
+}
+
+TEST_F(ShowFrameTest, AMissingFrameFolderTakesEveryDefaultAndFailsOnTheBackground) {
+  StartFiveFrames();
+  ASSERT_EQ(GoTo(1), "");
+  std::filesystem::remove_all(folder_.path() / "Кадры/Кадр 3");
+  State().score = 4;
+  EXPECT_TRUE(GoTo(3).starts_with("Cannot open file"));
+  EXPECT_EQ(Form1().AnswerTarget, (std::array<int32_t, 4>{-1, -1, -1, -1}));
+  EXPECT_EQ(State().score, 4);
+}
+
+TEST_F(ShowFrameTest, FrameNamesThatClimbOutOfTheFramesFolderStayInsideTheGame) {
+  WriteText("Кадры.txt", u8"..\\..\\..\\etc\r\n/etc\r\n");
+  Start();
+  EXPECT_TRUE(ShowFrame(ShowMode::smNewGame).starts_with("Cannot open file")) << "no picture there, no crash";
+  EXPECT_EQ(State().frameFolder, W(u8"Кадры\\..\\..\\..\\etc"));
+}
+
+TEST_F(ShowFrameTest, TheFrameMusicChangesOnlyWithAFrameOfItsOwn) {
+  StartFiveFrames();
+  folder_.Write("Кадры/Кадр 1/фон.mp3", "music");
+  folder_.Write("Кадры/Кадр 2/фон.mp3", "");
+  folder_.Write("Кадры/Кадр 2/звук.mp3", "sound");
+  ASSERT_EQ(GoTo(1), "");
+  EXPECT_EQ(State().musicPath, W(u8"Кадры\\Кадр 1\\фон.mp3"));
+  audio_.calls.clear();
+  ASSERT_EQ(GoTo(2), "");
+  EXPECT_EQ(State().musicPath, W(u8"Кадры\\Кадр 1\\фон.mp3")) << "an empty фон.mp3 keeps the music";
+  EXPECT_EQ(audio_.calls, (std::vector<std::string>{"stop 0", "stop 0", "stop 0", "stop 0",
+                                                    "create Кадры\\Кадр 2\\звук.mp3", "play 2", "stop 0"}));
+  audio_.calls.clear();
+  ASSERT_EQ(ShowFrame(ShowMode::smResume), "");
+  EXPECT_EQ(audio_.calls[3], "stop 1") << "the music slot stopped";
+  EXPECT_EQ(audio_.calls[4], "create Кадры\\Кадр 1\\фон.mp3 loop") << "and the music started again";
+}
+
+TEST_F(ShowFrameTest, GarbageAndHugeValuesGiveDefaultsWithoutHarm) {
+  std::string garbage;
+  for (int i = 0; i < 3000; ++i) garbage += static_cast<char>((i * 131 + 7) % 256);
+  folder_.Write("Кадры/Кадр 1/диалог.ini", garbage + W(u8"\r\n[диалог]\r\nдиалог=") + std::string(10 << 20, 'x'));
+  StartFiveFrames();
+  ASSERT_EQ(GoTo(1), "");
+  EXPECT_EQ(Form1().MessageText.size(), 2047u);
+  EXPECT_EQ(Form1().Label1.Height(), 16 * 21);
+  EXPECT_EQ(Form1().AnswerTarget[0], -1);
+}
+
+}  // namespace

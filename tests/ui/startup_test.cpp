@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+
+namespace {
+
+using testing_support::GameTest;
+using testing_support::W;
+
+const char* const kNoFrameList = "Проигрыватель не может нати файл со списком кадров, попробуйте создать его вручную!";
+
+class StartupTest : public GameTest {};
+
+TEST_F(StartupTest, TheMenuComesFirstAndThePlayerWindowWaitsHidden) {
+  WriteText("Кадры.txt", u8"\tНачало\r\nЛес\r\rКонец\r\n");
+  Start();
+  EXPECT_TRUE(Form2().IsShown());
+  EXPECT_FALSE(Form1().IsShown());
+  EXPECT_EQ(Form1().ep.Items(), (std::vector<std::string>{W(u8"\tНачало"), W(u8"Лес"), "", W(u8"Конец")}));
+  EXPECT_EQ(Form1().ep.ItemIndex(), -1);
+  EXPECT_FALSE(Form1().Panel1.Visible());
+  EXPECT_EQ(Form1().Bounds().w, 800);
+  EXPECT_EQ(Form1().Bounds().h, 600);
+  EXPECT_TRUE(messages_.empty());
+  ASSERT_FALSE(audio_.calls.empty());
+  EXPECT_EQ(audio_.calls.back(), "create " + folder_.path().native() + "/звуки\\фон.mp3 loop")
+      << "the menu music, from the game folder, is the first sound";
+}
+
+TEST_F(StartupTest, AMissingOrEmptyFrameListIsReportedAndPlayGoesOnWithoutFrames) {
+  for (bool asFolder : {false, true}) {
+    if (asFolder) folder_.MakeFolder("Кадры.txt");
+    if (!asFolder) WriteText("Кадры.txt", u8"");
+    Start();
+    EXPECT_EQ(messages_, (std::vector<std::string>{kNoFrameList}));
+    EXPECT_TRUE(Form1().ep.Items().empty());
+    messages_.clear();
+    player_.reset();
+    std::filesystem::remove_all(folder_.path() / "Кадры.txt");
+  }
+}
+
+TEST_F(StartupTest, TheSettingsShapeBothScoreLabels) {
+  WriteText("Кадры.txt", u8"a");
+  WriteText("Настройки.ini",
+            u8"[вывод]\r\nочкитекст=Золото:\r\nочкицвет=255\r\nвыводочки=2\r\n[цвет]\r\nцвет фона=-16777211\r\n");
+  Start();
+  EXPECT_EQ(Form2().Label5.Caption(), W(u8"Золото: 0"));
+  EXPECT_FALSE(Form2().Label5.Visible());
+  EXPECT_TRUE(Form1().Label4.Visible());
+  EXPECT_EQ(Form2().Label5.GetFont().colour, 255);
+  EXPECT_EQ(Form1().Label4.GetFont().colour, 255);
+  EXPECT_EQ(Form2().Image1.BackgroundColour(), -16777211);
+  EXPECT_EQ(Form1().fon.BackgroundColour(), -16777211);
+  EXPECT_EQ(Form1().Image2.BackgroundColour(), -16777211);
+  EXPECT_EQ(State().scoreCaption, W(u8"Золото:"));
+}
+
+TEST_F(StartupTest, WithoutSettingsBothScoreLabelsAreBlack) {
+  WriteText("Кадры.txt", u8"a");
+  Start();
+  EXPECT_EQ(Form2().Label5.Caption(), W(u8"Очки: 0"));
+  EXPECT_EQ(Form2().Label5.GetFont().colour, 0);
+  EXPECT_EQ(Form1().Label4.GetFont().colour, 0);
+  EXPECT_TRUE(Form2().Label5.Visible());
+}
+
+TEST_F(StartupTest, DebugModeShowsTheFrameListPanel) {
+  WriteText("Кадры.txt", u8"a");
+  Start("ИграОтладка.exe");
+  EXPECT_TRUE(Form1().Panel1.Visible());
+}
+
+TEST_F(StartupTest, TheMenuActivationCheckClosesThePlayerWindowWithoutAFrameList) {
+  WriteText("Кадры.txt", u8"a");
+  WriteText("Переменные.txt", u8"");
+  AddFrame("a");
+  Start();
+  ASSERT_EQ(ShowFrame(engine::ShowMode::smNewGame), "");
+  audio_.calls.clear();
+  Form2().FormActivate();
+  EXPECT_TRUE(Form1().IsShown()) << "the frame list is there";
+  EXPECT_EQ(audio_.calls, (std::vector<std::string>{"stop 0"})) << "the menu click slot is stopped";
+  std::filesystem::remove(folder_.path() / "Кадры.txt");
+  Form2().FormActivate();
+  EXPECT_FALSE(Form1().IsShown());
+}
+
+}  // namespace
