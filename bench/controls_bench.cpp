@@ -4,8 +4,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <turbojpeg.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -13,10 +13,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string>
 #include <sstream>
+#include <string>
 #include <vector>
 
+#include "fixtures.h"
 #include "platform/controls/event_loop.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image_view.h"
@@ -27,32 +28,10 @@
 
 namespace {
 
-// A photograph-like 800x600 picture: smooth gradients with some detail.
-std::string MakeJpeg() {
-  std::vector<uint32_t> pixels(800 * 600);
-  for (int y = 0; y < 600; ++y) {
-    for (int x = 0; x < 800; ++x) {
-      const uint32_t r = (x * 255 / 800) ^ ((y * 7) & 0x1F);
-      const uint32_t g = (y * 255 / 600) ^ ((x * 5) & 0x0F);
-      const uint32_t b = ((x + y) * 3) & 0xFF;
-      pixels[y * 800 + x] = (r << 16) | (g << 8) | b;
-    }
-  }
-  tjhandle encoder = tjInitCompress();
-  unsigned char* data = nullptr;
-  unsigned long size = 0;
-  tjCompress2(encoder, reinterpret_cast<unsigned char*>(pixels.data()), 800, 800 * 4, 600, TJPF_BGRX, &data, &size,
-              TJSAMP_420, 85, 0);
-  std::string bytes(reinterpret_cast<char*>(data), size);
-  tjFree(data);
-  tjDestroy(encoder);
-  return bytes;
-}
-
 const std::filesystem::path& JpegFile() {
   static const std::filesystem::path path = [] {
     auto file = std::filesystem::temp_directory_path() / "kadry-bench-picture.jpg";
-    std::ofstream(file, std::ios::binary) << MakeJpeg();
+    std::ofstream(file, std::ios::binary) << bench::PhotoJpeg(800, 600);
     return file;
   }();
   return path;

@@ -1,7 +1,6 @@
 // What finding and reading a frame's files costs, against the bare system
 // calls that any player must make.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures.h"
 #include "platform/files/file_bytes.h"
 #include "platform/files/name_resolver.h"
 #include "platform/files/profile_file.h"
@@ -71,15 +71,7 @@ struct Game {
       names.push_back(Win1251(u8"кадры\\кадр ") + std::to_string(i) + Win1251(u8"\\ДИАЛОГ.ini"));
       hostPaths.push_back(folder + "/диалог.ini");
     }
-    // Folder times a few seconds old, as a game's folders are while it plays.
-    timespec past[2];
-    clock_gettime(CLOCK_REALTIME, &past[0]);
-    past[0].tv_sec -= 5;
-    past[1] = past[0];
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-      if (entry.is_directory()) ::utimensat(AT_FDCWD, entry.path().c_str(), past, 0);
-    }
-    ::utimensat(AT_FDCWD, root.c_str(), past, 0);
+    bench::AgeFolders(root);
     std::filesystem::current_path(root);
   }
   ~Game() { std::filesystem::remove_all(root); }

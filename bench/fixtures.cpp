@@ -1,0 +1,45 @@
+#include "fixtures.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <turbojpeg.h>
+
+#include <cstdint>
+#include <ctime>
+#include <vector>
+
+namespace bench {
+
+void AgeFolders(const std::filesystem::path& root) {
+  timespec past[2];
+  clock_gettime(CLOCK_REALTIME, &past[0]);
+  past[0].tv_sec -= 5;
+  past[1] = past[0];
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.is_directory()) ::utimensat(AT_FDCWD, entry.path().c_str(), past, 0);
+  }
+  ::utimensat(AT_FDCWD, root.c_str(), past, 0);
+}
+
+std::string PhotoJpeg(int width, int height) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const uint32_t r = (x * 255 / width) ^ ((y * 7) & 0x1F);
+      const uint32_t g = (y * 255 / height) ^ ((x * 5) & 0x0F);
+      const uint32_t b = ((x + y) * 3) & 0xFF;
+      pixels[static_cast<size_t>(y) * width + x] = (r << 16) | (g << 8) | b;
+    }
+  }
+  tjhandle encoder = tjInitCompress();
+  unsigned char* data = nullptr;
+  unsigned long size = 0;
+  tjCompress2(encoder, reinterpret_cast<unsigned char*>(pixels.data()), width, width * 4, height, TJPF_BGRX, &data,
+              &size, TJSAMP_420, 85, 0);
+  std::string bytes(reinterpret_cast<char*>(data), size);
+  tjFree(data);
+  tjDestroy(encoder);
+  return bytes;
+}
+
+}  // namespace bench

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace bench {
+
+// Sets the modification time of `root` and every folder in it a few seconds
+// into the past, as a game's folders are while it plays, so that the name
+// resolver trusts its listings of them.
+void AgeFolders(const std::filesystem::path& root);
+
+// JPEG data of a photograph-like picture: smooth gradients with some fine
+// detail, which costs a decoder what real backgrounds cost it.
+std::string PhotoJpeg(int width, int height);
+
+}  // namespace bench

@@ -1,0 +1,115 @@
+// What presenting a frame costs: against decoding its two pictures alone, and
+// at the end of a long frame list against its start.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/player.h"
+#include "fixtures.h"
+#include "platform/controls/picture_file.h"
+#include "platform/text/cp1251.h"
+#include "ratio_report.h"
+
+namespace {
+
+using platform::Win1251;
+
+constexpr int kFrames = 10000;
+constexpr int kVariables = 20;
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A typical frame: both pictures, six texts with placeholders, and an action
+// on each of the game's variables.
+void WriteFrame(const std::filesystem::path& folder) {
+  WriteFile(folder / "фон.jpg", bench::PhotoJpeg(800, 600));
+  WriteFile(folder / "диалог.jpg", bench::PhotoJpeg(800, 121));
+  std::string actions;
+  for (int i = 0; i < kVariables; ++i) {
+    actions.append("[v").append(std::to_string(i)).append("]\r\n");
+    actions.append(Win1251(u8"значение=")).append(std::to_string(i)).append("\r\n");
+    actions.append(Win1251(u8"действие=2\r\n"));
+  }
+  WriteFile(folder / "переменные.ini", actions);
+  const std::string text = Win1251(u8"У вас ?v1? монет и ?v2? ключей; до башни ?v3? шагов, а до реки — ?v4?.");
+  std::string dialog = Win1251(u8"[цвет]\r\nтекст=16777215\r\nвыделение=65535\r\n");
+  dialog.append(Win1251(u8"[действия]\r\nответ1=1\r\nответ2=2\r\nочки=0\r\n"));
+  dialog.append(Win1251(u8"[фон]\r\nтекст=")).append(text).append(text).append("\r\n");
+  dialog.append(Win1251(u8"[диалог]\r\nдиалог=")).append(text).append(text).append("\r\n");
+  dialog.append(Win1251(u8"ответ1=")).append(text).append("\r\n");
+  dialog.append(Win1251(u8"ответ2=")).append(text).append("\r\n");
+  dialog.append(Win1251(u8"ответ3=Да\r\nответ4=Нет\r\n"));
+  WriteFile(folder / "диалог.ini", dialog);
+}
+
+struct Game {
+  std::filesystem::path root;
+  sound::SilentOutput silent;
+  std::unique_ptr<app::Player> player;
+
+  Game() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kadry-frames-XXXXXX").native();
+    root = ::mkdtemp(pattern.data());
+    std::string frameList;
+    for (int i = 0; i < kFrames; ++i) frameList.append(Win1251(u8"Кадр ")).append(std::to_string(i)).append("\r\n");
+    WriteFile(root / "Кадры.txt", frameList);
+    std::string names;
+    for (int i = 0; i < kVariables; ++i) names.append("v").append(std::to_string(i)).append("\r\n");
+    WriteFile(root / "Переменные.txt", names);
+    WriteFrame(root / "Кадры" / "Кадр 0");
+    WriteFrame(root / "Кадры" / ("Кадр " + std::to_string(kFrames - 1)));
+    bench::AgeFolders(root);
+    std::filesystem::current_path(root);
+    player = std::make_unique<app::Player>(root / "kadry", silent);
+  }
+  ~Game() {
+    player.reset();
+    std::filesystem::remove_all(root);
+  }
+  void Present(int index) {
+    player->Form1().ep.SetItemIndex(index);
+    player->Form1().ShowFrame(engine::ShowMode::smGoto);
+  }
+};
+
+Game& TheGame() {
+  static Game game;
+  return game;
+}
+
+void BM_DecodeTwoPictures(benchmark::State& state) {
+  const auto folder = TheGame().root / "Кадры" / "Кадр 0";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(platform::LoadPictureFile({folder / "фон.jpg", "фон.jpg"}));
+    benchmark::DoNotOptimize(platform::LoadPictureFile({folder / "диалог.jpg", "диалог.jpg"}));
+  }
+}
+BENCHMARK(BM_DecodeTwoPictures)->Unit(benchmark::kMicrosecond);
+
+void BM_PresentFirstFrame(benchmark::State& state) {
+  for (auto _ : state) TheGame().Present(0);
+}
+BENCHMARK(BM_PresentFirstFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PresentLastFrame(benchmark::State& state) {
+  for (auto _ : state) TheGame().Present(kFrames - 1);
+}
+BENCHMARK(BM_PresentLastFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return bench::RunAndReportRatios(argc, argv,
+                                   {
+                                       {"presenting a typical frame / decoding its two pictures",
+                                        "BM_PresentFirstFrame", "BM_DecodeTwoPictures", 1.3},
+                                       {"presenting frame 9,999 / presenting frame 0 (10,000 frames)",
+                                        "BM_PresentLastFrame", "BM_PresentFirstFrame", 1.1},
+                                   });
+}
