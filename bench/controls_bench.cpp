@@ -39,10 +39,10 @@ const std::filesystem::path& JpegFile() {
 
 void BM_DecodeBare(benchmark::State& state) {
   for (auto _ : state) {
-    std::ifstream in(JpegFile(), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    const std::string data = bytes.str();
+    std::ifstream in(JpegFile(), std::ios::binary | std::ios::ate);
+    std::string data(static_cast<size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
     tjhandle decoder = tjInitDecompress();
     int width = 0, height = 0, subsampling = 0, colourSpace = 0;
     auto* jpeg = reinterpret_cast<const unsigned char*>(data.data());

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <string>
 
 namespace bench {
 namespace {
@@ -12,7 +13,10 @@ class CollectingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) nanoseconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      // The median of the repetitions, which one disturbed run does not move.
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        nanoseconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -28,7 +32,15 @@ class CollectingReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int RunAndReportRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
-  benchmark::Initialize(&argc, argv);
+  // Each benchmark runs a few times unless the command line says otherwise;
+  // the ratios use the medians.
+  std::vector<char*> arguments(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=3";
+  std::string aggregates = "--benchmark_display_aggregates_only=true";
+  std::string plain = "--benchmark_color=false";
+  arguments.insert(arguments.begin() + 1, {repetitions.data(), aggregates.data(), plain.data()});
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
   CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
