@@ -193,27 +193,42 @@ TEST_F(ShowFrameTest, AMissingBackgroundEndsTheCallWithWhatEarlierStepsDid) {
 TEST_F(ShowFrameTest, AMissingDialoguePictureLeavesTheNewBackground) {
   StartFiveFrames();
   ASSERT_EQ(GoTo(0), "");
+  const auto previousPanel = Form1().Image2.Picture();
   WritePicture("Кадры/Кадр 2/фон.jpg", 100, 100, 0x00FF00);
   std::filesystem::remove(folder_.path() / "Кадры/Кадр 2/диалог.jpg");
-  EXPECT_NE(GoTo(2), "");
+  EXPECT_EQ(GoTo(2),
+            "Cannot open file \"" + folder_.path().native() + "/Кадры\\Кадр 2\\диалог.jpg\". " + std::strerror(ENOENT));
   EXPECT_EQ(Form1().fon.Picture()->width, 100);
+  EXPECT_EQ(Form1().Image2.Picture(), previousPanel);
 }
 
 TEST_F(ShowFrameTest, AMissingFrameFolderTakesEveryDefaultAndFailsOnTheBackground) {
+  WriteText("Кадры/Кадр 1/диалог.ini", u8"[действия]\r\nответ1=2\r\nдиалог=3\r\n");
   StartFiveFrames();
+  folder_.Write("Кадры/Кадр 1/фон.mp3", "music");
   ASSERT_EQ(GoTo(1), "");
   std::filesystem::remove_all(folder_.path() / "Кадры/Кадр 3");
   State().score = 4;
-  EXPECT_TRUE(GoTo(3).starts_with("Cannot open file"));
+  audio_.calls.clear();
+  EXPECT_EQ(GoTo(3),
+            "Cannot open file \"" + folder_.path().native() + "/Кадры\\Кадр 3\\фон.jpg\". " + std::strerror(ENOENT));
   EXPECT_EQ(Form1().AnswerTarget, (std::array<int32_t, 4>{-1, -1, -1, -1}));
+  EXPECT_EQ(Form1().MessageTarget, -1);
   EXPECT_EQ(State().score, 4);
+  EXPECT_EQ(State().musicPath, W(u8"Кадры\\Кадр 1\\фон.mp3"));
+  EXPECT_EQ(audio_.calls,
+            (std::vector<std::string>{"stop 0", "stop 0", "stop 0", "stop 0", "create Кадры\\Кадр 3\\звук.mp3"}))
+      << "the music plays on; the frame sound slot is stopped and gets no stream";
 }
 
-TEST_F(ShowFrameTest, FrameNamesThatClimbOutOfTheFramesFolderStayInsideTheGame) {
+TEST_F(ShowFrameTest, FrameNamesThatClimbOutOfTheFramesFolderDoNoHarm) {
   WriteText("Кадры.txt", u8"..\\..\\..\\etc\r\n/etc\r\n");
   Start();
-  EXPECT_TRUE(ShowFrame(ShowMode::smNewGame).starts_with("Cannot open file")) << "no picture there, no crash";
+  EXPECT_TRUE(ShowFrame(ShowMode::smNewGame).starts_with("Cannot open file"));
   EXPECT_EQ(State().frameFolder, W(u8"Кадры\\..\\..\\..\\etc"));
+  Form1().ep.SetItemIndex(1);
+  EXPECT_TRUE(ShowFrame(ShowMode::smGoto).starts_with("Cannot open file"));
+  EXPECT_EQ(State().frameFolder, W(u8"Кадры\\/etc"));
 }
 
 TEST_F(ShowFrameTest, TheFrameMusicChangesOnlyWithAFrameOfItsOwn) {

@@ -22,8 +22,7 @@ TEST_F(StartupTest, TheMenuComesFirstAndThePlayerWindowWaitsHidden) {
   EXPECT_EQ(Form1().Bounds().w, 800);
   EXPECT_EQ(Form1().Bounds().h, 600);
   EXPECT_TRUE(messages_.empty());
-  ASSERT_FALSE(audio_.calls.empty());
-  EXPECT_EQ(audio_.calls.back(), "create " + folder_.path().native() + "/звуки\\фон.mp3 loop")
+  EXPECT_EQ(audio_.calls, (std::vector<std::string>{"create " + folder_.path().native() + "/звуки\\фон.mp3 loop"}))
       << "the menu music, from the game folder, is the first sound";
 }
 
@@ -82,6 +81,35 @@ TEST_F(StartupTest, TheMenuActivationCheckClosesThePlayerWindowWithoutAFrameList
   EXPECT_TRUE(Form1().IsShown()) << "the frame list is there";
   EXPECT_EQ(audio_.calls, (std::vector<std::string>{"stop 0"})) << "the menu click slot is stopped";
   std::filesystem::remove(folder_.path() / "Кадры.txt");
+  Form2().FormActivate();
+  EXPECT_FALSE(Form1().IsShown());
+}
+
+// Started from another folder, the player reads its frame list, settings and
+// start-up music from its own folder, and everything else from the working
+// directory.
+TEST_F(StartupTest, TheGameFolderAndTheWorkingDirectoryEachServeTheirOwnFiles) {
+  WriteText("Игра/Кадры.txt", u8"Первый\r\nВторой");
+  WriteText("Игра/Настройки.ini", u8"[вывод]\r\nочкитекст=Игра:\r\n");
+  WriteText("Работа/Кадры.txt", u8"Чужой");
+  WriteText("Работа/Настройки.ini", u8"[вывод]\r\nочкитекст=Работа:\r\n");
+  WriteText("Работа/Переменные.txt", u8"x");
+  WriteText("Работа/Кадры/Первый/переменные.ini", u8"[x]\r\nзначение=из работы\r\nдействие=6\r\n");
+  WriteText("Работа/Кадры/Первый/диалог.ini", u8"[диалог]\r\nдиалог=?x?\r\n");
+  WritePicture("Работа/Кадры/Первый/фон.jpg", 800, 600, 0);
+  WritePicture("Работа/Кадры/Первый/диалог.jpg", 800, 121, 0);
+  testing_support::WorkingDirectory elsewhere(folder_.path() / "Работа");
+  Start("Игра/kadry");
+  EXPECT_EQ(Form1().ep.Items(), (std::vector<std::string>{W(u8"Первый"), W(u8"Второй")}));
+  EXPECT_EQ(Form2().Label5.Caption(), W(u8"Игра: 0"));
+  EXPECT_EQ(audio_.calls[0], "create " + (folder_.path() / "Игра").native() + "/звуки\\фон.mp3 loop");
+  ASSERT_EQ(ShowFrame(engine::ShowMode::smNewGame), "");
+  EXPECT_EQ(Form1().Label1.Caption(), W(u8"из работы"));
+
+  std::filesystem::remove(folder_.path() / "Игра/Кадры.txt");
+  Form2().FormActivate();
+  EXPECT_TRUE(Form1().IsShown()) << "the activation check looks in the working directory";
+  std::filesystem::remove(folder_.path() / "Работа/Кадры.txt");
   Form2().FormActivate();
   EXPECT_FALSE(Form1().IsShown());
 }
