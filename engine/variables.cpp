@@ -179,7 +179,7 @@ bool IsNotNumber(std::string_view value) {
 
 std::string FormatQuotient(double value, char decimalSeparator) {
   if (value == 0) return "0";
-  if (value < 0) return "-" + FormatQuotient(-value, decimalSeparator);
+  if (value < 0) return FormatQuotient(-value, decimalSeparator).insert(0, 1, '-');
   const Significand significand = SignificandOf(value);
   if (significand.exponent >= -4) return Positional(significand.digits, significand.exponent, decimalSeparator);
   return Scientific(significand.digits, significand.exponent, decimalSeparator);
