@@ -7,7 +7,7 @@
 #include "app/player.h"
 #include "engine/program_file.h"
 #include "platform/controls/event_loop.h"
-#include "sound/sound_slots.h"
+#include "sound/mixer_output.h"
 
 int main(int argc, char** argv) {
   if (!platform::StartVideo()) {
@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
   const char* searchPath = std::getenv("PATH");
   const auto program = engine::ProgramFileAsStarted(argc > 0 ? argv[0] : "kadry", std::filesystem::current_path(),
                                                     searchPath ? searchPath : "");
-  sound::SilentOutput silent;
-  app::Player player(program, silent);
+  sound::MixerOutput audio;
+  app::Player player(program, audio);
   player.Run();
   return 0;
 }

@@ -5,6 +5,7 @@ namespace sound {
 void SoundSlots::Play(Slot slot, const platform::HostFile& file) {
   const bool loop = slot == Slot::MenuMusic || slot == Slot::FrameMusic;
   StreamHandle& handle = handles_[static_cast<size_t>(slot)];
+  if (handle != 0) output_.Forget(handle);
   handle = output_.CreateStream(file, loop);
   if (handle != 0) output_.Play(handle);
 }

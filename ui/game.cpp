@@ -6,6 +6,7 @@ namespace ui {
 
 Game::Game(engine::GameFiles& gameFiles, sound::AudioOutput& audio, char decimalSeparator)
     : files(gameFiles),
+      audio(audio),
       variables(gameFiles, state.variables, decimalSeparator,
                 [this](const std::vector<std::string>& lines) { ShowWorkingList(lines); }),
       sounds(audio) {}

@@ -23,6 +23,7 @@ struct Game {
   void ShowWorkingList(const std::vector<std::string>& lines);
 
   engine::GameFiles& files;
+  sound::AudioOutput& audio;
   engine::GameState state;
   engine::Variables variables;
   sound::SoundSlots sounds;

@@ -75,6 +75,7 @@ TForm1::TForm1(Game& game)
 void TForm1::FormCreate(bool debug) {
   SetBounds(0, 0, 800, 600);
   Panel1.SetVisible(debug);
+  game_.audio.OpenDevice();
   const platform::HostFile frameList = game_.files.Find(Place::GameFolder, engine::kFrameListFile);
   if (engine::FileSizeOf(frameList) >= 1) {
     ep.SetItems(platform::ReadTextList(frameList));

@@ -14,11 +14,13 @@
 namespace testing_support {
 
 // An audio output that plays nothing and writes down what it was asked:
-// "create <file> loop", "play <n>", "stop <n>". Files that exist get a
+// "open", "create <file> loop", "play <n>", "stop <n>", "forget <n>". Files that exist get a
 // stream; others 0.
 class RecordingOutput : public sound::AudioOutput {
  public:
+  void OpenDevice() override { calls.push_back("open"); }
   sound::StreamHandle CreateStream(const platform::HostFile& file, bool loop) override;
+  void Forget(sound::StreamHandle stream) override { calls.push_back("forget " + std::to_string(stream)); }
   void Play(sound::StreamHandle stream) override { calls.push_back("play " + std::to_string(stream)); }
   void Stop(sound::StreamHandle stream) override { calls.push_back("stop " + std::to_string(stream)); }
   std::vector<std::string> calls;

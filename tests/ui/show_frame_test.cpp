@@ -246,7 +246,8 @@ TEST_F(ShowFrameTest, TheFrameMusicChangesOnlyWithAFrameOfItsOwn) {
   audio_.calls.clear();
   ASSERT_EQ(ShowFrame(ShowMode::smResume), "");
   EXPECT_EQ(audio_.calls[3], "stop 1") << "the music slot stopped";
-  EXPECT_EQ(audio_.calls[4], "create Кадры\\Кадр 1\\фон.mp3 loop") << "and the music started again";
+  EXPECT_EQ(audio_.calls[4], "forget 1") << "its stream no longer held";
+  EXPECT_EQ(audio_.calls[5], "create Кадры\\Кадр 1\\фон.mp3 loop") << "and the music started again";
 }
 
 TEST_F(ShowFrameTest, GarbageAndHugeValuesGiveDefaultsWithoutHarm) {
