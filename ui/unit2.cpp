@@ -60,6 +60,14 @@ void TForm2::ShowMenu() {
 
 void TForm2::PlayMenuMusic(const platform::HostFile& file) { game_.sounds.Play(sound::Slot::MenuMusic, file); }
 
+void TForm2::PlayMenuHover(const platform::HostFile& file) { game_.sounds.Play(sound::Slot::MenuHover, file); }
+
+void TForm2::PlayMenuClick(const platform::HostFile& file) { game_.sounds.Play(sound::Slot::MenuClick, file); }
+
+void TForm2::PlayDialogHover(const platform::HostFile& file) { game_.sounds.Play(sound::Slot::DialogHover, file); }
+
+void TForm2::PlayDialogClick(const platform::HostFile& file) { game_.sounds.Play(sound::Slot::DialogClick, file); }
+
 void TForm2::StopMenuSound(int kind) {
   if (kind == 1) game_.sounds.Stop(sound::Slot::MenuHover);
   if (kind == 2) game_.sounds.Stop(sound::Slot::MenuMusic);

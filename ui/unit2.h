@@ -25,7 +25,12 @@ class TForm2 : public platform::Form {
   // Shown in the middle of the screen the first time, where it was after.
   void ShowMenu();
 
+  // Each starts a file in its own slot by the play rule.
   void PlayMenuMusic(const platform::HostFile& file);
+  void PlayMenuHover(const platform::HostFile& file);
+  void PlayMenuClick(const platform::HostFile& file);
+  void PlayDialogHover(const platform::HostFile& file);
+  void PlayDialogClick(const platform::HostFile& file);
   // 1: the menu hover slot, 2: the menu music slot, 3: the menu click slot.
   void StopMenuSound(int kind);
   // 1: the dialogue hover slot, 2: the dialogue click slot.

@@ -236,17 +236,20 @@ TEST_F(ShowFrameTest, TheFrameMusicChangesOnlyWithAFrameOfItsOwn) {
   folder_.Write("Кадры/Кадр 1/фон.mp3", "music");
   folder_.Write("Кадры/Кадр 2/фон.mp3", "");
   folder_.Write("Кадры/Кадр 2/звук.mp3", "sound");
+  folder_.Write("Кадры/Кадр 0/фон.mp3", "first music");
+  ASSERT_EQ(ShowFrame(ShowMode::smNewGame), "");
+  EXPECT_EQ(State().musicPath, W(u8"Кадры\\Кадр 0\\фон.mp3")) << "a new game starts its first frame's music";
   ASSERT_EQ(GoTo(1), "");
   EXPECT_EQ(State().musicPath, W(u8"Кадры\\Кадр 1\\фон.mp3"));
   audio_.calls.clear();
   ASSERT_EQ(GoTo(2), "");
   EXPECT_EQ(State().musicPath, W(u8"Кадры\\Кадр 1\\фон.mp3")) << "an empty фон.mp3 keeps the music";
   EXPECT_EQ(audio_.calls, (std::vector<std::string>{"stop 0", "stop 0", "stop 0", "stop 0",
-                                                    "create Кадры\\Кадр 2\\звук.mp3", "play 2", "stop 0"}));
+                                                    "create Кадры\\Кадр 2\\звук.mp3", "play 3", "stop 0"}));
   audio_.calls.clear();
   ASSERT_EQ(ShowFrame(ShowMode::smResume), "");
-  EXPECT_EQ(audio_.calls[3], "stop 1") << "the music slot stopped";
-  EXPECT_EQ(audio_.calls[4], "forget 1") << "its stream no longer held";
+  EXPECT_EQ(audio_.calls[3], "stop 2") << "the music slot stopped";
+  EXPECT_EQ(audio_.calls[4], "forget 2") << "its stream no longer held";
   EXPECT_EQ(audio_.calls[5], "create Кадры\\Кадр 1\\фон.mp3 loop") << "and the music started again";
 }
 
