@@ -5,6 +5,7 @@
 
 #include "engine/game_files.h"
 #include "engine/game_state.h"
+#include "engine/random_list.h"
 #include "engine/variables.h"
 #include "sound/sound_slots.h"
 
@@ -27,6 +28,7 @@ struct Game {
   engine::GameState state;
   engine::Variables variables;
   sound::SoundSlots sounds;
+  engine::DrawNumber draw = engine::DrawFromClock;
   TForm1* form1 = nullptr;
   TForm2* form2 = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/file_services.h"
 #include "engine/game_names.h"
+#include "engine/random_list.h"
 #include "engine/settings.h"
 #include "engine/text_layout.h"
 #include "platform/controls/message_box.h"
@@ -69,8 +70,79 @@ TForm1::TForm1(Game& game)
   for (platform::ListBox* list : {&ep, &r}) list->SetFont(SansSerif(-11, false));
   OnActivate = [this](platform::Form&) { FormActivate(); };
   OnClose = [this](platform::Form&) { FormClose(); };
+  const auto keyDown = [this](platform::Control&, int key, bool) { FormKeyDown(key); };
+  OnKeyDown = fon.OnKeyDown = Image2.OnKeyDown = keyDown;
+  Image2.OnClick = Label1.OnClick = [this](platform::Control&) { Image2Click(); };
+  Label11.OnClick = [this](platform::Control&) { Label11Click(); };
+  Label12.OnClick = [this](platform::Control&) { Label12Click(); };
+  Label13.OnClick = [this](platform::Control&) { Label13Click(); };
+  Label14.OnClick = [this](platform::Control&) { Label14Click(); };
+  for (platform::Label* answer : AnswerLabels()) {
+    answer->OnMouseEnter = [this](platform::Control& label) { LabelMouseEnter(static_cast<platform::Label&>(label)); };
+    answer->OnMouseLeave = [this](platform::Control& label) { LabelMouseLeave(static_cast<platform::Label&>(label)); };
+  }
+  ep.OnChange = [this](platform::ListBox&) { epClick(); };
   game.form1 = this;
 }
+
+void TForm1::AnswerClick(size_t answer) {
+  static const std::array<std::string, 4> kLists = {Win1251(u8"Рандом_Ответ 1.txt"), Win1251(u8"Рандом_Ответ 2.txt"),
+                                                    Win1251(u8"Рандом_Ответ 3.txt"), Win1251(u8"Рандом_Ответ 4.txt")};
+  if (Jump(AnswerTarget[answer], kLists[answer])) JumpDone(Place::GameFolder);
+}
+
+void TForm1::Image2Click() {
+  if (!Jump(MessageTarget, Win1251(u8"Рандом_Диалог.txt"))) {
+    if (ep.ItemIndex() >= FrameCount() - 1) {
+      platform::ShowMessage(Win1251(u8"Кадры закончились, нажмите ESC!"));
+      return;
+    }
+    ep.SetItemIndex(ep.ItemIndex() + 1);
+  }
+  JumpDone(Place::GameFolder);
+}
+
+bool TForm1::Jump(int32_t fixedTarget, const std::string& randomList) {
+  if (engine::TargetInRange(fixedTarget, FrameCount()) >= 0) {
+    ep.SetItemIndex(fixedTarget);
+    return true;
+  }
+  const platform::HostFile list = game_.files.Find(Place::WorkingDir, game_.state.frameFolder + "\\" + randomList);
+  if (!engine::FileExists(list)) return false;
+  const std::vector<std::string> candidates = platform::ReadTextList(list);
+  game_.ShowWorkingList(candidates);
+  ep.SetItemIndex(engine::PickFromRandomList(candidates, ep.Items(), ep.ItemIndex(), game_.draw));
+  return true;
+}
+
+void TForm1::JumpDone(Place clickSound) {
+  game_.form2->StopDialogSound(2);
+  game_.form2->PlayDialogClick(game_.files.Find(clickSound, Win1251(u8"звуки\\нажатие диалога.mp3")));
+  ShowFrame(ShowMode::smGoto);
+}
+
+void TForm1::epClick() { ShowFrame(ShowMode::smGoto); }
+
+void TForm1::FormKeyDown(int key) {
+  if (key != platform::kKeyEscape) return;
+  TForm2& menu = *game_.form2;
+  menu.ShowContinue(ep.ItemIndex() != -1);
+  game_.sounds.Stop(sound::Slot::FrameMusic);
+  game_.sounds.Stop(sound::Slot::FrameSound);
+  menu.StopDialogSound(1);
+  menu.StopDialogSound(2);
+  menu.PlayMenuMusic(game_.files.Find(Place::WorkingDir, Win1251(u8"звуки\\фон.mp3")));
+  menu.ShowMenu();
+  Hide();
+}
+
+void TForm1::LabelMouseEnter(platform::Label& label) {
+  label.SetFontColour(HighlightColour);
+  game_.form2->StopDialogSound(1);
+  game_.form2->PlayDialogHover(game_.files.Find(Place::WorkingDir, Win1251(u8"звуки\\выбор диалога.mp3")));
+}
+
+void TForm1::LabelMouseLeave(platform::Label& label) { label.SetFontColour(TextColour); }
 
 void TForm1::FormCreate(bool debug) {
   SetBounds(0, 0, 800, 600);

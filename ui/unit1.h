@@ -31,6 +31,19 @@ class TForm1 : public platform::Form {
   // Presents the current frame; see the steps in the source.
   void ShowFrame(engine::ShowMode mode);
 
+  // The transitions: a fixed target, else a random list of the frame folder,
+  // else the event's own fallback.
+  void Label11Click() { AnswerClick(0); }
+  void Label12Click() { AnswerClick(1); }
+  void Label13Click() { AnswerClick(2); }
+  void Label14Click() { AnswerClick(3); }
+  void Image2Click();
+  // Debug mode: the line chosen in the frame list is already current.
+  void epClick();
+  void FormKeyDown(int key);
+  void LabelMouseEnter(platform::Label& label);
+  void LabelMouseLeave(platform::Label& label);
+
   void PlayFrameMusic(const platform::HostFile& file);
   void PlayFrameSound(const platform::HostFile& file);
 
@@ -62,6 +75,10 @@ class TForm1 : public platform::Form {
 
  private:
   std::array<platform::Label*, 4> AnswerLabels() { return {&Label11, &Label12, &Label13, &Label14}; }
+  void AnswerClick(size_t answer);
+  // The jump rule; false when there was neither a target nor a list.
+  bool Jump(int32_t fixedTarget, const std::string& randomList);
+  void JumpDone(engine::Place clickSound);
   void SelectFrameFolder();
   void FrameSoundStep(engine::ShowMode mode);
   void ShowPictures(const engine::FrameDialog& dialog);
