@@ -24,7 +24,7 @@ class TransitionsTest : public GameTest {
     Start();
     player_->GetGame().draw = [this](int count) {
       lastCount_ = count;
-      return drawn_;
+      return std::min(drawn_, count - 1);
     };
   }
   int Index() { return Form1().ep.ItemIndex(); }
