@@ -18,8 +18,11 @@ int main(int argc, char** argv) {
   const char* searchPath = std::getenv("PATH");
   const auto program = engine::ProgramFileAsStarted(argc > 0 ? argv[0] : "kadry", std::filesystem::current_path(),
                                                     searchPath ? searchPath : "");
-  sound::MixerOutput audio;
-  app::Player player(program, audio);
-  player.Run();
+  {
+    sound::MixerOutput audio;
+    app::Player player(program, audio);
+    player.Run();
+  }
+  SDL_Quit();
   return 0;
 }

@@ -16,7 +16,9 @@ trap 'kill $player 2>/dev/null || true; rm -rf "$game"' EXIT
 cp -r "$demo/." "$game/"
 ln -sf "$program" "$game/kadry"
 cd "$game"
-SDL_AUDIODRIVER=dummy ./kadry >"$game/log" 2>&1 &
+# In the sanitizer build, the desktop's own libraries (D-Bus, X) keep memory
+# that no program frees; the leak checks belong to the unit tests.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy ./kadry >"$game/log" 2>&1 &
 player=$!
 
 step=0
