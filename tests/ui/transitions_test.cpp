@@ -175,6 +175,20 @@ TEST_F(TransitionsTest, DebugSelectionPresentsTheFrameWithoutAClick) {
   EXPECT_FALSE(PlayedClick());
 }
 
+TEST_F(TransitionsTest, InDebugModeTheListsHoldTheKeysUntilTheBackgroundIsPressed) {
+  NewGame();
+  Form1().Panel1.SetVisible(true);
+  Form1().SetFocus(nullptr);
+  Form1().Activated();
+  EXPECT_EQ(Form1().Focused(), &Form1().r);
+  Form1().KeyDown(platform::kKeyEscape, false);
+  EXPECT_TRUE(Form1().IsShown()) << "Escape does nothing while a list has the focus";
+  Form1().MouseDown(400, 300, platform::MouseButton::Left);
+  Form1().KeyDown(platform::kKeyEscape, false);
+  EXPECT_FALSE(Form1().IsShown());
+  EXPECT_TRUE(Form2().IsShown());
+}
+
 class MenuTest : public GameTest {};
 
 TEST_F(MenuTest, ButtonsAreCentredAndTheirClickAreasTakeTheirPictures) {
