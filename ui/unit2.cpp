@@ -8,7 +8,9 @@
 #include "engine/file_services.h"
 #include "engine/frame_dialog.h"
 #include "engine/game_names.h"
+#include "engine/saved_game.h"
 #include "engine/settings.h"
+#include "platform/controls/message_box.h"
 #include "platform/text/cp1251.h"
 #include "ui/menu_button.h"
 #include "ui/unit1.h"
@@ -73,6 +75,8 @@ TForm2::TForm2(Game& game)
   OnActivate = [this](platform::Form&) { FormActivate(); };
   OnKeyDown = Image1.OnKeyDown = [this](platform::Control&, int key, bool) { FormKeyDown(key); };
   Label1.OnClick = [this](platform::Control&) { Label1Click(); };
+  Label2.OnClick = [this](platform::Control&) { Label2Click(); };
+  Label3.OnClick = [this](platform::Control&) { Label3Click(); };
   Label4.OnClick = [this](platform::Control&) { Label4Click(); };
   Label6.OnClick = [this](platform::Control&) { Label6Click(); };
   for (platform::Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6}) {
@@ -135,6 +139,36 @@ void TForm2::Label1Click() {
   PlayMenuClick(ClickSound(Place::GameFolder));
   game_.variables.ClearVariables();
   game_.form1->ShowFrame(engine::ShowMode::smNewGame);
+}
+
+void TForm2::Label2Click() {
+  StopMenuSound(1);
+  PlayMenuClick(ClickSound(Place::GameFolder));
+  engine::WriteSavedGame(game_.files, game_.form1->ep.ItemIndex(), game_.state);
+  platform::ShowMessage(Win1251(u8"Игра успешно сохранена!"));
+  StopMenuSound(3);
+}
+
+// A save whose frame is beyond the frame list (the list got shorter since)
+// has no frame to resume: the load is refused and the game stays as it was.
+void TForm2::Label3Click() {
+  StopMenuSound(1);
+  StopMenuSound(2);
+  PlayMenuClick(ClickSound(Place::WorkingDir));
+  engine::SavedGame saved = engine::ReadSavedGame(game_.files, game_.state);
+  const int frames = game_.form1->FrameCount();
+  if (saved.frameIndex >= frames) {
+    std::string message = Win1251(u8"Сохранённая игра продолжается с кадра ");
+    message.append(std::to_string(saved.frameIndex)).append(Win1251(u8", а в списке кадров их всего "));
+    message.append(std::to_string(frames)).append(Win1251(u8". Игра не загружена."));
+    platform::ShowMessage(message);
+    return;
+  }
+  game_.form1->ep.SetItemIndex(std::max(saved.frameIndex, -1));
+  game_.state.score = saved.score;
+  game_.state.musicPath = std::move(saved.musicPath);
+  game_.state.variables = std::move(saved.variables);
+  game_.form1->ShowFrame(engine::ShowMode::smResume);
 }
 
 void TForm2::Label4Click() {

@@ -27,6 +27,8 @@ class TForm2 : public platform::Form {
   void FormKeyDown(int key);
 
   void Label1Click();  // New game
+  void Label2Click();  // Save
+  void Label3Click();  // Load
   void Label4Click();  // Exit
   void Label6Click();  // Continue
   // The pointer enters a button or the score: the hover sound.

@@ -31,8 +31,12 @@ int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view key,
 }
 
 void ProfileFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  WriteAll([&](ProfileText& text) { text.WriteString(section, key, value); });
+}
+
+void ProfileFile::WriteAll(const std::function<void(ProfileText& text)>& edits) {
   ProfileText edited = text_;
-  edited.WriteString(section, key, value);
+  edits(edited);
   ReplaceFileBytes(file_, edited.bytes());
   text_ = std::move(edited);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ class ProfileFile {
   // file on disk then stays as it was.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, int32_t value);
+  // Makes many writes and puts the result on disk as one step, so that the
+  // file never holds some of them without the others.
+  void WriteAll(const std::function<void(ProfileText& text)>& edits);
 
  private:
   HostFile file_;

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "game_fixture.h"
+#include "platform/errors/error.h"
+#include "platform/text/cp1251.h"
+
+namespace {
+
+using engine::ShowMode;
+using testing_support::GameTest;
+using testing_support::ReadAll;
+using testing_support::W;
+
+class SavedGameTest : public GameTest {
+ protected:
+  void SetUp() override {
+    WriteText("Кадры.txt", u8"Кадр 0\r\nКадр 1\r\nКадр 2\r\n");
+    WriteText("Переменные.txt", u8"деньги\r\nимя\r\nцвет");
+    for (int i = 0; i < 3; ++i) AddFrame("Кадр " + std::to_string(i));
+    Start();
+  }
+  std::string SaveFile() { return ReadAll(folder_.path() / "игра.ini"); }
+  std::string Click(void (ui::TForm2::*handler)()) {
+    try {
+      (Form2().*handler)();
+    } catch (const platform::Error& error) {
+      return platform::Cp1251ToUtf8(error.what());
+    }
+    return "";
+  }
+};
+
+TEST_F(SavedGameTest, SaveWritesTheStateOfPlayAndSaysSo) {
+  WriteText("игра.ini", u8"[заметки]\r\nавтор=Я\r\n");
+  Form1().ep.SetItemIndex(2);
+  ASSERT_EQ(ShowFrame(ShowMode::smGoto), "");
+  State().score = 3;
+  State().musicPath = W(u8"Кадры\\Кадр 1\\фон.мп3");
+  State().variables[0] = "40";
+  State().variables[2] = W(u8"красный");
+  ASSERT_EQ(Click(&ui::TForm2::Label2Click), "");
+  EXPECT_EQ(messages_, (std::vector<std::string>{"Игра успешно сохранена!"}));
+  std::string expected =
+      W(u8"[заметки]\r\nавтор=Я\r\n[игра]\r\nсохранение=2\r\nрепа=3\r\nфоновая мелодия=Кадры\\Кадр "
+        u8"1\\фон.мп3\r\n[Переменные]\r\n");
+  for (int i = 0; i <= 100; ++i) {
+    expected += std::to_string(i) + "=" + (i == 0 ? "40" : i == 2 ? W(u8"красный") : "") + "\r\n";
+  }
+  EXPECT_EQ(SaveFile(), expected);
+}
+
+TEST_F(SavedGameTest, SaveBeforeAnyGameWritesNoFrame) {
+  ASSERT_EQ(Click(&ui::TForm2::Label2Click), "");
+  EXPECT_TRUE(SaveFile().starts_with(W(u8"[игра]\r\nсохранение=-1\r\nрепа=0\r\nфоновая мелодия=\r\n")));
+}
+
+TEST_F(SavedGameTest, LoadResumesTheSavedFrameWithItsScoreMusicAndVariables) {
+  WriteText("Кадры/Кадр 1/переменные.ini", u8"[деньги]\r\nзначение=1\r\nдействие=2\r\n");
+  WriteText("Кадры/Кадр 1/диалог.ini", u8"[действия]\r\nочки=0\r\n");
+  WriteText("игра.ini",
+            u8"[игра]\r\nсохранение=1\r\nрепа=3\r\nфоновая мелодия=Кадры\\Кадр 0\\фон.mp3\r\n"
+            u8"[Переменные]\r\n0=40\r\n1= Ира \r\n");
+  State().variables[2] = W(u8"синий");
+  ASSERT_EQ(Click(&ui::TForm2::Label3Click), "");
+  EXPECT_EQ(Form1().ep.ItemIndex(), 1);
+  EXPECT_EQ(State().score, 3) << "the frame's own score change is not applied again";
+  EXPECT_EQ(State().variables[0], "41") << "the frame's actions run once more";
+  EXPECT_EQ(State().variables[1], W(u8"Ира")) << "blanks around a value do not come back";
+  EXPECT_EQ(State().variables[2], W(u8"синий")) << "a key the file lacks keeps the present value";
+  EXPECT_EQ(State().musicPath, W(u8"Кадры\\Кадр 0\\фон.mp3"));
+  EXPECT_TRUE(Form1().IsShown());
+}
+
+TEST_F(SavedGameTest, SaveThenNewGameThenLoadBringsTheSaveBack) {
+  ASSERT_EQ(ShowFrame(ShowMode::smNewGame), "");
+  Form1().ep.SetItemIndex(2);
+  ASSERT_EQ(ShowFrame(ShowMode::smGoto), "");
+  State().variables[5] = "x";
+  State().score = 7;
+  ASSERT_EQ(Click(&ui::TForm2::Label2Click), "");
+  ASSERT_EQ(Click(&ui::TForm2::Label1Click), "");
+  EXPECT_EQ(State().variables[5], "");
+  ASSERT_EQ(Click(&ui::TForm2::Label3Click), "");
+  EXPECT_EQ(Form1().ep.ItemIndex(), 2);
+  EXPECT_EQ(State().score, 7);
+  EXPECT_EQ(State().variables[5], "x");
+}
+
+TEST_F(SavedGameTest, LoadWithoutASaveResumesTheSecondFrame) {
+  ASSERT_EQ(Click(&ui::TForm2::Label3Click), "");
+  EXPECT_EQ(Form1().ep.ItemIndex(), 1);
+  EXPECT_EQ(State().score, 0);
+}
+
+TEST_F(SavedGameTest, ASaveBeyondTheFrameListIsRefusedAndTheGameStays) {
+  WriteText("игра.ini", u8"[игра]\r\nсохранение=3\r\nрепа=9\r\n");
+  State().score = 2;
+  ASSERT_EQ(Click(&ui::TForm2::Label3Click), "");
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], "Сохранённая игра продолжается с кадра 3, а в списке кадров их всего 3. Игра не загружена.");
+  EXPECT_EQ(State().score, 2);
+  EXPECT_FALSE(Form1().IsShown());
+}
+
+TEST_F(SavedGameTest, ASaveThatCannotBeWrittenLeavesTheOldOneWhole) {
+  WriteText("игра.ini", u8"[игра]\r\nсохранение=0\r\n");
+  const std::string before = SaveFile();
+  ::chmod((folder_.path() / "игра.ini").c_str(), 0444);
+  State().score = 5;
+  EXPECT_EQ(Click(&ui::TForm2::Label2Click), "Unable to write to " + folder_.path().native() + "/игра.ini");
+  EXPECT_TRUE(messages_.empty()) << "no success message";
+  EXPECT_EQ(SaveFile(), before);
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
+    EXPECT_FALSE(entry.path().filename().native().starts_with("игра.ini.")) << "no temporary file is left";
+  }
+}
+
+}  // namespace
