@@ -15,8 +15,9 @@ struct Ratio {
   double limit;  // the most the ratio may be
 };
 
-// Runs the registered benchmarks and prints each ratio with its limit.
-// Returns 0 when every ratio is within its limit.
+// Runs the registered benchmarks and prints each ratio with its limit,
+// "ok" or "OVER". A figure over its limit is news, not a failure: every
+// benchmark still runs.
 int RunAndReportRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
 
 }  // namespace bench

@@ -49,8 +49,8 @@ void Form::SetColour(Colour colour) {
 }
 
 void Form::MakeWindow() {
-  window_ = SDL_CreateWindow(Cp1251ToUtf8(caption_).c_str(), Left(), Top(), std::max(1, Width()),
-                             std::max(1, Height()), SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_HIDDEN);
+  window_ = SDL_CreateWindow(Cp1251ToUtf8(caption_).c_str(), Left(), Top(), std::max(1, Width()), std::max(1, Height()),
+                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_HIDDEN);
   if (!window_) throw Error(std::string("A window cannot be opened: ") + SDL_GetError());
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -96,7 +96,7 @@ void Form::Paint(Painter& painter) {
 }
 
 void Form::PaintNow() {
-  if (!painter_ || !shown_) return;
+  if (!painter_ || !shown_ || !dirty_) return;
   Paint(*painter_);
   dirty_ = false;
 }

@@ -39,7 +39,8 @@ class Form : public Control {
   // Paints the whole form with `painter`; the form's window paints this way,
   // and the tests paint into a surface.
   void Paint(Painter& painter);
-  // Paints the form's window before returning, if it needs it.
+  // Paints the form's window before returning, if anything changed since it
+  // was last painted.
   void PaintNow();
   bool NeedsPaint() const { return dirty_ && shown_; }
   void MarkDirty() { dirty_ = true; }

@@ -1,0 +1,96 @@
+// What a click costs the player: from a click on an answer to the new frame
+// on the screen, against presenting the same frame without any window.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/player.h"
+#include "fixtures.h"
+#include "platform/controls/event_loop.h"
+#include "platform/text/cp1251.h"
+#include "ratio_report.h"
+
+namespace {
+
+using platform::Win1251;
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Two frames whose first answers lead to each other.
+struct Game {
+  std::filesystem::path root;
+  sound::SilentOutput silent;
+
+  Game() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kadry-play-XXXXXX").native();
+    root = ::mkdtemp(pattern.data());
+    WriteFile(root / "Кадры.txt", Win1251(u8"Первый\r\nВторой\r\n"));
+    WriteFile(root / "Переменные.txt", "");
+    int target = 1;
+    for (const char* name : {"Первый", "Второй"}) {
+      const auto folder = root / "Кадры" / name;
+      WriteFile(folder / "фон.jpg", bench::PhotoJpeg(800, 600));
+      WriteFile(folder / "диалог.jpg", bench::PhotoJpeg(800, 121));
+      std::string dialog = Win1251(u8"[диалог]\r\nдиалог=Куда теперь?\r\nответ1=Дальше\r\nответ2=Назад\r\n");
+      dialog.append(Win1251(u8"[действия]\r\nответ1=")).append(std::to_string(target--)).append("\r\n");
+      WriteFile(folder / "диалог.ini", dialog);
+    }
+    bench::AgeFolders(root);
+    std::filesystem::current_path(root);
+  }
+  ~Game() { std::filesystem::remove_all(root); }
+};
+
+Game& TheGame() {
+  static Game game;
+  return game;
+}
+
+// Presenting frame after frame with no window: what the engine alone costs.
+// It runs before the display is opened, so nothing is drawn.
+void BM_PresentWithoutWindow(benchmark::State& state) {
+  app::Player player(TheGame().root / "kadry", TheGame().silent);
+  int frame = 0;
+  for (auto _ : state) {
+    player.Form1().ep.SetItemIndex(frame ^= 1);
+    player.Form1().ShowFrame(engine::ShowMode::smGoto);
+  }
+}
+BENCHMARK(BM_PresentWithoutWindow)->Unit(benchmark::kMicrosecond);
+
+// A press and release on answer 1, handled as the event loop hands them
+// over, until the new frame's last pixel is on the screen.
+void BM_ClickToScreen(benchmark::State& state) {
+  if (!platform::StartVideo()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  app::Player player(TheGame().root / "kadry", TheGame().silent);
+  player.Form2().Label1Click();
+  platform::PaintChangedForms();
+  ui::TForm1& form = player.Form1();
+  for (auto _ : state) {
+    const SDL_Point at = form.Label11.FormPosition();
+    form.MouseDown(at.x + 2, at.y + 2, platform::MouseButton::Left);
+    form.MouseUp(at.x + 2, at.y + 2, platform::MouseButton::Left);
+    platform::PaintChangedForms();
+  }
+}
+BENCHMARK(BM_ClickToScreen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return bench::RunAndReportRatios(argc, argv,
+                                   {{"from a click on an answer to the new frame on screen / presenting it without a "
+                                     "window",
+                                     "BM_ClickToScreen", "BM_PresentWithoutWindow", 1.5}});
+}
