@@ -62,8 +62,7 @@ struct Game {
   std::vector<std::string> hostPaths;  // exact host paths, as a baseline needs them
 
   Game() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kadry-bench-XXXXXX").native();
-    root = ::mkdtemp(pattern.data());
+    root = bench::MakeTempFolder("kadry-bench");
     for (int i = 0; i < kFrames; ++i) {
       const std::string folder = "Кадры/Кадр " + std::to_string(i);
       std::filesystem::create_directories(root / folder);

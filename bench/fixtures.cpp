@@ -1,14 +1,26 @@
 #include "fixtures.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <turbojpeg.h>
 
 #include <cstdint>
 #include <ctime>
+#include <fstream>
 #include <vector>
 
 namespace bench {
+
+std::filesystem::path MakeTempFolder(const std::string& prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).native();
+  return ::mkdtemp(pattern.data());
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
 
 void AgeFolders(const std::filesystem::path& root) {
   timespec past[2];

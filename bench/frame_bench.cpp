@@ -20,23 +20,18 @@ using platform::Win1251;
 constexpr int kFrames = 10000;
 constexpr int kVariables = 20;
 
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // A typical frame: both pictures, six texts with placeholders, and an action
 // on each of the game's variables.
 void WriteFrame(const std::filesystem::path& folder) {
-  WriteFile(folder / "фон.jpg", bench::PhotoJpeg(800, 600));
-  WriteFile(folder / "диалог.jpg", bench::PhotoJpeg(800, 121));
+  bench::WriteFile(folder / "фон.jpg", bench::PhotoJpeg(800, 600));
+  bench::WriteFile(folder / "диалог.jpg", bench::PhotoJpeg(800, 121));
   std::string actions;
   for (int i = 0; i < kVariables; ++i) {
     actions.append("[v").append(std::to_string(i)).append("]\r\n");
     actions.append(Win1251(u8"значение=")).append(std::to_string(i)).append("\r\n");
     actions.append(Win1251(u8"действие=2\r\n"));
   }
-  WriteFile(folder / "переменные.ini", actions);
+  bench::WriteFile(folder / "переменные.ini", actions);
   const std::string text = Win1251(u8"У вас ?v1? монет и ?v2? ключей; до башни ?v3? шагов, а до реки — ?v4?.");
   std::string dialog = Win1251(u8"[цвет]\r\nтекст=16777215\r\nвыделение=65535\r\n");
   dialog.append(Win1251(u8"[действия]\r\nответ1=1\r\nответ2=2\r\nочки=0\r\n"));
@@ -45,7 +40,7 @@ void WriteFrame(const std::filesystem::path& folder) {
   dialog.append(Win1251(u8"ответ1=")).append(text).append("\r\n");
   dialog.append(Win1251(u8"ответ2=")).append(text).append("\r\n");
   dialog.append(Win1251(u8"ответ3=Да\r\nответ4=Нет\r\n"));
-  WriteFile(folder / "диалог.ini", dialog);
+  bench::WriteFile(folder / "диалог.ini", dialog);
 }
 
 struct Game {
@@ -54,14 +49,13 @@ struct Game {
   std::unique_ptr<app::Player> player;
 
   Game() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kadry-frames-XXXXXX").native();
-    root = ::mkdtemp(pattern.data());
+    root = bench::MakeTempFolder("kadry-frames");
     std::string frameList;
     for (int i = 0; i < kFrames; ++i) frameList.append(Win1251(u8"Кадр ")).append(std::to_string(i)).append("\r\n");
-    WriteFile(root / "Кадры.txt", frameList);
+    bench::WriteFile(root / "Кадры.txt", frameList);
     std::string names;
     for (int i = 0; i < kVariables; ++i) names.append("v").append(std::to_string(i)).append("\r\n");
-    WriteFile(root / "Переменные.txt", names);
+    bench::WriteFile(root / "Переменные.txt", names);
     WriteFrame(root / "Кадры" / "Кадр 0");
     WriteFrame(root / "Кадры" / ("Кадр " + std::to_string(kFrames - 1)));
     bench::AgeFolders(root);

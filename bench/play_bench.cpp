@@ -19,29 +19,23 @@ namespace {
 
 using platform::Win1251;
 
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // Two frames whose first answers lead to each other.
 struct Game {
   std::filesystem::path root;
   sound::SilentOutput silent;
 
   Game() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kadry-play-XXXXXX").native();
-    root = ::mkdtemp(pattern.data());
-    WriteFile(root / "Кадры.txt", Win1251(u8"Первый\r\nВторой\r\n"));
-    WriteFile(root / "Переменные.txt", "");
+    root = bench::MakeTempFolder("kadry-play");
+    bench::WriteFile(root / "Кадры.txt", Win1251(u8"Первый\r\nВторой\r\n"));
+    bench::WriteFile(root / "Переменные.txt", "");
     int target = 1;
     for (const char* name : {"Первый", "Второй"}) {
       const auto folder = root / "Кадры" / name;
-      WriteFile(folder / "фон.jpg", bench::PhotoJpeg(800, 600));
-      WriteFile(folder / "диалог.jpg", bench::PhotoJpeg(800, 121));
+      bench::WriteFile(folder / "фон.jpg", bench::PhotoJpeg(800, 600));
+      bench::WriteFile(folder / "диалог.jpg", bench::PhotoJpeg(800, 121));
       std::string dialog = Win1251(u8"[диалог]\r\nдиалог=Куда теперь?\r\nответ1=Дальше\r\nответ2=Назад\r\n");
       dialog.append(Win1251(u8"[действия]\r\nответ1=")).append(std::to_string(target--)).append("\r\n");
-      WriteFile(folder / "диалог.ini", dialog);
+      bench::WriteFile(folder / "диалог.ini", dialog);
     }
     bench::AgeFolders(root);
     std::filesystem::current_path(root);

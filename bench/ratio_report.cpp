@@ -13,8 +13,10 @@ class CollectingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      // The median of the repetitions, which one disturbed run does not move.
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+      // The median of the repetitions, which one disturbed run does not move;
+      // a single run when there are no repetitions.
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1)) {
         nanoseconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
       }
     }

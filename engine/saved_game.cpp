@@ -8,53 +8,35 @@ namespace {
 
 using platform::Win1251;
 
-const std::string& SaveFile() {
-  static const std::string kName = Win1251(u8"игра.ini");
-  return kName;
-}
-const std::string& GameSection() {
-  static const std::string kName = Win1251(u8"игра");
-  return kName;
-}
-const std::string& VariablesSection() {
-  static const std::string kName = Win1251(u8"Переменные");
-  return kName;
-}
-const std::string& FrameKey() {
-  static const std::string kName = Win1251(u8"сохранение");
-  return kName;
-}
-const std::string& ScoreKey() {
-  static const std::string kName = Win1251(u8"репа");
-  return kName;
-}
-const std::string& MusicKey() {
-  static const std::string kName = Win1251(u8"фоновая мелодия");
-  return kName;
-}
+const std::string kSaveFile = Win1251(u8"игра.ini");
+const std::string kGameSection = Win1251(u8"игра");
+const std::string kVariablesSection = Win1251(u8"Переменные");
+const std::string kFrameKey = Win1251(u8"сохранение");
+const std::string kScoreKey = Win1251(u8"репа");
+const std::string kMusicKey = Win1251(u8"фоновая мелодия");
 
 }  // namespace
 
 void WriteSavedGame(GameFiles& files, int32_t frameIndex, const GameState& state) {
-  platform::ProfileFile ini(files.Find(Place::GameFolder, SaveFile()));
+  platform::ProfileFile ini(files.Find(Place::GameFolder, kSaveFile));
   ini.WriteAll([&](platform::ProfileText& text) {
-    text.WriteString(GameSection(), FrameKey(), std::to_string(frameIndex));
-    text.WriteString(GameSection(), ScoreKey(), std::to_string(state.score));
-    text.WriteString(GameSection(), MusicKey(), state.musicPath);
+    text.WriteString(kGameSection, kFrameKey, std::to_string(frameIndex));
+    text.WriteString(kGameSection, kScoreKey, std::to_string(state.score));
+    text.WriteString(kGameSection, kMusicKey, state.musicPath);
     for (size_t i = 0; i < state.variables.size(); ++i) {
-      text.WriteString(VariablesSection(), std::to_string(i), state.variables[i]);
+      text.WriteString(kVariablesSection, std::to_string(i), state.variables[i]);
     }
   });
 }
 
 SavedGame ReadSavedGame(GameFiles& files, const GameState& state) {
-  const platform::ProfileFile ini(files.Find(Place::GameFolder, SaveFile()));
+  const platform::ProfileFile ini(files.Find(Place::GameFolder, kSaveFile));
   SavedGame saved;
-  saved.frameIndex = ini.ReadInteger(GameSection(), FrameKey(), 1);
-  saved.score = ini.ReadInteger(GameSection(), ScoreKey(), 0);
-  saved.musicPath = ini.ReadString(GameSection(), MusicKey(), state.musicPath);
+  saved.frameIndex = ini.ReadInteger(kGameSection, kFrameKey, 1);
+  saved.score = ini.ReadInteger(kGameSection, kScoreKey, 0);
+  saved.musicPath = ini.ReadString(kGameSection, kMusicKey, state.musicPath);
   for (size_t i = 0; i < saved.variables.size(); ++i) {
-    saved.variables[i] = ini.ReadString(VariablesSection(), std::to_string(i), state.variables[i]);
+    saved.variables[i] = ini.ReadString(kVariablesSection, std::to_string(i), state.variables[i]);
   }
   return saved;
 }
