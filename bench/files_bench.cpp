@@ -57,12 +57,12 @@ std::string DialogFile(int frame) {
 // A game of kFrames frame folders in a temporary folder, made the working
 // directory, as when the player starts from its game's folder.
 struct Game {
-  std::filesystem::path root;
+  bench::TempGame temp{"kadry-bench"};
+  const std::filesystem::path root = temp.root();
   std::vector<std::string> names;      // 1251, as the game names them
   std::vector<std::string> hostPaths;  // exact host paths, as a baseline needs them
 
   Game() {
-    root = bench::MakeTempFolder("kadry-bench");
     for (int i = 0; i < kFrames; ++i) {
       const std::string folder = "Кадры/Кадр " + std::to_string(i);
       std::filesystem::create_directories(root / folder);
@@ -70,10 +70,8 @@ struct Game {
       names.push_back(Win1251(u8"кадры\\кадр ") + std::to_string(i) + Win1251(u8"\\ДИАЛОГ.ini"));
       hostPaths.push_back(folder + "/диалог.ini");
     }
-    bench::AgeFolders(root);
-    std::filesystem::current_path(root);
+    temp.Enter();
   }
-  ~Game() { std::filesystem::remove_all(root); }
 };
 
 Game& TheGame() {

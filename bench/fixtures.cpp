@@ -12,25 +12,32 @@
 
 namespace bench {
 
-std::filesystem::path MakeTempFolder(const std::string& prefix) {
+TempGame::TempGame(const std::string& prefix) {
   std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).native();
-  return ::mkdtemp(pattern.data());
+  root_ = ::mkdtemp(pattern.data());
+}
+
+TempGame::~TempGame() {
+  std::error_code ignored;
+  std::filesystem::remove_all(root_, ignored);
+}
+
+// Folder times old enough that the name resolver trusts its listings.
+void TempGame::Enter() const {
+  timespec past[2];
+  clock_gettime(CLOCK_REALTIME, &past[0]);
+  past[0].tv_sec -= 5;
+  past[1] = past[0];
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root_)) {
+    if (entry.is_directory()) ::utimensat(AT_FDCWD, entry.path().c_str(), past, 0);
+  }
+  ::utimensat(AT_FDCWD, root_.c_str(), past, 0);
+  std::filesystem::current_path(root_);
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << bytes;
-}
-
-void AgeFolders(const std::filesystem::path& root) {
-  timespec past[2];
-  clock_gettime(CLOCK_REALTIME, &past[0]);
-  past[0].tv_sec -= 5;
-  past[1] = past[0];
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (entry.is_directory()) ::utimensat(AT_FDCWD, entry.path().c_str(), past, 0);
-  }
-  ::utimensat(AT_FDCWD, root.c_str(), past, 0);
 }
 
 std::string PhotoJpeg(int width, int height) {

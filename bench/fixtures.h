@@ -5,16 +5,26 @@
 
 namespace bench {
 
-// A new empty folder in the temporary folder, named after `prefix`.
-std::filesystem::path MakeTempFolder(const std::string& prefix);
+// A game folder of a benchmark's own in the temporary folder, removed with
+// everything in it at the end. Once its files are written, Enter makes it
+// look as a game's folder does while it plays (folder times a few seconds
+// old) and makes it the working directory.
+class TempGame {
+ public:
+  explicit TempGame(const std::string& prefix);
+  ~TempGame();
+  TempGame(const TempGame&) = delete;
+  TempGame& operator=(const TempGame&) = delete;
+
+  void Enter() const;
+  const std::filesystem::path& root() const { return root_; }
+
+ private:
+  std::filesystem::path root_;
+};
 
 // Writes a file, making the folders on the way.
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
-
-// Sets the modification time of `root` and every folder in it a few seconds
-// into the past, as a game's folders are while it plays, so that the name
-// resolver trusts its listings of them.
-void AgeFolders(const std::filesystem::path& root);
 
 // JPEG data of a photograph-like picture: smooth gradients with some fine
 // detail, which costs a decoder what real backgrounds cost it.

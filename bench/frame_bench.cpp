@@ -44,12 +44,12 @@ void WriteFrame(const std::filesystem::path& folder) {
 }
 
 struct Game {
-  std::filesystem::path root;
+  bench::TempGame temp{"kadry-frames"};
+  const std::filesystem::path root = temp.root();
   sound::SilentOutput silent;
   std::unique_ptr<app::Player> player;
 
   Game() {
-    root = bench::MakeTempFolder("kadry-frames");
     std::string frameList;
     for (int i = 0; i < kFrames; ++i) frameList.append(Win1251(u8"Кадр ")).append(std::to_string(i)).append("\r\n");
     bench::WriteFile(root / "Кадры.txt", frameList);
@@ -58,13 +58,8 @@ struct Game {
     bench::WriteFile(root / "Переменные.txt", names);
     WriteFrame(root / "Кадры" / "Кадр 0");
     WriteFrame(root / "Кадры" / ("Кадр " + std::to_string(kFrames - 1)));
-    bench::AgeFolders(root);
-    std::filesystem::current_path(root);
+    temp.Enter();
     player = std::make_unique<app::Player>(root / "kadry", silent);
-  }
-  ~Game() {
-    player.reset();
-    std::filesystem::remove_all(root);
   }
   void Present(int index) {
     player->Form1().ep.SetItemIndex(index);

@@ -21,11 +21,11 @@ using platform::Win1251;
 
 // Two frames whose first answers lead to each other.
 struct Game {
-  std::filesystem::path root;
+  bench::TempGame temp{"kadry-play"};
+  const std::filesystem::path root = temp.root();
   sound::SilentOutput silent;
 
   Game() {
-    root = bench::MakeTempFolder("kadry-play");
     bench::WriteFile(root / "Кадры.txt", Win1251(u8"Первый\r\nВторой\r\n"));
     bench::WriteFile(root / "Переменные.txt", "");
     int target = 1;
@@ -37,10 +37,8 @@ struct Game {
       dialog.append(Win1251(u8"[действия]\r\nответ1=")).append(std::to_string(target--)).append("\r\n");
       bench::WriteFile(folder / "диалог.ini", dialog);
     }
-    bench::AgeFolders(root);
-    std::filesystem::current_path(root);
+    temp.Enter();
   }
-  ~Game() { std::filesystem::remove_all(root); }
 };
 
 Game& TheGame() {

@@ -22,14 +22,11 @@ class GameFiles {
 
   platform::HostFile Find(Place place, std::string_view name);
 
-  // The game folder as the original showed it in messages: its full path with
-  // a trailing separator, in 1251.
-  const std::string& GameFolderName() const { return gameFolderName_; }
   const std::filesystem::path& GameFolder() const { return gameFolder_; }
 
  private:
   std::filesystem::path gameFolder_;
-  std::string gameFolderName_;
+  std::string gameFolderName_;  // in messages: its full path and a separator, in 1251
   platform::NameResolver resolver_;
 };
 

@@ -72,7 +72,6 @@ class Control {
   void SetVisible(bool visible);
   // Visible, and so is every control it lies on.
   bool Showing() const;
-  bool Windowed() const { return windowed_; }
   Cursor GetCursor() const { return cursor_; }
   void SetCursor(Cursor cursor) { cursor_ = cursor; }
   // Paints every pixel of its area.

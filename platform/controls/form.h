@@ -25,7 +25,6 @@ class Form : public Control {
   void SetBounds(int left, int top, int width, int height) override;
   void SetColour(Colour colour);
   Colour GetColour() const { return colour_; }
-  const std::string& Caption() const { return caption_; }
 
   void Show();
   void Hide();
