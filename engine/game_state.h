@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/scene_objects.h"
 #include "engine/variables.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ struct GameState {
   std::string frameFolder;   // "Кадры\" and the current frame's name, no separator at its end
   std::string musicPath;     // the frame music last started, which a resumed game plays again
   VariableSlots variables;
-  std::array<std::string, 100> objectDepth;
+  ObjectDepth objectDepth;
 };
 
 }  // namespace engine

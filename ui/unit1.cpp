@@ -206,6 +206,7 @@ void TForm1::ShowFrame(ShowMode mode) {
   Image2.SetBackgroundColour(dialog.windowColour);
   if (mode != ShowMode::smResume) game_.state.score = engine::ScoreAfter(game_.state.score, dialog.scoreAction);
   ShowScore();
+  ObjectPass();
 
   if (!IsShown()) Show();
   if (menu.IsShown()) menu.Hide();

@@ -3,14 +3,17 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/frame_dialog.h"
 #include "engine/game_state.h"
+#include "engine/scene_objects.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image_view.h"
 #include "platform/controls/label.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/panel.h"
+#include "platform/controls/picture.h"
 #include "ui/game.h"
 
 namespace ui {
@@ -38,6 +41,9 @@ class TForm1 : public platform::Form {
   void Label13Click() { AnswerClick(2); }
   void Label14Click() { AnswerClick(3); }
   void Image2Click();
+  // Any mouse button pressed on a scene object; `number` names its section.
+  void TextObjectMouseDown(int number) { ObjectMouseDown(engine::ObjectKind::Text, number); }
+  void ImageObjectMouseDown(int number) { ObjectMouseDown(engine::ObjectKind::Image, number); }
   // Debug mode: the line chosen in the frame list is already current.
   void epClick();
   void FormKeyDown(int key);
@@ -63,6 +69,11 @@ class TForm1 : public platform::Form {
   platform::ListBox& ep;
   platform::Panel& Splitter2;
 
+  // The current frame's scene objects on `fon`, in the order created; an
+  // object's number is its place in its list.
+  std::vector<platform::Picture*> ImageObjects;
+  std::vector<platform::Label*> TextObjects;
+
   // The current frame record, filled by ShowFrame.
   std::string BackgroundText;
   std::string MessageText;
@@ -76,6 +87,7 @@ class TForm1 : public platform::Form {
  private:
   std::array<platform::Label*, 4> AnswerLabels() { return {&Label11, &Label12, &Label13, &Label14}; }
   void AnswerClick(size_t answer);
+  void ObjectMouseDown(engine::ObjectKind kind, int number);
   // The jump rule; false when there was neither a target nor a list.
   bool Jump(int32_t fixedTarget, const std::string& randomList);
   void JumpDone(engine::Place clickSound);
@@ -84,6 +96,12 @@ class TForm1 : public platform::Form {
   void ShowPictures(const engine::FrameDialog& dialog);
   void LayOutTexts(const engine::FrameDialog& dialog);
   void ShowScore();
+  // Releases the previous frame's scene objects and creates the current
+  // frame's in their stacking order.
+  void ObjectPass();
+  void ReleaseObjects();
+  void CreateImageObject(engine::FrameObjects& objects, const engine::PlannedObject& object);
+  void CreateTextObject(engine::FrameObjects& objects, const engine::PlannedObject& object);
 
   Game& game_;
 };

@@ -1,0 +1,108 @@
+#include "engine/scene_objects.h"
+
+#include "engine/file_services.h"
+#include "engine/frame_dialog.h"
+#include "platform/text/cp1251.h"
+
+namespace engine {
+namespace {
+
+using platform::Win1251;
+
+const std::string& ObjectFileName(ObjectKind kind) {
+  static const std::string kImages = Win1251(u8"\\Графические_объекты.ini");
+  static const std::string kTexts = Win1251(u8"\\Текстовые_объекты.ini");
+  return kind == ObjectKind::Image ? kImages : kTexts;
+}
+
+platform::ProfileFile OpenObjectFile(GameFiles& files, std::string_view frameFolder, ObjectKind kind) {
+  return platform::ProfileFile(files.Find(Place::WorkingDir, std::string(frameFolder).append(ObjectFileName(kind))));
+}
+
+}  // namespace
+
+void LoadObjectDepth(GameFiles& files, std::string_view frameFolder, ObjectDepth& depth) {
+  static const std::string kSection = Win1251(u8"Глубина объектов");
+  depth.fill("");
+  const platform::ProfileFile ini(
+      files.Find(Place::WorkingDir, std::string(frameFolder).append(Win1251(u8"\\Глубина объектов.ini"))));
+  for (size_t slot = 0; slot < depth.size(); ++slot) {
+    std::string kind = ini.ReadString(kSection, std::to_string(slot + 1), "");
+    if (kind.empty()) return;
+    depth[slot] = std::move(kind);
+  }
+}
+
+FrameObjects::FrameObjects(GameFiles& files, std::string_view frameFolder)
+    : files_(files),
+      frameFolder_(frameFolder),
+      images_(OpenObjectFile(files, frameFolder, ObjectKind::Image)),
+      texts_(OpenObjectFile(files, frameFolder, ObjectKind::Text)) {}
+
+std::vector<PlannedObject> FrameObjects::Plan(const ObjectDepth& depth) {
+  std::vector<PlannedObject> plan;
+  int next[2] = {0, 0};
+  for (const std::string& entry : depth) {
+    if (entry.empty()) break;
+    ObjectKind kind;
+    if (entry == "image") {
+      kind = ObjectKind::Image;
+    } else if (entry == "label") {
+      kind = ObjectKind::Text;
+    } else {
+      continue;
+    }
+    const PlannedObject object{kind, next[static_cast<int>(kind)]};
+    if (!Exists(object)) continue;
+    plan.push_back(object);
+    ++next[static_cast<int>(kind)];
+  }
+  return plan;
+}
+
+bool FrameObjects::Exists(const PlannedObject& object) {
+  static const std::string kActive = Win1251(u8"актив");
+  if (File(object.kind).ReadInteger(std::to_string(object.number), kActive, 0) != 1) return false;
+  return object.kind == ObjectKind::Text || FileExists(Picture(object.number));
+}
+
+ObjectRect FrameObjects::Rect(const PlannedObject& object) const {
+  const platform::ProfileFile& ini = File(object.kind);
+  const std::string section = std::to_string(object.number);
+  return {ini.ReadInteger(section, "x", 0), ini.ReadInteger(section, "y", 0), ini.ReadInteger(section, "w", 0),
+          ini.ReadInteger(section, "h", 0)};
+}
+
+platform::HostFile FrameObjects::Picture(int number) {
+  std::string name = frameFolder_;
+  name.append(Win1251(u8"\\Изображение_")).append(std::to_string(number)).append(".jpg");
+  return files_.Find(Place::WorkingDir, name);
+}
+
+TextObjectLook FrameObjects::Look(int number) const {
+  const std::string section = std::to_string(number);
+  const auto integer = [&](std::string_view key) { return texts_.ReadInteger(section, key, 0); };
+  TextObjectLook look;
+  look.text = texts_.ReadString(section, Win1251(u8"текст"), "");
+  look.size = integer("size");
+  look.colour = integer("color");
+  look.height = integer("height");
+  look.pitch = integer("pitch");
+  look.face = texts_.ReadString(section, "name", "");
+  look.charset = integer("pixelsperinch");
+  for (size_t i = 0; i < look.styles.size(); ++i) look.styles[i] = integer("style" + std::to_string(i + 1)) == 1;
+  return look;
+}
+
+int32_t ReadObjectTarget(GameFiles& files, std::string_view frameFolder, ObjectKind kind, int number,
+                         int frameCount) {
+  const platform::ProfileFile ini = OpenObjectFile(files, frameFolder, kind);
+  return TargetInRange(ini.ReadInteger(std::to_string(number), Win1251(u8"действие"), -1), frameCount);
+}
+
+std::string ObjectRandomList(ObjectKind kind, int number) {
+  std::string name = Win1251(kind == ObjectKind::Image ? u8"Рандом_Изображение " : u8"Рандом_Текст ");
+  return name.append(std::to_string(number)).append(".txt");
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/game_files.h"
+#include "platform/files/profile_file.h"
+
+namespace engine {
+
+// The kinds of the frame's objects, in stacking order; an empty slot ends it.
+using ObjectDepth = std::array<std::string, 100>;
+
+enum class ObjectKind { Image, Text };
+
+// Empties the list and fills it from the frame's "Глубина объектов.ini":
+// keys "1", "2", … up to the first empty or missing one, 100 at most.
+void LoadObjectDepth(GameFiles& files, std::string_view frameFolder, ObjectDepth& depth);
+
+struct ObjectRect {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t w = 0;
+  int32_t h = 0;
+};
+
+// How a text object looks, as its section says. Every integer defaults to 0.
+struct TextObjectLook {
+  std::string text;
+  int32_t size = 0;
+  int32_t colour = 0;
+  int32_t height = 0;
+  int32_t pitch = 0;
+  std::string face;
+  int32_t charset = 0;
+  std::array<bool, 4> styles{};  // bold, italic, underline, strike-out
+};
+
+// One object to create: its kind and its number, which names its section.
+struct PlannedObject {
+  ObjectKind kind;
+  int number;
+};
+
+// The two object files of a frame, read once for one object pass.
+class FrameObjects {
+ public:
+  FrameObjects(GameFiles& files, std::string_view frameFolder);
+
+  // The objects of the depth list in stacking order. A kind's counter moves
+  // on only past an object that exists, so the first missing or inactive
+  // object of a kind ends that kind for the frame.
+  std::vector<PlannedObject> Plan(const ObjectDepth& depth);
+
+  ObjectRect Rect(const PlannedObject& object) const;
+  platform::HostFile Picture(int number);
+  TextObjectLook Look(int number) const;
+
+ private:
+  bool Exists(const PlannedObject& object);
+  const platform::ProfileFile& File(ObjectKind kind) const { return kind == ObjectKind::Image ? images_ : texts_; }
+
+  GameFiles& files_;
+  std::string frameFolder_;
+  platform::ProfileFile images_;
+  platform::ProfileFile texts_;
+};
+
+// The target of a press on an object, read afresh from its object file: a
+// frame index, or -1 when it is missing or not a line of the frame list.
+int32_t ReadObjectTarget(GameFiles& files, std::string_view frameFolder, ObjectKind kind, int number,
+                         int frameCount);
+
+// The name of the random list of an object: "Рандом_Текст 0.txt".
+std::string ObjectRandomList(ObjectKind kind, int number);
+
+}  // namespace engine

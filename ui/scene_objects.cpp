@@ -1,0 +1,105 @@
+// The scene objects of the player window: pictures and one-line texts laid
+// over the background, stacked in the order of the frame's depth list.
+#include "ui/unit1.h"
+
+namespace ui {
+namespace {
+
+using engine::ObjectKind;
+
+// The original platform's screen resolution, which turns points into pixels.
+constexpr int kPixelsPerInch = 96;
+
+platform::Pitch PitchOf(int32_t value) {
+  switch (value & 0xFF) {
+    case 1:
+      return platform::Pitch::Variable;
+    case 2:
+      return platform::Pitch::Fixed;
+    default:
+      return platform::Pitch::Default;
+  }
+}
+
+// The font steps run in a fixed order over the platform's default font, so
+// "height" always wins over "size" and an empty face keeps the default one.
+platform::Font TextObjectFont(const engine::TextObjectLook& look) {
+  platform::Font font;
+  const int64_t points = static_cast<int64_t>(look.size) * kPixelsPerInch;
+  font.height = -static_cast<int>((points + (points >= 0 ? 36 : -36)) / 72);
+  font.colour = look.colour;
+  font.height = look.height;
+  font.pitch = PitchOf(look.pitch);
+  if (!look.face.empty()) font.face = look.face;
+  font.charset = static_cast<uint8_t>(look.charset & 0xFF);
+  font.bold = look.styles[0];
+  font.italic = look.styles[1];
+  font.underline = look.styles[2];
+  font.strikeOut = look.styles[3];
+  return font;
+}
+
+}  // namespace
+
+void TForm1::ObjectPass() {
+  ReleaseObjects();
+  engine::LoadObjectDepth(game_.files, game_.state.frameFolder, game_.state.objectDepth);
+  engine::FrameObjects objects(game_.files, game_.state.frameFolder);
+  for (const engine::PlannedObject& object : objects.Plan(game_.state.objectDepth)) {
+    if (object.kind == ObjectKind::Image) {
+      CreateImageObject(objects, object);
+    } else {
+      CreateTextObject(objects, object);
+    }
+  }
+}
+
+// An object pressed may be released by its own transition; the controls
+// free it only after its event has been handled.
+void TForm1::ReleaseObjects() {
+  for (platform::Picture* object : ImageObjects) fon.Release(*object);
+  ImageObjects.clear();
+  for (platform::Label* object : TextObjects) fon.Release(*object);
+  TextObjects.clear();
+}
+
+void TForm1::CreateImageObject(engine::FrameObjects& objects, const engine::PlannedObject& object) {
+  auto& picture = fon.Add<platform::Picture>();
+  ImageObjects.push_back(&picture);
+  // Hidden until its picture is in: one that cannot be read is never shown.
+  picture.SetVisible(false);
+  picture.SetStretch(true);
+  picture.OnMouseDown = [this, number = object.number](platform::Control&, platform::MouseButton) {
+    ImageObjectMouseDown(number);
+  };
+  const engine::ObjectRect rect = objects.Rect(object);
+  picture.SetBounds(rect.x, rect.y, rect.w, rect.h);
+  picture.LoadPictureFile(objects.Picture(object.number));
+  picture.SetVisible(true);
+}
+
+void TForm1::CreateTextObject(engine::FrameObjects& objects, const engine::PlannedObject& object) {
+  auto& label = fon.Add<platform::Label>();
+  TextObjects.push_back(&label);
+  label.SetTransparent(true);
+  label.OnMouseDown = [this, number = object.number](platform::Control&, platform::MouseButton) {
+    TextObjectMouseDown(number);
+  };
+  label.OnMouseEnter = [this](platform::Control& control) { LabelMouseEnter(static_cast<platform::Label&>(control)); };
+  label.OnMouseLeave = [this](platform::Control& control) { LabelMouseLeave(static_cast<platform::Label&>(control)); };
+  const engine::ObjectRect rect = objects.Rect(object);
+  label.SetBounds(rect.x, rect.y, rect.w, rect.h);
+  const engine::TextObjectLook look = objects.Look(object.number);
+  label.SetFont(TextObjectFont(look));
+  label.SetCaption(look.text);
+}
+
+void TForm1::ObjectMouseDown(ObjectKind kind, int number) {
+  ObjectTarget = engine::ReadObjectTarget(game_.files, game_.state.frameFolder, kind, number, FrameCount());
+  if (!Jump(ObjectTarget, engine::ObjectRandomList(kind, number))) return;
+  // The graphic objects have always found their click sound through the
+  // working directory, the texts through the game folder.
+  JumpDone(kind == ObjectKind::Image ? engine::Place::WorkingDir : engine::Place::GameFolder);
+}
+
+}  // namespace ui
