@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 CMAKE_GENERATE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=$(2) $(3) > /dev/null
 
-.PHONY: deps release asan run test bench clean
+.PHONY: deps release asan run run-debug test bench clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -30,6 +30,11 @@ asan: deps
 run: release
 	@ln -sf ../build/release/kadry demo/kadry
 	@cd demo && ./kadry
+
+# The same game in debug mode, which the program file's name chooses.
+run-debug: release
+	@ln -sf ../build/release/kadry "demo/Кадры Отладка.exe"
+	@cd demo && "./Кадры Отладка.exe"
 
 test: release asan
 	ctest --test-dir build/release -j $(JOBS) --output-on-failure

@@ -1,0 +1,88 @@
+# Shared by the end-to-end scripts: a copy of the game, the real program in
+# it, the mouse and keyboard, and checks on the screen's pixels. Sourced, not
+# run; the script first calls own_display "$@".
+#
+# The screen is 1024x768 (tests/support/with_display.sh). The player window
+# lies at 0,0; the menu, 800x600 too, is centred at 112,84.
+
+e2e=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+menu_left=112
+menu_top=84
+
+# Runs the calling script again on a virtual display of its own: the tests
+# move the pointer and type, which must not reach a desktop.
+own_display() {
+  [ -n "${KADRY_E2E_DISPLAY:-}" ] || KADRY_E2E_DISPLAY=1 DISPLAY= exec "$e2e/../support/with_display.sh" "$0" "$@"
+}
+
+# A copy of the game folder in a temporary folder, $game, with the program
+# linked into it under the name given: the game folder is the folder of the
+# program file as started.
+make_game() {  # program, game folder, program name
+  game=$(mktemp -d)
+  trap 'stop_player; rm -rf "$game"' EXIT
+  cp -r "$2/." "$game/"
+  rm -f "$game"/*.exe "$game/kadry" "$game/игра.ini"
+  ln -s "$1" "$game/$3"
+  program_name=$3
+}
+
+# Starts the program from the game folder. The sanitizer build's leak checks
+# belong to the unit tests: the desktop's own libraries (D-Bus, X) keep memory
+# that no program frees.
+start_player() {
+  (cd "$game" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
+    exec "./$program_name" >>"$game/log" 2>&1) &
+  player=$!
+}
+
+stop_player() {
+  [ -z "${player:-}" ] || kill "$player" 2>/dev/null || true
+}
+
+step=0
+pass() {
+  step=$((step + 1))
+  echo "ok $step - $1"
+}
+fail() {
+  step=$((step + 1))
+  echo "not ok $step - $1"
+  [ ! -s "$game/log" ] || sed 's/^/# /' "$game/log"
+  exit 1
+}
+
+# Polls the screen until screen.py's check holds; its output is left in $seen.
+# The program draws on its own time, so each check waits up to about 10 s.
+look() {  # what, then screen.py's check and its arguments after the file
+  local what=$1 check=$2; shift 2
+  for _ in $(seq 100); do
+    xwd -root -silent -out "$game/shot.xwd"
+    if seen=$(python3 "$e2e/screen.py" "$check" "$game/shot.xwd" "$@"); then
+      pass "$what"
+      return
+    fi
+    sleep 0.1
+  done
+  fail "$what: $seen"
+}
+# A pixel near a colour, or near one of several (a/b/c); $seen tells which.
+expect() { look "$1" pixel "$2" "$3"; }  # what, x,y, colours
+# Some pixels of a colour in a rectangle (text drawn there), or none.
+expect_some() { look "$1" some "$2" "$3" "${4:-1}"; }  # what, x0,y0,x1,y1, colour[, at least]
+expect_none() { look "$1" none "$2" "$3"; }            # what, x0,y0,x1,y1, colour
+
+# Mouse and keyboard. Coordinates of the player window are the screen's.
+click() { xdotool mousemove "$1" "$2" click 1; }
+point() { xdotool mousemove "$1" "$2"; }
+key() { xdotool key "$1"; }
+# A point of the menu window, in the window's own coordinates.
+menu_xy() { echo "$((menu_left + $1)),$((menu_top + $2))"; }
+menu_click() { click "$((menu_left + $1))" "$((menu_top + $2))"; }
+
+# After Exit: the program must end by itself, and without a failure.
+expect_exit() {
+  for _ in $(seq 100); do kill -0 "$player" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$player" 2>/dev/null; then fail "Exit did not end the program"; fi
+  if wait "$player"; then player=; pass "Exit ends the program"; else player=; fail "the program failed"; fi
+}
