@@ -52,23 +52,25 @@ std::vector<PlannedObject> FrameObjects::Plan(const ObjectDepth& depth) {
     } else {
       continue;
     }
-    const PlannedObject object{kind, next[static_cast<int>(kind)]};
+    PlannedObject object{kind, next[static_cast<int>(kind)], {}};
     if (!Exists(object)) continue;
-    plan.push_back(object);
+    plan.push_back(std::move(object));
     ++next[static_cast<int>(kind)];
   }
   return plan;
 }
 
-bool FrameObjects::Exists(const PlannedObject& object) {
+bool FrameObjects::Exists(PlannedObject& object) {
   static const std::string kActive = Win1251(u8"актив");
   if (File(object.kind).ReadInteger(std::to_string(object.number), kActive, 0) != 1) return false;
-  return object.kind == ObjectKind::Text || FileExists(Picture(object.number));
+  if (object.kind == ObjectKind::Text) return true;
+  object.picture = Picture(object.number);
+  return FileExists(object.picture);
 }
 
-ObjectRect FrameObjects::Rect(const PlannedObject& object) const {
-  const platform::ProfileFile& ini = File(object.kind);
-  const std::string section = std::to_string(object.number);
+ObjectRect FrameObjects::Rect(ObjectKind kind, int number) const {
+  const platform::ProfileFile& ini = File(kind);
+  const std::string section = std::to_string(number);
   return {ini.ReadInteger(section, "x", 0), ini.ReadInteger(section, "y", 0), ini.ReadInteger(section, "w", 0),
           ini.ReadInteger(section, "h", 0)};
 }

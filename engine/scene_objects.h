@@ -39,10 +39,12 @@ struct TextObjectLook {
   std::array<bool, 4> styles{};  // bold, italic, underline, strike-out
 };
 
-// One object to create: its kind and its number, which names its section.
+// One object to create: its kind and its number, which names its section;
+// a graphic object's picture file as it was found.
 struct PlannedObject {
   ObjectKind kind;
   int number;
+  platform::HostFile picture;
 };
 
 // The two object files of a frame, read once for one object pass.
@@ -55,12 +57,12 @@ class FrameObjects {
   // object of a kind ends that kind for the frame.
   std::vector<PlannedObject> Plan(const ObjectDepth& depth);
 
-  ObjectRect Rect(const PlannedObject& object) const;
-  platform::HostFile Picture(int number);
+  ObjectRect Rect(ObjectKind kind, int number) const;
   TextObjectLook Look(int number) const;
 
  private:
-  bool Exists(const PlannedObject& object);
+  bool Exists(PlannedObject& object);
+  platform::HostFile Picture(int number);
   const platform::ProfileFile& File(ObjectKind kind) const { return kind == ObjectKind::Image ? images_ : texts_; }
 
   GameFiles& files_;

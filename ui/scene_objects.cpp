@@ -72,9 +72,9 @@ void TForm1::CreateImageObject(engine::FrameObjects& objects, const engine::Plan
   picture.OnMouseDown = [this, number = object.number](platform::Control&, platform::MouseButton) {
     ImageObjectMouseDown(number);
   };
-  const engine::ObjectRect rect = objects.Rect(object);
+  const engine::ObjectRect rect = objects.Rect(object.kind, object.number);
   picture.SetBounds(rect.x, rect.y, rect.w, rect.h);
-  picture.LoadPictureFile(objects.Picture(object.number));
+  picture.LoadPictureFile(object.picture);
   picture.SetVisible(true);
 }
 
@@ -87,7 +87,7 @@ void TForm1::CreateTextObject(engine::FrameObjects& objects, const engine::Plann
   };
   label.OnMouseEnter = [this](platform::Control& control) { LabelMouseEnter(static_cast<platform::Label&>(control)); };
   label.OnMouseLeave = [this](platform::Control& control) { LabelMouseLeave(static_cast<platform::Label&>(control)); };
-  const engine::ObjectRect rect = objects.Rect(object);
+  const engine::ObjectRect rect = objects.Rect(object.kind, object.number);
   label.SetBounds(rect.x, rect.y, rect.w, rect.h);
   const engine::TextObjectLook look = objects.Look(object.number);
   label.SetFont(TextObjectFont(look));

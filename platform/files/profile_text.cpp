@@ -91,6 +91,10 @@ std::string ProfileText::ReadString(std::string_view section, std::string_view k
 void ProfileText::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   const Section* found = FindSection(LowerCase1251(TrimBlanks(section)));
   const Entry* entry = found ? FindEntry(*found, LowerCase1251(TrimBlanks(key))) : nullptr;
+  if (entry && value.find_first_of(kLineEnd) == std::string_view::npos) {
+    ReplaceValue(*entry, value);
+    return;
+  }
   if (entry) {
     bytes_.replace(entry->valueBegin, entry->valueEnd - entry->valueBegin, value);
   } else {
@@ -104,6 +108,24 @@ void ProfileText::WriteString(std::string_view section, std::string_view key, st
     bytes_.insert(at, lines);
   }
   Parse();
+}
+
+// A value without line ends leaves the structure as it was: only the places
+// after it move, so a save of many keys does not parse the text for each.
+void ProfileText::ReplaceValue(const Entry& entry, std::string_view value) {
+  const size_t begin = entry.valueBegin;
+  const size_t end = entry.valueEnd;
+  bytes_.replace(begin, end - begin, value);
+  const auto moved = [&](size_t& place) {
+    if (place >= end) place = place - end + begin + value.size();
+  };
+  for (Section& section : sections_) {
+    moved(section.end);
+    for (Entry& other : section.entries) {
+      if (other.valueBegin > begin) moved(other.valueBegin);
+      moved(other.valueEnd);
+    }
+  }
 }
 
 }  // namespace platform

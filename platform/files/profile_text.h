@@ -41,6 +41,7 @@ class ProfileText {
   };
 
   void Parse();
+  void ReplaceValue(const Entry& entry, std::string_view value);
   const Section* FindSection(std::string_view foldedName) const;
   static const Entry* FindEntry(const Section& section, std::string_view foldedKey);
 

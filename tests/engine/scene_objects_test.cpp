@@ -113,7 +113,7 @@ TEST_F(SceneObjectsTest, ReadsPlaceAndLook) {
         u8"[3]\r\nx=-5\r\ny=40\r\nw=10\r\nh=oops\r\nтекст=Tom && Jerry ?x?\r\nsize=12\r\ncolor=255\r\nheight=-16\r\n"
         u8"pitch=258\r\nname=Courier New\r\npixelsperinch=460\r\nstyle1=1\r\nstyle2=2\r\nstyle3=1\r\n");
   engine::FrameObjects objects(files_, folder_);
-  const engine::ObjectRect rect = objects.Rect({ObjectKind::Text, 3});
+  const engine::ObjectRect rect = objects.Rect(ObjectKind::Text, 3);
   EXPECT_EQ(std::vector<int>({rect.x, rect.y, rect.w, rect.h}), std::vector<int>({-5, 40, 10, 0}));
   const engine::TextObjectLook look = objects.Look(3);
   EXPECT_EQ(look.text, "Tom && Jerry ?x?") << "exactly as read";

@@ -135,4 +135,34 @@ TEST(ProfileTextWrite, WritesInTurnAllReadBack) {
   for (int i = 0; i <= 100; ++i) EXPECT_EQ(ini.ReadString(W(u8"переменные"), std::to_string(i), ""), valueOf(i)) << i;
 }
 
+// Replacing values in place must leave the text exactly as parsing its bytes
+// afresh would see it: every key readable, and the next write landing where
+// it would land in a fresh copy.
+TEST(ProfileTextWrite, ReplacedValuesKeepTheTextAsAFreshParseSeesIt) {
+  struct Write {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  const Write writes[] = {
+      {"a", "x", "a much longer value than before"}, {"a", "y", ""},     {"b", "z", "2"},
+      {"a", "y", "back"},                             {"b", "last", ""}, {"b", "last", "end"},
+      {"a", "x", ""},                                 {"a", "new", "n"}, {"b", "z", "two\r\nw=lines"},
+      {"b", "w", "after"},
+  };
+  ProfileText ini("[a]\r\nx=1\r\ny=\r\n[b]\nz=  3 \r\nlast=");
+  for (const Write& w : writes) {
+    ini.WriteString(w.section, w.key, w.value);
+    ProfileText fresh(ini.bytes());
+    for (const char* key : {"x", "y", "new"}) EXPECT_EQ(ini.ReadString("a", key, "?"), fresh.ReadString("a", key, "?"));
+    for (const char* key : {"z", "last", "w"}) EXPECT_EQ(ini.ReadString("b", key, "?"), fresh.ReadString("b", key, "?"));
+    ProfileText probe = ini;
+    probe.WriteString("b", "probe", "p");
+    fresh.WriteString("b", "probe", "p");
+    EXPECT_EQ(probe.bytes(), fresh.bytes()) << "after writing " << w.key << "=" << w.value;
+  }
+  EXPECT_EQ(ini.ReadString("b", "w", ""), "after");
+  EXPECT_EQ(ini.ReadString("a", "y", ""), "back");
+}
+
 }  // namespace
