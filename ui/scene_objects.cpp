@@ -89,9 +89,8 @@ void TForm1::CreateTextObject(engine::FrameObjects& objects, const engine::Plann
   label.OnMouseLeave = [this](platform::Control& control) { LabelMouseLeave(static_cast<platform::Label&>(control)); };
   const engine::ObjectRect rect = objects.Rect(object.kind, object.number);
   label.SetBounds(rect.x, rect.y, rect.w, rect.h);
-  const engine::TextObjectLook look = objects.Look(object.number);
-  label.SetFont(TextObjectFont(look));
-  label.SetCaption(look.text);
+  engine::TextObjectLook look = objects.Look(object.number);
+  label.SetCaptionAndFont(std::move(look.text), TextObjectFont(look));
 }
 
 void TForm1::ObjectMouseDown(ObjectKind kind, int number) {

@@ -14,6 +14,12 @@ void Label::SetFont(const Font& font) {
   Changed();
 }
 
+void Label::SetCaptionAndFont(std::string caption1251, const Font& font) {
+  caption_ = std::move(caption1251);
+  font_ = font;
+  Changed();
+}
+
 void Label::SetFontColour(Colour colour) {
   Font font = font_;
   font.colour = colour;

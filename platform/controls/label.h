@@ -21,6 +21,8 @@ class Label : public Control {
   void SetCaption(std::string caption1251);
   const Font& GetFont() const { return font_; }
   void SetFont(const Font& font);
+  // Both at once, measured once: what a label made in code needs.
+  void SetCaptionAndFont(std::string caption1251, const Font& font);
   void SetFontColour(Colour colour);
   void SetAutoSize(bool autoSize);
   // The background colour, painted only when the label is not transparent.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -83,16 +84,21 @@ std::string ReadFileBytes(const HostFile& file) {
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) ThrowCannotOpen(file, errno);
   if (S_ISDIR(info.st_mode)) ThrowCannotOpen(file, EISDIR);
-  std::string bytes;
-  if (info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
-  char buffer[65536];
+  // One byte more than the size asked for: a short read then tells the end
+  // of the file without another call, and a file that grew is read on.
+  const size_t size = static_cast<size_t>(std::max<off_t>(info.st_size, 0));
+  std::string bytes(size + 1, '\0');
+  size_t have = 0;
   for (;;) {
-    const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
+    if (have == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t got = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) ThrowCannotOpen(file, errno);
     if (got == 0) break;
-    bytes.append(buffer, static_cast<size_t>(got));
+    have += static_cast<size_t>(got);
+    if (S_ISREG(info.st_mode) && have >= size && have < bytes.size()) break;
   }
+  bytes.resize(have);
   return bytes;
 }
 
