@@ -15,11 +15,13 @@ draw=/usr/bin/convert
 font=DejaVu-Sans
 bold=DejaVu-Sans-Bold
 
-# A frame's background: 800x600, a flat sky, then the drawing given.
+# A frame's background: 800x600, a flat sky, then the drawing given; the
+# corner under the score is darkened so that the score reads on every sky.
 scene() {  # name, sky colour, then ImageMagick drawing arguments
   local name=$1 sky=$2; shift 2
   mkdir -p "Кадры/$name"
-  "$draw" -size 800x600 "xc:$sky" "$@" -strip -quality 85 "Кадры/$name/фон.jpg"
+  "$draw" -size 800x600 "xc:$sky" "$@" -fill '#00000070' -draw 'roundrectangle -10,-10 112,28 8,8' \
+    -strip -quality 85 "Кадры/$name/фон.jpg"
 }
 
 # A frame's dialogue panel: flat parchment in a thin frame.

@@ -57,9 +57,9 @@ FRAMES = [
          bg='Берег. Сети сушатся на кольях.',
          bgcolour=DARK,
          # No target: a click on the message goes on to the next frame.
-         msg='В сетях запутался чей-то кошелёк, а в нём пять монет. Теперь у вас ?монеты?. Дальше — в деревню.',
+         msg='В сетях запутался чей-то кошелёк, а в нём шесть монет. Теперь у вас ?монеты?. Дальше — в деревню.',
          answers=[('Вернуться на пристань', 'Пристань')],
-         vars={'монеты': (ADD, '5'), 'дневник': (ADD, ' Нашёл кошелёк в сетях.')},
+         vars={'монеты': (ADD, '6'), 'дневник': (ADD, ' Нашёл кошелёк в сетях.')},
          score=PLUS),
     dict(name='Площадь',
          bg='Площадь Тихой Гавани. В кошельке: ?монеты? мон.',
@@ -210,7 +210,7 @@ FRAMES = [
     dict(name='Награда',
          bg='Утро. Староста жмёт вам руку.',
          bgcolour=DARK,
-         msg='Половину своих монет, ?доля?, вы отдаёте Игнату на лечение.',
+         msg='Вы делите монеты с Игнатом поровну, по ?доля? каждому: ему нужно лечиться.',
          msg_to='Рассвет',
          vars={'доля': (DIVIDE, '2'), 'дневник': (ADD, ' Помог смотрителю.')},
          score=PLUS),
@@ -242,11 +242,18 @@ def write_lines(path, lines):
         out.write(''.join(line + '\r\n' for line in lines).encode('cp1251'))
 
 
+def profile_value(value):
+    """A value as a profile file keeps it: blanks at its ends would be
+    dropped when it is read, unless it stands in quotation marks."""
+    value = str(value)
+    return '"%s"' % value if value != value.strip() else value
+
+
 def write_profile(path, sections):
     lines = []
     for section, keys in sections.items():
         lines.append('[%s]' % section)
-        lines.extend('%s=%s' % (key, value) for key, value in keys.items())
+        lines.extend('%s=%s' % (key, profile_value(value)) for key, value in keys.items())
     write_lines(path, lines)
 
 

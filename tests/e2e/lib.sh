@@ -52,13 +52,19 @@ fail() {
   exit 1
 }
 
+# A dump of the whole screen. The X server refuses one now and then while a
+# window is being mapped; the callers simply try again.
+shoot() {  # file
+  xwd -root -silent -out "$1" 2>/dev/null
+}
+
 # Polls the screen until screen.py's check holds; its output is left in $seen.
 # The program draws on its own time, so each check waits up to about 10 s.
 look() {  # what, then screen.py's check and its arguments after the file
   local what=$1 check=$2; shift 2
+  seen="no screen dump could be taken"
   for _ in $(seq 100); do
-    xwd -root -silent -out "$game/shot.xwd"
-    if seen=$(python3 "$e2e/screen.py" "$check" "$game/shot.xwd" "$@"); then
+    if shoot "$game/shot.xwd" && seen=$(python3 "$e2e/screen.py" "$check" "$game/shot.xwd" "$@"); then
       pass "$what"
       return
     fi
@@ -76,9 +82,18 @@ expect_none() { look "$1" none "$2" "$3"; }            # what, x0,y0,x1,y1, colo
 click() { xdotool mousemove "$1" "$2" click 1; }
 point() { xdotool mousemove "$1" "$2"; }
 key() { xdotool key "$1"; }
+# The virtual display has no window manager, so nothing gives the keyboard
+# focus back to a window when a message box over it closes; this does what a
+# window manager would.
+focus_at() {  # x, y: a point of the window
+  local WINDOW X Y SCREEN
+  eval "$(xdotool mousemove "$1" "$2" getmouselocation --shell)"
+  xdotool windowfocus --sync "$WINDOW"
+}
 # A point of the menu window, in the window's own coordinates.
 menu_xy() { echo "$((menu_left + $1)),$((menu_top + $2))"; }
 menu_click() { click "$((menu_left + $1))" "$((menu_top + $2))"; }
+menu_point() { point "$((menu_left + $1))" "$((menu_top + $2))"; }
 
 # After Exit: the program must end by itself, and without a failure.
 expect_exit() {
