@@ -56,11 +56,25 @@ SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name) {
   return bitmap;
 }
 
+namespace {
+
+SharedBitmap LoadNamedPicture(const HostFile& file) {
+  const std::string bytes = ReadFileBytes(file);
+  if (!HasJpegExtension(file)) ThrowUnreadable(file.name, "unknown picture file extension");
+  return DecodeJpeg(bytes, file.name);
+}
+
+}  // namespace
+
+// Messages name the file in full, but finding the working directory costs a
+// system call, and a frame may load dozens of pictures: a load that failed
+// is tried once more under the full name, to fail with that in its message.
 SharedBitmap LoadPictureFile(const HostFile& file) {
-  const HostFile expanded{file.path, ExpandedName(file)};
-  const std::string bytes = ReadFileBytes(expanded);
-  if (!HasJpegExtension(file)) ThrowUnreadable(expanded.name, "unknown picture file extension");
-  return DecodeJpeg(bytes, expanded.name);
+  try {
+    return LoadNamedPicture(file);
+  } catch (const Error&) {
+    return LoadNamedPicture({file.path, ExpandedName(file)});
+  }
 }
 
 }  // namespace platform
