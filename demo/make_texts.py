@@ -313,16 +313,16 @@ def main():
             write_profile(os.path.join(folder, 'Глубина объектов.ini'),
                           {'Глубина объектов': {str(k): kind for k, (kind, _) in enumerate(objects, 1)}})
         images, labels = {}, {}
-        for kind, spec in objects:
+        for kind, props in objects:
             number = len(images) if kind == 'image' else len(labels)
-            keys = {'актив': 1, 'x': spec['x'], 'y': spec['y'], 'w': spec.get('w', 0), 'h': spec.get('h', 0)}
+            keys = {'актив': 1, 'x': props['x'], 'y': props['y'], 'w': props.get('w', 0), 'h': props.get('h', 0)}
             if kind == 'label':
-                keys.update({'текст': spec['text'], 'size': 12, 'color': spec['color'],
-                             'height': spec['height'], 'pitch': 0, 'name': spec['name'],
-                             'pixelsperinch': 204, 'style1': spec.get('bold', 0),
-                             'style2': spec.get('italic', 0), 'style3': spec.get('underline', 0),
+                keys.update({'текст': props['text'], 'size': 12, 'color': props['color'],
+                             'height': props['height'], 'pitch': 0, 'name': props['name'],
+                             'pixelsperinch': 204, 'style1': props.get('bold', 0),
+                             'style2': props.get('italic', 0), 'style3': props.get('underline', 0),
                              'style4': 0})
-            to = spec.get('to')
+            to = props.get('to')
             random_name = 'Рандом_%s %d.txt' % ('Изображение' if kind == 'image' else 'Текст', number)
             if isinstance(to, list):
                 write_lines(os.path.join(folder, random_name), to)
