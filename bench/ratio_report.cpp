@@ -13,7 +13,7 @@ class CollectingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      // The median of the repetitions, which one disturbed run does not move;
+      // The median of the repetitions, which a disturbed run does not move;
       // a single run when there are no repetitions.
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1)) {
@@ -35,12 +35,15 @@ class CollectingReporter : public benchmark::ConsoleReporter {
 
 int RunAndReportRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
   // Each benchmark runs a few times unless the command line says otherwise;
-  // the ratios use the medians.
+  // the ratios use the medians. The runs of the benchmarks are interleaved,
+  // so a shared machine that gets busier or quieter meanwhile weighs on a
+  // figure and its baseline alike.
   std::vector<char*> arguments(argv, argv + argc);
-  std::string repetitions = "--benchmark_repetitions=3";
+  std::string repetitions = "--benchmark_repetitions=5";
+  std::string interleaved = "--benchmark_enable_random_interleaving=true";
   std::string aggregates = "--benchmark_display_aggregates_only=true";
   std::string plain = "--benchmark_color=false";
-  arguments.insert(arguments.begin() + 1, {repetitions.data(), aggregates.data(), plain.data()});
+  arguments.insert(arguments.begin() + 1, {repetitions.data(), interleaved.data(), aggregates.data(), plain.data()});
   int count = static_cast<int>(arguments.size());
   benchmark::Initialize(&count, arguments.data());
   CollectingReporter reporter;

@@ -41,13 +41,22 @@ platform::Font TextObjectFont(const engine::TextObjectLook& look) {
 
 }  // namespace
 
+// The pictures are all loaded first, side by side; an object whose picture
+// failed still ends the pass at its own place in the depth order.
 void TForm1::ObjectPass() {
   ReleaseObjects();
   engine::LoadObjectDepth(game_.files, game_.state.frameFolder, game_.state.objectDepth);
   engine::FrameObjects objects(game_.files, game_.state.frameFolder);
-  for (const engine::PlannedObject& object : objects.Plan(game_.state.objectDepth)) {
+  const std::vector<engine::PlannedObject> plan = objects.Plan(game_.state.objectDepth);
+  std::vector<platform::HostFile> files;
+  for (const engine::PlannedObject& object : plan) {
+    if (object.kind == ObjectKind::Image) files.push_back(object.picture);
+  }
+  std::vector<platform::LoadedPicture> pictures = platform::LoadPictureFiles(files);
+  auto picture = pictures.begin();
+  for (const engine::PlannedObject& object : plan) {
     if (object.kind == ObjectKind::Image) {
-      CreateImageObject(objects, object);
+      CreateImageObject(objects, object, *picture++);
     } else {
       CreateTextObject(objects, object);
     }
@@ -63,7 +72,8 @@ void TForm1::ReleaseObjects() {
   TextObjects.clear();
 }
 
-void TForm1::CreateImageObject(engine::FrameObjects& objects, const engine::PlannedObject& object) {
+void TForm1::CreateImageObject(engine::FrameObjects& objects, const engine::PlannedObject& object,
+                               platform::LoadedPicture& loaded) {
   auto& picture = fon.Add<platform::Picture>();
   ImageObjects.push_back(&picture);
   // Hidden until its picture is in: one that cannot be read is never shown.
@@ -74,7 +84,8 @@ void TForm1::CreateImageObject(engine::FrameObjects& objects, const engine::Plan
   };
   const engine::ObjectRect rect = objects.Rect(object.kind, object.number);
   picture.SetBounds(rect.x, rect.y, rect.w, rect.h);
-  picture.LoadPictureFile(object.picture);
+  if (loaded.error) std::rethrow_exception(loaded.error);
+  picture.SetPicture(std::move(loaded.bitmap));
   picture.SetVisible(true);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/picture.h"
+#include "platform/controls/picture_batch.h"
 #include "ui/game.h"
 
 namespace ui {
@@ -100,7 +101,8 @@ class TForm1 : public platform::Form {
   // frame's in their stacking order.
   void ObjectPass();
   void ReleaseObjects();
-  void CreateImageObject(engine::FrameObjects& objects, const engine::PlannedObject& object);
+  void CreateImageObject(engine::FrameObjects& objects, const engine::PlannedObject& object,
+                         platform::LoadedPicture& loaded);
   void CreateTextObject(engine::FrameObjects& objects, const engine::PlannedObject& object);
 
   Game& game_;

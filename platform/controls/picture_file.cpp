@@ -13,15 +13,24 @@ namespace {
 
 using Decompressor = std::unique_ptr<void, int (*)(tjhandle)>;
 
-// Setting a decoder up costs more than decoding a small picture, and a frame
-// may hold dozens of them: each thread keeps one.
-tjhandle ThreadDecompressor() {
-  thread_local const Decompressor decompressor(tjInitDecompress(), tjDestroy);
-  return decompressor.get();
-}
-
 [[noreturn]] void ThrowUnreadable(const std::string& name, const std::string& reason) {
   throw Error("The picture \"" + name + "\" cannot be read: " + reason);
+}
+
+// A frame may hold dozens of small pictures: each thread keeps its decoder
+// rather than setting one up for each.
+Decompressor& ThreadDecompressor() {
+  thread_local Decompressor decompressor(nullptr, tjDestroy);
+  if (!decompressor) decompressor.reset(tjInitDecompress());
+  return decompressor;
+}
+
+// A decoder that met an error keeps some of its state, which would spoil the
+// next picture: it is given up.
+[[noreturn]] void ThrowDecoderError(Decompressor& decompressor, const std::string& name) {
+  const std::string reason = tjGetErrorStr2(decompressor.get());
+  decompressor.reset();
+  ThrowUnreadable(name, reason);
 }
 
 bool HasJpegExtension(const HostFile& file) {
@@ -33,15 +42,15 @@ bool HasJpegExtension(const HostFile& file) {
 
 SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name) {
   if (bytes.empty()) ThrowUnreadable(name, "the file is empty");
-  tjhandle decompressor = ThreadDecompressor();
+  Decompressor& decompressor = ThreadDecompressor();
   if (!decompressor) ThrowUnreadable(name, "no decoder");
   auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   int width = 0;
   int height = 0;
   int subsampling = 0;
   int colourSpace = 0;
-  if (tjDecompressHeader3(decompressor, data, bytes.size(), &width, &height, &subsampling, &colourSpace) != 0) {
-    ThrowUnreadable(name, tjGetErrorStr2(decompressor));
+  if (tjDecompressHeader3(decompressor.get(), data, bytes.size(), &width, &height, &subsampling, &colourSpace) != 0) {
+    ThrowDecoderError(decompressor, name);
   }
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
       static_cast<long long>(width) * height > kMaxPicturePixels) {
@@ -49,9 +58,9 @@ SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name) {
   }
   auto bitmap = std::make_shared<Bitmap>(width, height);
   // A truncated or damaged picture is refused whole rather than shown in part.
-  if (tjDecompress2(decompressor, data, bytes.size(), reinterpret_cast<unsigned char*>(bitmap->pixels.data()),
+  if (tjDecompress2(decompressor.get(), data, bytes.size(), reinterpret_cast<unsigned char*>(bitmap->pixels.data()),
                     width, width * 4, height, TJPF_BGRX, TJFLAG_STOPONWARNING) != 0) {
-    ThrowUnreadable(name, tjGetErrorStr2(decompressor));
+    ThrowDecoderError(decompressor, name);
   }
   return bitmap;
 }

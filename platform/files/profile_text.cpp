@@ -43,6 +43,7 @@ ProfileText::ProfileText(std::string bytes) : bytes_(std::move(bytes)) { Parse()
 
 void ProfileText::Parse() {
   sections_.clear();
+  sectionIndex_.clear();
   const std::string_view all(bytes_);
   for (size_t pos = 0; pos < all.size();) {
     const Line line = LineAt(all, pos);
@@ -53,6 +54,7 @@ void ProfileText::Parse() {
     if (content[first] == '[') {
       const std::string_view rest = content.substr(first + 1);
       sections_.push_back({LowerCase1251(TrimBlanks(rest.substr(0, rest.find(']')))), line.next, {}});
+      sectionIndex_.emplace(sections_.back().foldedName, sections_.size() - 1);  // the first of a name wins
       continue;
     }
     const size_t equals = content.find('=');
@@ -64,11 +66,9 @@ void ProfileText::Parse() {
   }
 }
 
-const ProfileText::Section* ProfileText::FindSection(std::string_view foldedName) const {
-  for (const Section& section : sections_) {
-    if (section.foldedName == foldedName) return &section;
-  }
-  return nullptr;
+const ProfileText::Section* ProfileText::FindSection(const std::string& foldedName) const {
+  const auto found = sectionIndex_.find(foldedName);
+  return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
 }
 
 const ProfileText::Entry* ProfileText::FindEntry(const Section& section, std::string_view foldedKey) {

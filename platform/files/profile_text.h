@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -42,11 +43,12 @@ class ProfileText {
 
   void Parse();
   void ReplaceValue(const Entry& entry, std::string_view value);
-  const Section* FindSection(std::string_view foldedName) const;
+  const Section* FindSection(const std::string& foldedName) const;
   static const Entry* FindEntry(const Section& section, std::string_view foldedKey);
 
   std::string bytes_;
   std::vector<Section> sections_;
+  std::unordered_map<std::string, size_t> sectionIndex_;  // by folded name
 };
 
 }  // namespace platform

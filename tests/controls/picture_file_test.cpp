@@ -1,5 +1,7 @@
 #include "platform/controls/picture_file.h"
 
+#include "platform/controls/picture_batch.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -99,6 +101,39 @@ TEST(PictureFile, OnlyJpegExtensionsAreRead) {
   const auto path = folder.Write("picture.bmp", testing_support::EncodeJpeg(*testing_support::SolidBitmap(8, 8, 0)));
   EXPECT_EQ(ErrorOf({path, path.native()}),
             "The picture \"" + path.native() + "\" cannot be read: unknown picture file extension");
+}
+
+// Loaded side by side, the pictures still come back in the order asked, each
+// with its own size or its own error; a damaged picture spoils none after it.
+TEST(PictureBatch, ResultsStandInTheOrderOfTheFiles) {
+  TempFolder folder;
+  testing_support::WorkingDirectory inFolder(folder.path());
+  std::vector<HostFile> files;
+  for (int i = 0; i < 9; ++i) {
+    const std::string name = std::string("p").append(std::to_string(i)).append(".jpg");
+    const auto bitmap = testing_support::SolidBitmap(10 + i, 20, 0x102030u * static_cast<uint32_t>(i));
+    std::string jpeg = testing_support::EncodeJpeg(*bitmap);
+    if (i == 2) jpeg.resize(jpeg.size() / 2);
+    if (i == 5) jpeg[3] ^= 0x55;
+    if (i == 7) {
+      files.push_back({folder.path() / name, name});  // never written
+      continue;
+    }
+    files.push_back({folder.Write(name, jpeg), name});
+  }
+  const std::vector<platform::LoadedPicture> loaded = platform::LoadPictureFiles(files);
+  ASSERT_EQ(loaded.size(), files.size());
+  for (size_t i = 0; i < loaded.size(); ++i) {
+    if (i == 2 || i == 5 || i == 7) {
+      ASSERT_TRUE(loaded[i].error);
+      EXPECT_FALSE(loaded[i].bitmap);
+      EXPECT_THROW(std::rethrow_exception(loaded[i].error), platform::Error);
+      continue;
+    }
+    ASSERT_TRUE(loaded[i].bitmap) << i;
+    EXPECT_EQ(loaded[i].bitmap->width, static_cast<int>(10 + i));
+  }
+  EXPECT_TRUE(platform::LoadPictureFiles({}).empty());
 }
 
 }  // namespace
