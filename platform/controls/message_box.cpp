@@ -41,15 +41,27 @@ void ShowOwnMessageForm(const std::string& text1251) {
   RunEventLoop([&closed, &form] { return closed || !form.IsShown(); }, &form);
 }
 
+// The window that had the keyboard gets it back when the box closes, as a
+// window manager would do; without one, nothing else would.
+void GiveFocusBack(Uint32 windowId) {
+  SDL_Window* window = SDL_GetWindowFromID(windowId);
+  if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) == 0) return;
+  SDL_RaiseWindow(window);
+  SDL_SetWindowInputFocus(window);
+}
+
 void ShowSystemMessage(const std::string& text1251) {
   const std::string text = Cp1251ToUtf8(text1251);
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     SDL_Log("%s", text.c_str());
     return;
   }
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, Cp1251ToUtf8(kTitle).c_str(), text.c_str(), nullptr) != 0) {
+  SDL_Window* focused = SDL_GetKeyboardFocus();
+  const Uint32 focusedId = focused ? SDL_GetWindowID(focused) : 0;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, Cp1251ToUtf8(kTitle).c_str(), text.c_str(), focused) != 0) {
     ShowOwnMessageForm(text1251);
   }
+  if (focusedId != 0) GiveFocusBack(focusedId);
 }
 
 MessageHandler& Handler() {

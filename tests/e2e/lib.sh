@@ -82,14 +82,6 @@ expect_none() { look "$1" none "$2" "$3"; }            # what, x0,y0,x1,y1, colo
 click() { xdotool mousemove "$1" "$2" click 1; }
 point() { xdotool mousemove "$1" "$2"; }
 key() { xdotool key "$1"; }
-# The virtual display has no window manager, so nothing gives the keyboard
-# focus back to a window when a message box over it closes; this does what a
-# window manager would.
-focus_at() {  # x, y: a point of the window
-  local WINDOW X Y SCREEN
-  eval "$(xdotool mousemove "$1" "$2" getmouselocation --shell)"
-  xdotool windowfocus --sync "$WINDOW"
-}
 # A point of the menu window, in the window's own coordinates.
 menu_xy() { echo "$((menu_left + $1)),$((menu_top + $2))"; }
 menu_click() { click "$((menu_left + $1))" "$((menu_top + $2))"; }

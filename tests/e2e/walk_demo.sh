@@ -94,7 +94,6 @@ point 512 384
 key Return
 expect "Return closes that message" 512,384 $dawn_sea
 at_frame "and the last frame stays" dawn
-focus_at 400 300
 key Escape
 expect "Escape returns to the menu, with Continue" "$(menu_xy 310 399)" $button
 menu_click 400 559
