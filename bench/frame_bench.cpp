@@ -7,11 +7,11 @@
 #include <fstream>
 #include <string>
 
-#include "app/player.h"
 #include "fixtures.h"
 #include "platform/controls/picture_file.h"
 #include "platform/text/cp1251.h"
 #include "ratio_report.h"
+#include "windowless_player.h"
 
 namespace {
 
@@ -46,8 +46,7 @@ void WriteFrame(const std::filesystem::path& folder) {
 struct Game {
   bench::TempGame temp{"kadry-frames"};
   const std::filesystem::path root = temp.root();
-  sound::SilentOutput silent;
-  std::unique_ptr<app::Player> player;
+  std::unique_ptr<bench::WindowlessPlayer> player;
 
   Game() {
     std::string frameList;
@@ -58,13 +57,9 @@ struct Game {
     bench::WriteFile(root / "Переменные.txt", names);
     WriteFrame(root / "Кадры" / "Кадр 0");
     WriteFrame(root / "Кадры" / ("Кадр " + std::to_string(kFrames - 1)));
-    temp.Enter();
-    player = std::make_unique<app::Player>(root / "kadry", silent);
+    player = std::make_unique<bench::WindowlessPlayer>(temp);
   }
-  void Present(int index) {
-    player->Form1().ep.SetItemIndex(index);
-    player->Form1().ShowFrame(engine::ShowMode::smGoto);
-  }
+  void Present(int index) { player->Present(index); }
 };
 
 Game& TheGame() {

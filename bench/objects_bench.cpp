@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "app/player.h"
 #include "fixtures.h"
 #include "platform/text/cp1251.h"
 #include "ratio_report.h"
+#include "windowless_player.h"
 
 namespace {
 
@@ -50,8 +50,7 @@ void WriteObjects(const std::filesystem::path& folder) {
 struct Game {
   bench::TempGame temp{"kadry-objects"};
   const std::filesystem::path root = temp.root();
-  sound::SilentOutput silent;
-  std::unique_ptr<app::Player> player;
+  std::unique_ptr<bench::WindowlessPlayer> player;
 
   Game() {
     bench::WriteFile(root / "Кадры.txt", Win1251(u8"Пусто\r\nПредметы\r\n"));
@@ -59,13 +58,9 @@ struct Game {
     WriteFrame(root / "Кадры" / "Пусто");
     WriteFrame(root / "Кадры" / "Предметы");
     WriteObjects(root / "Кадры" / "Предметы");
-    temp.Enter();
-    player = std::make_unique<app::Player>(root / "kadry", silent);
+    player = std::make_unique<bench::WindowlessPlayer>(temp);
   }
-  void Present(int index) {
-    player->Form1().ep.SetItemIndex(index);
-    player->Form1().ShowFrame(engine::ShowMode::smGoto);
-  }
+  void Present(int index) { player->Present(index); }
 };
 
 Game& TheGame() {
