@@ -45,4 +45,4 @@ bench: release
 	@for b in build/release/bench/*_bench; do tests/support/with_display.sh $$b || exit 1; done
 
 clean:
-	rm -rf build demo/kadry
+	rm -rf build demo/kadry "demo/Кадры Отладка.exe"
