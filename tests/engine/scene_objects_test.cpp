@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "temp_folder.h"
 
 namespace {
@@ -63,6 +65,7 @@ TEST_F(SceneObjectsTest, NoDepthFileMeansNoObjects) {
 }
 
 struct PlanCase {
+  friend void PrintTo(const PlanCase& c, std::ostream* out) { *out << c.what; }
   const char* what;
   std::u8string_view depth;
   std::u8string_view images;
@@ -106,7 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {}, u8"[0]\r\nактив=01\r\n[1]\r\nактив=2\r\n", "t0"},
         PlanCase{"no object files", u8"1=image\r\n2=label\r\n", u8"", {"Изображение_0.jpg"}, u8"", ""},
         PlanCase{"the same section serves every entry once", u8"1=label\r\n2=label\r\n3=label\r\n", u8"", {},
-                 u8"[0]\r\nактив=1\r\n[1]\r\nактив=1\r\n[2]\r\nактив=0\r\n", "t0 t1"}));
+                 u8"[0]\r\nактив=1\r\n[1]\r\nактив=1\r\n[2]\r\nактив=0\r\n", "t0 t1"}),
+    [](const testing::TestParamInfo<PlanCase>& info) {
+      std::string name = info.param.what;
+      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
 
 TEST_F(SceneObjectsTest, ReadsPlaceAndLook) {
   Write("Текстовые_объекты.ini",
