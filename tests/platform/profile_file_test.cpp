@@ -1,7 +1,13 @@
 #include "platform/files/profile_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <set>
 
 #include "platform/errors/error.h"
 #include "temp_folder.h"
@@ -95,6 +101,70 @@ TEST(ProfileFile, AFileThatCannotBeWrittenFailsAndStaysWhole) {
   }
   EXPECT_EQ(ReadAll(readOnly), "[a]\r\nk=old\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2) << "no temporary file is left";
+}
+
+// A file of many keys that all hold the same version number.
+void WriteVersion(ProfileFile& ini, int version) {
+  ini.WriteAll([version](platform::ProfileText& text) {
+    for (int key = 0; key < 200; ++key) text.WriteString("save", std::to_string(key), std::to_string(version));
+  });
+}
+
+// The keys of one version only, whatever moment the writer stopped at.
+std::set<std::string> VersionsIn(const std::filesystem::path& path) {
+  const ProfileFile ini(HostFile{path, "game.ini"});
+  std::set<std::string> versions;
+  for (int key = 0; key < 200; ++key) versions.insert(ini.ReadString("save", std::to_string(key), "missing"));
+  return versions;
+}
+
+TEST(ProfileFile, AWriterStoppedAtAnyMomentLeavesTheOldFileOrTheNew) {
+  TempFolder folder;
+  const auto path = folder.path() / "game.ini";
+  ProfileFile first(HostFile{path, "game.ini"});
+  WriteVersion(first, 0);
+  for (int round = 0; round < 12; ++round) {
+    const pid_t writer = ::fork();
+    ASSERT_NE(writer, -1);
+    if (writer == 0) {
+      ProfileFile ini(HostFile{path, "game.ini"});
+      for (int version = 1;; ++version) WriteVersion(ini, version);
+    }
+    ::usleep(static_cast<useconds_t>(300 + round * 700));
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    const std::set<std::string> versions = VersionsIn(path);
+    EXPECT_EQ(versions.size(), 1u) << "round " << round << ": a mix of " << versions.size() << " versions";
+    EXPECT_FALSE(versions.contains("missing")) << "round " << round;
+  }
+}
+
+// A disk that fills up in the middle of the write: the write fails, says so,
+// and the old file stays whole.
+TEST(ProfileFile, AWriteThatFailsHalfWayLeavesTheOldFile) {
+  TempFolder folder;
+  const auto path = folder.path() / "game.ini";
+  ProfileFile ini(HostFile{path, "game.ini"});
+  WriteVersion(ini, 1);
+  const std::string before = ReadAll(path);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousSignal = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = before.size() + 100;  // the new version is longer: it cannot be written whole
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error = "no error";
+  try {
+    WriteVersion(ini, 1000000);
+  } catch (const platform::Error& e) {
+    error = e.what();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, previousSignal);
+  EXPECT_EQ(error, "Unable to write to game.ini");
+  EXPECT_EQ(ReadAll(path), before);
+  EXPECT_EQ(ini.ReadString("save", "7", ""), "1") << "what the program holds stays as the file";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no temporary file is left";
 }
 
 }  // namespace
