@@ -62,27 +62,19 @@ void BM_DecodeOurs(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeOurs)->Unit(benchmark::kMicrosecond);
 
-// A software renderer on an 800x600 surface, as a window without a graphics
-// card draws.
+// An 800x600 surface in the pixel format of a window on a 24-bit X display.
 struct Canvas {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  ~Canvas() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_RGB888);
+  ~Canvas() { SDL_FreeSurface(surface); }
 };
 
 void BM_DrawBackgroundAlone(benchmark::State& state) {
   Canvas canvas;
   const auto picture = platform::LoadPictureFile({JpegFile(), "picture.jpg"});
-  SDL_Texture* texture = SDL_CreateTexture(canvas.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, 800, 600);
-  SDL_UpdateTexture(texture, nullptr, picture->pixels.data(), 800 * 4);
-  for (auto _ : state) {
-    SDL_RenderCopy(canvas.renderer, texture, nullptr, nullptr);
-    SDL_RenderPresent(canvas.renderer);
-  }
-  SDL_DestroyTexture(texture);
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture->pixels.data()), 800, 600, 32,
+                                                           800 * 4, SDL_PIXELFORMAT_RGB888);
+  for (auto _ : state) SDL_BlitSurface(source, nullptr, canvas.surface, nullptr);
+  SDL_FreeSurface(source);
 }
 BENCHMARK(BM_DrawBackgroundAlone)->Unit(benchmark::kMicrosecond);
 
@@ -99,8 +91,8 @@ void BM_RepaintForm(benchmark::State& state) {
     label.SetCaption("Answer number " + std::to_string(i) + ", long enough to be real");
     label.SetBounds(24, 40 + 40 * i, label.Width(), label.Height());
   }
-  platform::Painter painter(canvas.renderer);
-  form.Paint(painter);  // the textures are made once
+  platform::Painter painter(canvas.surface);
+  form.Paint(painter);  // the captions are drawn once
   for (auto _ : state) form.Paint(painter);
 }
 BENCHMARK(BM_RepaintForm)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/controls/form.h"
 #include "platform/controls/message_box.h"
@@ -124,7 +125,13 @@ bool StartVideo() {
   // the original's platform.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  // The forms paint into their windows' surfaces. X11 takes a surface's
+  // changed areas through shared memory; SDL would otherwise send it whole
+  // through OpenGL, which without a graphics card (a virtual display, a
+  // machine without one) is drawn by the processor at many times the cost.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return true;
 }
 
 void DispatchEvent(const SDL_Event& event, Form* only) {

@@ -32,7 +32,6 @@ Form::Form(std::string caption1251) : Control(true), caption_(std::move(caption1
 Form::~Form() {
   std::erase(Forms(), this);
   painter_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -52,10 +51,6 @@ void Form::MakeWindow() {
   window_ = SDL_CreateWindow(Cp1251ToUtf8(caption_).c_str(), Left(), Top(), std::max(1, Width()), std::max(1, Height()),
                              SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_HIDDEN);
   if (!window_) throw Error(std::string("A window cannot be opened: ") + SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) throw Error(std::string("A window cannot be drawn: ") + SDL_GetError());
-  painter_ = std::make_unique<Painter>(renderer_);
 }
 
 void Form::Show() {
@@ -90,15 +85,30 @@ void Form::Paint(Painter& painter) {
     return child->Visible() && child->Opaque() && child->Left() <= 0 && child->Top() <= 0 &&
            child->Left() + child->Width() >= Width() && child->Top() + child->Height() >= Height();
   });
-  painter.Begin(covered ? std::nullopt : std::optional<Rgb>(ToRgb(colour_)));
+  painter.Begin();
+  if (!covered) painter.Fill({0, 0, Width(), Height()}, ToRgb(colour_));
   PaintTree(painter, 0, 0);
   painter.End();
 }
 
+// The window's surface is made anew when the window changes size; a new one
+// holds nothing yet, and its painter draws into it from then on.
+Painter& Form::WindowPainter() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) throw Error(std::string("A window cannot be drawn: ") + SDL_GetError());
+  if (surface->userdata != this || !painter_) {
+    surface->userdata = this;
+    painter_ = std::make_unique<Painter>(surface);
+    MarkDirty();
+  }
+  return *painter_;
+}
+
 void Form::PaintNow() {
-  if (!painter_ || !shown_ || !dirty_) return;
-  Paint(*painter_);
+  if (!window_ || !shown_ || !dirty_) return;
+  Paint(WindowPainter());
   dirty_ = false;
+  SDL_UpdateWindowSurface(window_);
 }
 
 void Form::MouseDown(int x, int y, MouseButton button) {

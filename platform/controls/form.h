@@ -8,7 +8,6 @@
 #include "platform/controls/control.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace platform {
@@ -38,8 +37,8 @@ class Form : public Control {
   // Paints the whole form with `painter`; the form's window paints this way,
   // and the tests paint into a surface.
   void Paint(Painter& painter);
-  // Paints the form's window before returning, if anything changed since it
-  // was last painted.
+  // Paints the form's window and puts it on the screen before returning, if
+  // anything changed since it was last painted.
   void PaintNow();
   bool NeedsPaint() const { return dirty_ && shown_; }
   void MarkDirty() { dirty_ = true; }
@@ -64,6 +63,7 @@ class Form : public Control {
 
  private:
   void MakeWindow();
+  Painter& WindowPainter();
   bool Attached(const Control* control) const { return control && Contains(*control); }
   Control* FirstTabStop(Control& from);
 
@@ -72,7 +72,6 @@ class Form : public Control {
   bool shown_ = false;
   bool dirty_ = true;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Painter> painter_;
   Control* hovered_ = nullptr;
   Control* pressed_ = nullptr;

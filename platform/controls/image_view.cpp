@@ -48,7 +48,7 @@ void ImageView::Paint(Painter& painter, int x, int y) {
   painter.Fill({x, y + bottom, Width(), Height() - bottom}, background);
   painter.Fill({x, y + offset.y, offset.x, picture_->height}, background);
   painter.Fill({x + right, y + offset.y, Width() - right, picture_->height}, background);
-  painter.DrawBitmap(this, picture_, {x + offset.x, y + offset.y, picture_->width, picture_->height});
+  painter.DrawBitmap(picture_, {x + offset.x, y + offset.y, picture_->width, picture_->height});
 }
 
 }  // namespace platform

@@ -3,29 +3,38 @@
 #include "platform/errors/error.h"
 
 namespace platform {
+namespace {
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
-
-Painter::~Painter() {
-  for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
+// A surface over the bitmap's own pixels: a picture is drawn without being
+// copied or converted first.
+SDL_Surface* SurfaceOver(const Bitmap& bitmap) {
+  void* pixels = const_cast<uint32_t*>(bitmap.pixels.data());
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 32, bitmap.width * 4,
+                                                            SDL_PIXELFORMAT_RGB888);
+  if (!surface) throw Error(std::string("A picture cannot be drawn: ") + SDL_GetError());
+  return surface;
 }
 
-void Painter::Begin(std::optional<Rgb> background) {
-  for (auto& [key, cached] : textures_) cached.used = false;
+}  // namespace
+
+Painter::Painter(SDL_Surface* target) : target_(target) {}
+
+Painter::~Painter() {
+  for (auto& [key, cached] : cache_) SDL_FreeSurface(cached.surface);
+}
+
+void Painter::Begin() {
+  for (auto& [key, cached] : cache_) cached.used = false;
   clips_.clear();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  if (!background) return;
-  SDL_SetRenderDrawColor(renderer_, background->r, background->g, background->b, 255);
-  SDL_RenderClear(renderer_);
+  ApplyClip();
 }
 
 void Painter::End() {
-  std::erase_if(textures_, [](auto& entry) {
+  std::erase_if(cache_, [](auto& entry) {
     if (entry.second.used) return false;
-    SDL_DestroyTexture(entry.second.texture);
+    SDL_FreeSurface(entry.second.surface);
     return true;
   });
-  SDL_RenderPresent(renderer_);
 }
 
 void Painter::PushClip(const SDL_Rect& area) {
@@ -40,53 +49,37 @@ void Painter::PopClip() {
   ApplyClip();
 }
 
-void Painter::ApplyClip() {
-  if (clips_.empty()) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
-  }
-  // An empty clip rectangle would mean "no clipping" to SDL: clip to a pixel
-  // outside every target instead.
-  const SDL_Rect& clip = clips_.back();
-  const SDL_Rect nothing{-2, -2, 1, 1};
-  SDL_RenderSetClipRect(renderer_, SDL_RectEmpty(&clip) ? &nothing : &clip);
-}
+// An empty clip rectangle clips everything away; no rectangle means the
+// whole surface.
+void Painter::ApplyClip() { SDL_SetClipRect(target_, clips_.empty() ? nullptr : &clips_.back()); }
 
 void Painter::Fill(const SDL_Rect& area, Rgb colour) {
   if (area.w <= 0 || area.h <= 0) return;
-  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, 255);
-  SDL_RenderFillRect(renderer_, &area);
+  SDL_FillRect(target_, &area, SDL_MapRGB(target_->format, colour.r, colour.g, colour.b));
+}
+
+void Painter::DrawBitmap(const SharedBitmap& bitmap, const SDL_Rect& target) {
+  if (!bitmap || bitmap->width == 0 || bitmap->height == 0) return;
+  SDL_Surface* source = SurfaceOver(*bitmap);
+  SDL_Rect to = target;
+  if (to.w == bitmap->width && to.h == bitmap->height) {
+    SDL_BlitSurface(source, nullptr, target_, &to);
+  } else {
+    SDL_BlitScaled(source, nullptr, target_, &to);
+  }
+  SDL_FreeSurface(source);
 }
 
 Painter::Cached* Painter::Find(const Key& key, uint64_t version) {
-  auto it = textures_.find(key);
-  if (it == textures_.end()) return nullptr;
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return nullptr;
   if (it->second.version != version) {
-    SDL_DestroyTexture(it->second.texture);
-    textures_.erase(it);
+    SDL_FreeSurface(it->second.surface);
+    cache_.erase(it);
     return nullptr;
   }
   it->second.used = true;
   return &it->second;
-}
-
-Painter::Cached& Painter::Store(const Key& key, uint64_t version, SDL_Texture* texture, int width, int height) {
-  if (!texture) throw Error(std::string("A picture cannot be drawn: ") + SDL_GetError());
-  return textures_[key] = Cached{version, texture, width, height, true};
-}
-
-void Painter::DrawBitmap(const void* owner, const SharedBitmap& bitmap, const SDL_Rect& target) {
-  if (!bitmap || bitmap->width == 0 || bitmap->height == 0) return;
-  const Key key{owner, 0};
-  const uint64_t version = bitmap->serial;
-  Cached* cached = Find(key, version);
-  if (!cached) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC,
-                                             bitmap->width, bitmap->height);
-    if (texture) SDL_UpdateTexture(texture, nullptr, bitmap->pixels.data(), bitmap->width * 4);
-    cached = &Store(key, version, texture, bitmap->width, bitmap->height);
-  }
-  SDL_RenderCopy(renderer_, cached->texture, nullptr, &target);
 }
 
 void Painter::DrawSurface(const void* owner, int slot, uint64_t version, const std::function<SDL_Surface*()>& make,
@@ -96,15 +89,11 @@ void Painter::DrawSurface(const void* owner, int slot, uint64_t version, const s
   if (!cached) {
     SDL_Surface* surface = make();
     if (!surface) return;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const int width = surface->w;
-    const int height = surface->h;
-    SDL_FreeSurface(surface);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    cached = &Store(key, version, texture, width, height);
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+    cached = &(cache_[key] = Cached{version, surface, true});
   }
-  const SDL_Rect target{x, y, cached->width, cached->height};
-  SDL_RenderCopy(renderer_, cached->texture, nullptr, &target);
+  SDL_Rect target{x, y, cached->surface->w, cached->surface->h};
+  SDL_BlitSurface(cached->surface, nullptr, target_, &target);
 }
 
 }  // namespace platform

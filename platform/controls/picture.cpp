@@ -27,7 +27,7 @@ void Picture::Paint(Painter& painter, int x, int y) {
   if (!picture_) return;
   const SDL_Rect target = stretch_ ? SDL_Rect{x, y, Width(), Height()}
                                    : SDL_Rect{x, y, picture_->width, picture_->height};
-  painter.DrawBitmap(this, picture_, target);
+  painter.DrawBitmap(picture_, target);
 }
 
 }  // namespace platform

@@ -12,12 +12,8 @@ namespace testing_support {
 SurfacePtr Snapshot(platform::Form& form) {
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, form.Width(), form.Height(), 32, SDL_PIXELFORMAT_ARGB8888),
                      SDL_FreeSurface);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
-  {
-    platform::Painter painter(renderer);
-    form.Paint(painter);
-  }
-  SDL_DestroyRenderer(renderer);
+  platform::Painter painter(surface.get());
+  form.Paint(painter);
   return surface;
 }
 

@@ -13,7 +13,7 @@ namespace testing_support {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
-// The form as it would show on screen, painted with the software renderer.
+// The form as it would show on screen, painted whole into a surface.
 SurfacePtr Snapshot(platform::Form& form);
 
 // 0xRRGGBB of one pixel.
