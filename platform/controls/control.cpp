@@ -40,17 +40,17 @@ Control::~Control() = default;
 void Control::Adopt(std::unique_ptr<Control> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));
-  Invalidate();
+  children_.back()->Invalidate();
 }
 
 void Control::Release(Control& child) {
   auto it = std::find_if(children_.begin(), children_.end(), [&child](const auto& c) { return c.get() == &child; });
   if (it == children_.end()) return;
   if (Form* form = OwnerForm()) form->Forget(child);
+  child.DirtyShownArea();
   std::unique_ptr<Control> released = std::move(*it);
   children_.erase(it);
   released->parent_ = nullptr;
-  Invalidate();
   if (eventDepth > 0) Graveyard().push_back(std::move(released));
 }
 
@@ -63,12 +63,14 @@ Form* Control::OwnerForm() {
 void Control::SetBounds(int left, int top, int width, int height) {
   const SDL_Rect bounds{left, top, width, height};
   if (SDL_RectEquals(&bounds, &bounds_)) return;
+  DirtyShownArea();
   bounds_ = bounds;
   Invalidate();
 }
 
 void Control::SetVisible(bool visible) {
   if (visible == visible_) return;
+  DirtyShownArea();
   visible_ = visible;
   Invalidate();
 }
@@ -110,7 +112,23 @@ bool Control::Contains(const Control& other) const {
 
 void Control::Invalidate() {
   version_ = NextVersion();
-  if (Form* form = OwnerForm()) form->MarkDirty();
+  DirtyShownArea();
+}
+
+void Control::DirtyShownArea() {
+  if (Form* form = OwnerForm()) form->MarkDirty(ShownArea());
+}
+
+SDL_Rect Control::ShownArea() const {
+  SDL_Rect area{0, 0, bounds_.w, bounds_.h};
+  for (const Control* c = this; c->parent_; c = c->parent_) {
+    if (!c->visible_) return {0, 0, 0, 0};
+    area.x += c->bounds_.x;
+    area.y += c->bounds_.y;
+    const SDL_Rect parent{0, 0, c->parent_->bounds_.w, c->parent_->bounds_.h};
+    if (!SDL_IntersectRect(&area, &parent, &area)) return {0, 0, 0, 0};
+  }
+  return area;
 }
 
 void Control::PaintTree(Painter& painter, int x, int y) {

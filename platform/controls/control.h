@@ -88,8 +88,12 @@ class Control {
   Control* ControlAt(int x, int y);
   bool Contains(const Control& other) const;
 
-  // Something the control draws changed: its form paints again.
+  // Something the control draws changed: its form paints its area again.
   void Invalidate();
+  // The part of the form the control shows on, in the form's client
+  // coordinates: its area cut to the areas of the controls it lies on; empty
+  // when it is hidden.
+  SDL_Rect ShownArea() const;
   // Changes whenever what the control draws changes; never repeats, so a
   // cached drawing can be recognised as stale.
   uint64_t Version() const { return version_; }
@@ -114,6 +118,8 @@ class Control {
 
  private:
   void Adopt(std::unique_ptr<Control> child);
+  // What the control showed must be painted over, as it moves, hides or goes.
+  void DirtyShownArea();
 
   Control* parent_ = nullptr;
   std::vector<std::unique_ptr<Control>> children_;

@@ -55,7 +55,7 @@ void Form::MakeWindow() {
 
 void Form::Show() {
   shown_ = true;
-  dirty_ = true;
+  MarkDirty();
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
   if (!window_) MakeWindow();
   SDL_ShowWindow(window_);
@@ -80,15 +80,34 @@ void Form::SetFocus(Control* control) {
   Invalidate();
 }
 
-void Form::Paint(Painter& painter) {
-  const bool covered = std::any_of(Children().begin(), Children().end(), [this](const auto& child) {
+void Form::MarkDirty() { dirty_.Add({0, 0, Width(), Height()}); }
+
+bool Form::Covered() const {
+  return std::any_of(Children().begin(), Children().end(), [this](const auto& child) {
     return child->Visible() && child->Opaque() && child->Left() <= 0 && child->Top() <= 0 &&
            child->Left() + child->Width() >= Width() && child->Top() + child->Height() >= Height();
   });
+}
+
+void Form::PaintAreas(Painter& painter, const std::vector<SDL_Rect>& areas) {
+  const bool covered = Covered();
   painter.Begin();
-  if (!covered) painter.Fill({0, 0, Width(), Height()}, ToRgb(colour_));
-  PaintTree(painter, 0, 0);
+  for (const SDL_Rect& area : areas) {
+    painter.PushClip(area);
+    if (!covered) painter.Fill(area, ToRgb(colour_));
+    PaintTree(painter, 0, 0);
+    painter.PopClip();
+  }
   painter.End();
+}
+
+void Form::Paint(Painter& painter) { PaintAreas(painter, {{0, 0, Width(), Height()}}); }
+
+std::vector<SDL_Rect> Form::PaintChanges(Painter& painter) {
+  std::vector<SDL_Rect> areas = dirty_.Areas();
+  dirty_.Clear();
+  PaintAreas(painter, areas);
+  return areas;
 }
 
 // The window's surface is made anew when the window changes size; a new one
@@ -105,10 +124,9 @@ Painter& Form::WindowPainter() {
 }
 
 void Form::PaintNow() {
-  if (!window_ || !shown_ || !dirty_) return;
-  Paint(WindowPainter());
-  dirty_ = false;
-  SDL_UpdateWindowSurface(window_);
+  if (!window_ || !NeedsPaint()) return;
+  const std::vector<SDL_Rect> areas = PaintChanges(WindowPainter());
+  SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
 }
 
 void Form::MouseDown(int x, int y, MouseButton button) {

@@ -6,6 +6,7 @@
 
 #include "platform/controls/colour.h"
 #include "platform/controls/control.h"
+#include "platform/controls/dirty_areas.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -34,14 +35,19 @@ class Form : public Control {
   Control* Focused() const { return focused_; }
   void SetFocus(Control* control);
 
-  // Paints the whole form with `painter`; the form's window paints this way,
-  // and the tests paint into a surface.
+  // Paints the whole form with `painter`, as the tests paint it into a
+  // surface.
   void Paint(Painter& painter);
-  // Paints the form's window and puts it on the screen before returning, if
-  // anything changed since it was last painted.
+  // Paints with `painter` what changed since the last call, and returns the
+  // areas painted; the form's window paints this way.
+  std::vector<SDL_Rect> PaintChanges(Painter& painter);
+  // Paints the form's window and puts what changed on the screen before
+  // returning, if anything changed since it was last painted.
   void PaintNow();
-  bool NeedsPaint() const { return dirty_ && shown_; }
-  void MarkDirty() { dirty_ = true; }
+  bool NeedsPaint() const { return shown_ && !dirty_.Empty(); }
+  // The whole form, or one area of it, must be painted again.
+  void MarkDirty();
+  void MarkDirty(const SDL_Rect& area) { dirty_.Add(area); }
 
   // Input, in client coordinates, as the event loop hands it over.
   void MouseDown(int x, int y, MouseButton button);
@@ -63,6 +69,8 @@ class Form : public Control {
 
  private:
   void MakeWindow();
+  void PaintAreas(Painter& painter, const std::vector<SDL_Rect>& areas);
+  bool Covered() const;
   Painter& WindowPainter();
   bool Attached(const Control* control) const { return control && Contains(*control); }
   Control* FirstTabStop(Control& from);
@@ -70,7 +78,7 @@ class Form : public Control {
   std::string caption_;
   Colour colour_ = -16777201;  // the button face colour
   bool shown_ = false;
-  bool dirty_ = true;
+  DirtyAreas dirty_;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Painter> painter_;
   Control* hovered_ = nullptr;
