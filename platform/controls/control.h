@@ -89,6 +89,8 @@ class Control {
   bool Contains(const Control& other) const;
 
   // Something the control draws changed: its form paints its area again.
+  // Setters call it only when a value really changes: a frame sets every
+  // colour anew, mostly to what it was, and each would paint it again.
   void Invalidate();
   // The part of the form the control shows on, in the form's client
   // coordinates: its area cut to the areas of the controls it lies on; empty

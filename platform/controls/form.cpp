@@ -43,6 +43,7 @@ void Form::SetBounds(int left, int top, int width, int height) {
 }
 
 void Form::SetColour(Colour colour) {
+  if (colour == colour_) return;
   colour_ = colour;
   Invalidate();
 }

@@ -21,6 +21,7 @@ void ImageView::Blank() {
 }
 
 void ImageView::SetBackgroundColour(Colour colour) {
+  if (colour == background_) return;
   background_ = colour;
   Invalidate();
 }

@@ -32,6 +32,7 @@ void Label::SetAutoSize(bool autoSize) {
 }
 
 void Label::SetColour(Colour colour) {
+  if (colour == colour_) return;
   colour_ = colour;
   Invalidate();
 }
@@ -47,11 +48,23 @@ void Label::Changed() {
   Invalidate();
 }
 
+// The drawing of the caption is made again only when what it shows changed
+// since it was made: a frame sets each caption and colour anew, mostly to
+// what they were, and the same caption often passes through another first.
+uint64_t Label::DrawingVersion() {
+  if (drawingVersion_ == 0 || caption_ != drawnCaption_ || font_ != drawnFont_) {
+    drawnCaption_ = caption_;
+    drawnFont_ = font_;
+    drawingVersion_ = Version();
+  }
+  return drawingVersion_;
+}
+
 void Label::Paint(Painter& painter, int x, int y) {
   if (!transparent_) painter.Fill({x, y, Width(), Height()}, ToRgb(colour_));
   if (caption_.empty()) return;
-  painter.DrawSurface(this, 0, Version(), [this] { return RenderCaption(OpenFont(font_), layout_, font_.colour); }, x,
-                      y);
+  painter.DrawSurface(
+      this, 0, DrawingVersion(), [this] { return RenderCaption(OpenFont(font_), layout_, font_.colour); }, x, y);
 }
 
 }  // namespace platform

@@ -35,6 +35,7 @@ class Label : public Control {
 
  private:
   void Changed();
+  uint64_t DrawingVersion();
 
   std::string caption_;
   Font font_;
@@ -42,6 +43,10 @@ class Label : public Control {
   bool autoSize_ = true;
   bool transparent_ = true;
   CaptionLayout layout_;
+  // What the kept drawing of the caption shows.
+  std::string drawnCaption_;
+  Font drawnFont_;
+  uint64_t drawingVersion_ = 0;
 };
 
 }  // namespace platform

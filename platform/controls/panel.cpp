@@ -5,6 +5,7 @@
 namespace platform {
 
 void Panel::SetColour(Colour colour) {
+  if (colour == colour_) return;
   colour_ = colour;
   Invalidate();
 }

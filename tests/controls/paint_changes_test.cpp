@@ -114,6 +114,15 @@ TEST_F(PaintChangesTest, ACaptionChangePaintsOnlyWhereTheLabelWasAndIs) {
   }
 }
 
+TEST_F(PaintChangesTest, AColourSetToWhatItIsPaintsNothing) {
+  form_.PaintChanges(painter_);
+  form_.SetColour(kGreen);
+  view_.SetBackgroundColour(kBlue);
+  panel_.SetBackgroundColour(0xFFFFFF);
+  label_.SetColour(label_.GetColour());
+  EXPECT_TRUE(form_.PaintChanges(painter_).empty());
+}
+
 TEST_F(PaintChangesTest, AChangeOnAHiddenPanelPaintsNothing) {
   panel_.SetVisible(false);
   form_.PaintChanges(painter_);
