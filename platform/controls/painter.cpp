@@ -1,5 +1,6 @@
 #include "platform/controls/painter.h"
 
+#include "platform/controls/caption_blend.h"
 #include "platform/errors/error.h"
 
 namespace platform {
@@ -89,11 +90,9 @@ void Painter::DrawSurface(const void* owner, int slot, uint64_t version, const s
   if (!cached) {
     SDL_Surface* surface = make();
     if (!surface) return;
-    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
     cached = &(cache_[key] = Cached{version, surface, true});
   }
-  SDL_Rect target{x, y, cached->surface->w, cached->surface->h};
-  SDL_BlitSurface(cached->surface, nullptr, target_, &target);
+  BlendCaption(cached->surface, target_, x, y);
 }
 
 }  // namespace platform

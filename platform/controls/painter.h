@@ -34,8 +34,8 @@ class Painter {
   void Fill(const SDL_Rect& area, Rgb colour);
   // Draws a bitmap stretched to `target`.
   void DrawBitmap(const SharedBitmap& bitmap, const SDL_Rect& target);
-  // Draws a surface with transparency, made by `make` only when the owner's
-  // version has no drawing yet.
+  // Draws a caption as RenderCaption makes it, made by `make` only when the
+  // owner's version has no drawing yet.
   void DrawSurface(const void* owner, int slot, uint64_t version, const std::function<SDL_Surface*()>& make, int x,
                    int y);
 
