@@ -19,7 +19,8 @@ namespace {
 
 using platform::Win1251;
 
-// Two frames whose first answers lead to each other.
+// Two frames whose first answers lead to each other; their texts differ, as
+// a game's do, so every click draws new captions.
 struct Game {
   bench::TempGame temp{"kadry-play"};
   const std::filesystem::path root = temp.root();
@@ -33,7 +34,11 @@ struct Game {
       const auto folder = root / "Кадры" / name;
       bench::WriteFile(folder / "фон.jpg", bench::PhotoJpeg(800, 600));
       bench::WriteFile(folder / "диалог.jpg", bench::PhotoJpeg(800, 121));
-      std::string dialog = Win1251(u8"[диалог]\r\nдиалог=Куда теперь?\r\nответ1=Дальше\r\nответ2=Назад\r\n");
+      const std::string frame = Win1251(reinterpret_cast<const char8_t*>(name));
+      std::string dialog = Win1251(u8"[фон]\r\nтекст=Вы на месте: ").append(frame);
+      dialog.append(Win1251(u8"\r\n[диалог]\r\nдиалог=Кадр «")).append(frame).append(Win1251(u8"». Куда теперь?"));
+      dialog.append(Win1251(u8"\r\nответ1=Дальше от места ")).append(frame);
+      dialog.append(Win1251(u8"\r\nответ2=Назад\r\n"));
       dialog.append(Win1251(u8"[действия]\r\nответ1=")).append(std::to_string(target--)).append("\r\n");
       bench::WriteFile(folder / "диалог.ini", dialog);
     }
