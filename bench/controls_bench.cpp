@@ -92,8 +92,8 @@ void BM_RepaintForm(benchmark::State& state) {
     label.SetBounds(24, 40 + 40 * i, label.Width(), label.Height());
   }
   platform::Painter painter(canvas.surface);
-  form.Paint(painter);  // the captions are drawn once
-  for (auto _ : state) form.Paint(painter);
+  form.PaintWhole(painter);  // the captions are drawn once
+  for (auto _ : state) form.PaintWhole(painter);
 }
 BENCHMARK(BM_RepaintForm)->Unit(benchmark::kMicrosecond);
 

@@ -102,7 +102,7 @@ void Form::PaintAreas(Painter& painter, const std::vector<SDL_Rect>& areas) {
   painter.End();
 }
 
-void Form::Paint(Painter& painter) { PaintAreas(painter, {{0, 0, Width(), Height()}}); }
+void Form::PaintWhole(Painter& painter) { PaintAreas(painter, {{0, 0, Width(), Height()}}); }
 
 std::vector<SDL_Rect> Form::PaintChanges(Painter& painter) {
   std::vector<SDL_Rect> areas = dirty_.Areas();

@@ -37,7 +37,7 @@ class Form : public Control {
 
   // Paints the whole form with `painter`, as the tests paint it into a
   // surface.
-  void Paint(Painter& painter);
+  void PaintWhole(Painter& painter);
   // Paints with `painter` what changed since the last call, and returns the
   // areas painted; the form's window paints this way.
   std::vector<SDL_Rect> PaintChanges(Painter& painter);

@@ -13,7 +13,7 @@ SurfacePtr Snapshot(platform::Form& form) {
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, form.Width(), form.Height(), 32, SDL_PIXELFORMAT_ARGB8888),
                      SDL_FreeSurface);
   platform::Painter painter(surface.get());
-  form.Paint(painter);
+  form.PaintWhole(painter);
   return surface;
 }
 
