@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -18,11 +19,14 @@ int main(int argc, char** argv) {
   const char* searchPath = std::getenv("PATH");
   const auto program = engine::ProgramFileAsStarted(argc > 0 ? argv[0] : "kadry", std::filesystem::current_path(),
                                                     searchPath ? searchPath : "");
-  {
-    sound::MixerOutput audio;
-    app::Player player(program, audio);
-    player.Run();
-  }
-  SDL_Quit();
-  return 0;
+  sound::MixerOutput audio;
+  app::Player player(program, audio);
+  player.Run();
+  // Nothing is left to save once the menu has closed. Taking the windows down
+  // one by one races, on X11, with SDL's second connection to the display,
+  // which may still address one of them, and the display's error would end
+  // the program with a failure; the system closes the windows with the
+  // process instead.
+  std::fflush(nullptr);
+  std::_Exit(0);
 }

@@ -56,9 +56,11 @@ void ShowSystemMessage(const std::string& text1251) {
     SDL_Log("%s", text.c_str());
     return;
   }
+  // The box gets no parent window: with one, SDL's box on X11 once failed
+  // with an X error that ended the program.
   SDL_Window* focused = SDL_GetKeyboardFocus();
   const Uint32 focusedId = focused ? SDL_GetWindowID(focused) : 0;
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, Cp1251ToUtf8(kTitle).c_str(), text.c_str(), focused) != 0) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, Cp1251ToUtf8(kTitle).c_str(), text.c_str(), nullptr) != 0) {
     ShowOwnMessageForm(text1251);
   }
   if (focusedId != 0) GiveFocusBack(focusedId);
