@@ -22,11 +22,10 @@ int main(int argc, char** argv) {
   sound::MixerOutput audio;
   app::Player player(program, audio);
   player.Run();
-  // Nothing is left to save once the menu has closed. Taking the windows down
-  // one by one races, on X11, with SDL's second connection to the display,
-  // which may still address one of them, and the display's error would end
-  // the program with a failure; the system closes the windows with the
-  // process instead.
+  // Nothing is left to save once the menu has closed. While SDL shuts down on
+  // X11 it puts Xlib's own error handler back, and a late error about a window
+  // just taken down would end the program with a failure; the system closes
+  // the windows with the process instead.
   std::fflush(nullptr);
   std::_Exit(0);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/controls/form.h"
 #include "platform/controls/message_box.h"
+#include "platform/controls/x11_errors.h"
 #include "platform/errors/error.h"
 
 namespace platform {
@@ -130,7 +131,10 @@ bool StartVideo() {
   // changed areas through shared memory; SDL would otherwise send it whole
   // through OpenGL, which without a graphics card (a virtual display, a
   // machine without one) is drawn by the processor at many times the cost.
-  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    KeepXErrorsFromEndingTheProgram();
+  }
   return true;
 }
 
