@@ -5,7 +5,6 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "platform/controls/event_loop.h"
 #include "platform/text/cp1251.h"
 #include "ratio_report.h"
+#include "windowless_player.h"
 
 namespace {
 
@@ -54,12 +54,9 @@ Game& TheGame() {
 // Presenting frame after frame with no window: what the engine alone costs.
 // It runs before the display is opened, so nothing is drawn.
 void BM_PresentWithoutWindow(benchmark::State& state) {
-  app::Player player(TheGame().root / "kadry", TheGame().silent);
+  bench::WindowlessPlayer player(TheGame().temp);
   int frame = 0;
-  for (auto _ : state) {
-    player.Form1().ep.SetItemIndex(frame ^= 1);
-    player.Form1().ShowFrame(engine::ShowMode::smGoto);
-  }
+  for (auto _ : state) player.Present(frame ^= 1);
 }
 BENCHMARK(BM_PresentWithoutWindow)->Unit(benchmark::kMicrosecond);
 
