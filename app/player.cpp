@@ -1,9 +1,9 @@
 #include "app/player.h"
 
+#include "app/error_handler.h"
 #include "engine/debug_mode.h"
 #include "engine/program_file.h"
 #include "platform/controls/event_loop.h"
-#include "platform/controls/message_box.h"
 #include "platform/errors/error.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/decimal_separator.h"
@@ -17,15 +17,17 @@ template <typename Step>
 void RunCreationSteps(Step step) {
   try {
     step();
-  } catch (const platform::Error& error) {
-    platform::ShowMessage(error.what());
+  } catch (...) {
+    ShowError(std::current_exception());
   }
 }
 
 }  // namespace
 
 Player::Player(const std::filesystem::path& programFile, sound::AudioOutput& audio)
-    : files_(programFile.parent_path()), game_(files_, audio, platform::UserDecimalSeparator()) {
+    : previousErrorHandler_(platform::SetErrorHandler(ShowError)),
+      files_(programFile.parent_path()),
+      game_(files_, audio, platform::UserDecimalSeparator()) {
   form2_ = std::make_unique<ui::TForm2>(game_);
   form2_->OnClose = [this](platform::Form&) { menuClosed_ = true; };
   RunCreationSteps([this] { form2_->FormCreate(); });
@@ -37,6 +39,8 @@ Player::Player(const std::filesystem::path& programFile, sound::AudioOutput& aud
 
   form2_->PlayMenuMusic(files_.Find(engine::Place::GameFolder, platform::Win1251(u8"звуки\\фон.mp3")));
 }
+
+Player::~Player() { platform::SetErrorHandler(std::move(previousErrorHandler_)); }
 
 void Player::Run() {
   platform::RunEventLoop([this] { return menuClosed_; });

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/game_files.h"
+#include "platform/controls/event_loop.h"
 #include "sound/sound_slots.h"
 #include "ui/game.h"
 #include "ui/unit1.h"
@@ -17,6 +18,9 @@ namespace app {
 class Player {
  public:
   Player(const std::filesystem::path& programFile, sound::AudioOutput& audio);
+  ~Player();
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
 
   // Handles events until the menu window closes.
   void Run();
@@ -26,6 +30,7 @@ class Player {
   ui::Game& GetGame() { return game_; }
 
  private:
+  platform::ErrorHandler previousErrorHandler_;
   engine::GameFiles files_;
   ui::Game game_;
   std::unique_ptr<ui::TForm2> form2_;

@@ -1,5 +1,6 @@
 #include "engine/saved_game.h"
 
+#include "engine/file_services.h"
 #include "platform/files/profile_file.h"
 #include "platform/text/cp1251.h"
 
@@ -16,6 +17,8 @@ const std::string kScoreKey = Win1251(u8"репа");
 const std::string kMusicKey = Win1251(u8"фоновая мелодия");
 
 }  // namespace
+
+bool SavedGameExists(GameFiles& files) { return FileExists(files.Find(Place::GameFolder, kSaveFile)); }
 
 void WriteSavedGame(GameFiles& files, int32_t frameIndex, const GameState& state) {
   platform::ProfileFile ini(files.Find(Place::GameFolder, kSaveFile));

@@ -23,6 +23,9 @@ struct SavedGame {
 // sections and keys in the file stay. Throws Error "Unable to write to %s".
 void WriteSavedGame(GameFiles& files, int32_t frameIndex, const GameState& state);
 
+// "игра.ini" is in the game folder.
+bool SavedGameExists(GameFiles& files);
+
 // Reads the save; a missing file or key gives the default: frame index 1,
 // score 0, and the present music path and variables.
 SavedGame ReadSavedGame(GameFiles& files, const GameState& state);

@@ -70,6 +70,7 @@ TForm1::TForm1(Game& game)
   for (platform::ListBox* list : {&ep, &r}) list->SetFont(SansSerif(-11, false));
   OnActivate = [this](platform::Form&) { FormActivate(); };
   OnClose = [this](platform::Form&) { FormClose(); };
+  OnCloseRequest = [this](platform::Form&) { FormCloseQuery(); };
   const auto keyDown = [this](platform::Control&, int key, bool) { FormKeyDown(key); };
   OnKeyDown = fon.OnKeyDown = Image2.OnKeyDown = keyDown;
   Image2.OnClick = Label1.OnClick = [this](platform::Control&) { Image2Click(); };
@@ -169,6 +170,8 @@ void TForm1::FormActivate() { SetBounds(0, 0, 800, 600); }
 // before a full-screen game changed it. The player never changes the display
 // mode, so there is nothing to restore.
 void TForm1::FormClose() {}
+
+void TForm1::FormCloseQuery() { FormKeyDown(platform::kKeyEscape); }
 
 void TForm1::PlayFrameMusic(const platform::HostFile& file) { game_.sounds.Play(sound::Slot::FrameMusic, file); }
 

@@ -31,6 +31,10 @@ class TForm1 : public platform::Form {
   void FormActivate();
   // The close action; the window then hides.
   void FormClose();
+  // The window manager asks to close the window (Alt+F4, a close button): it
+  // acts as Escape, back to the menu, so the program never runs on without a
+  // window.
+  void FormCloseQuery();
 
   // Presents the current frame; see the steps in the source.
   void ShowFrame(engine::ShowMode mode);

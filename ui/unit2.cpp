@@ -73,6 +73,7 @@ TForm2::TForm2(Game& game)
   Label5.SetBounds(8, 8, 0, 0);
   ShowContinue(false);
   OnActivate = [this](platform::Form&) { FormActivate(); };
+  OnCloseRequest = [this](platform::Form&) { FormCloseQuery(); };
   OnKeyDown = Image1.OnKeyDown = [this](platform::Control&, int key, bool) { FormKeyDown(key); };
   Label1.OnClick = [this](platform::Control&) { Label1Click(); };
   Label2.OnClick = [this](platform::Control&) { Label2Click(); };
@@ -149,21 +150,25 @@ void TForm2::Label2Click() {
   StopMenuSound(3);
 }
 
-// A save whose frame is beyond the frame list (the list got shorter since)
-// has no frame to resume: the load is refused and the game stays as it was.
+// Load refuses, before anything changes (the menu music plays on), when
+// there is no save at all, or when its frame is beyond the frame list (the
+// list got shorter since): there is no frame to resume.
 void TForm2::Label3Click() {
-  StopMenuSound(1);
-  StopMenuSound(2);
-  PlayMenuClick(ClickSound(Place::WorkingDir));
+  if (!engine::SavedGameExists(game_.files)) {
+    platform::ShowMessage(Win1251(u8"Сохранённой игры нет."));
+    return;
+  }
   engine::SavedGame saved = engine::ReadSavedGame(game_.files, game_.state);
   const int frames = game_.form1->FrameCount();
   if (saved.frameIndex >= frames) {
-    std::string message = Win1251(u8"Сохранённая игра продолжается с кадра ");
-    message.append(std::to_string(saved.frameIndex)).append(Win1251(u8", а в списке кадров их всего "));
-    message.append(std::to_string(frames)).append(Win1251(u8". Игра не загружена."));
-    platform::ShowMessage(message);
+    platform::ShowMessage(Win1251(u8"Сохранённая игра продолжается с кадра ") + std::to_string(int64_t{saved.frameIndex} + 1) +
+                          Win1251(u8", а в списке кадров их всего ") + std::to_string(frames) +
+                          Win1251(u8". Игра не загружена."));
     return;
   }
+  StopMenuSound(1);
+  StopMenuSound(2);
+  PlayMenuClick(ClickSound(Place::WorkingDir));
   game_.form1->ep.SetItemIndex(std::max(saved.frameIndex, -1));
   game_.state.score = saved.score;
   game_.state.musicPath = std::move(saved.musicPath);

@@ -25,6 +25,8 @@ class TForm2 : public platform::Form {
   void FormActivate();
   // Escape acts as Continue while Continue is shown.
   void FormKeyDown(int key);
+  // The window manager asks to close the window: it acts as Exit.
+  void FormCloseQuery() { Label4Click(); }
 
   void Label1Click();  // New game
   void Label2Click();  // Save

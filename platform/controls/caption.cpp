@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/errors/error.h"
 #include "platform/text/cp1251.h"
@@ -12,6 +13,9 @@ namespace platform {
 namespace {
 
 constexpr int kTabStopChars = 8;
+// A caption's drawing is refused beyond this many pixels (a quarter of a
+// gigabyte) before anything is allocated: a game may ask for any font height.
+constexpr int64_t kMostPixels = int64_t{1} << 26;
 
 int TextWidth(TTF_Font* font, const std::string& utf8) {
   int width = 0;
@@ -90,6 +94,7 @@ CaptionLayout LayOutCaption(TTF_Font* font, std::string_view caption1251) {
 
 SDL_Surface* RenderCaption(TTF_Font* font, const CaptionLayout& layout, Colour colour) {
   const Rgb rgb = ToRgb(colour);
+  if (int64_t{layout.width} * layout.height > kMostPixels) throw Error("Out of memory for a caption");
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, std::max(1, layout.width), std::max(1, layout.height), 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) throw Error(std::string("Out of memory for a caption: ") + SDL_GetError());

@@ -134,7 +134,13 @@ SDL_Rect Control::ShownArea() const {
 void Control::PaintTree(Painter& painter, int x, int y) {
   if (!visible_) return;
   painter.PushClip({x, y, bounds_.w, bounds_.h});
-  Paint(painter, x, y);
+  const size_t depth = painter.ClipDepth();
+  try {
+    Paint(painter, x, y);
+  } catch (...) {
+    painter.RestoreClip(depth);
+    painter.Failed(this, version_, std::current_exception());
+  }
   for (bool windowed : {false, true}) {
     for (const auto& child : children_) {
       if (child->windowed_ == windowed) child->PaintTree(painter, x + child->bounds_.x, y + child->bounds_.y);

@@ -25,6 +25,7 @@ enum Key : int {
   kKeyUp = 38,
   kKeyDown = 40,
   kKeyReturn = 13,
+  kKeySpace = 32,
 };
 
 // An element of a form. Controls form a tree: each is owned by its parent

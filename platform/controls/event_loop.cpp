@@ -3,12 +3,12 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <string_view>
+#include <utility>
 
 #include "platform/controls/form.h"
-#include "platform/controls/message_box.h"
 #include "platform/controls/x11_errors.h"
-#include "platform/errors/error.h"
 
 namespace platform {
 namespace {
@@ -62,7 +62,7 @@ void HandleWindowEvent(Form& form, const SDL_WindowEvent& event) {
       form.MarkDirty();
       break;
     case SDL_WINDOWEVENT_CLOSE:
-      form.Close();
+      form.CloseRequested();
       break;
     default:
       break;
@@ -72,7 +72,9 @@ void HandleWindowEvent(Form& form, const SDL_WindowEvent& event) {
 void Route(Form& form, const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-      form.MouseDown(event.button.x, event.button.y, ButtonOf(event.button.button));
+      // The second press of a double-click is a double-click, as on the
+      // original's platform; a third press is a plain press again.
+      form.MouseDown(event.button.x, event.button.y, ButtonOf(event.button.button), event.button.clicks % 2 == 0);
       break;
     case SDL_MOUSEBUTTONUP:
       form.MouseUp(event.button.x, event.button.y, ButtonOf(event.button.button));
@@ -112,7 +114,37 @@ uint32_t WindowOf(const SDL_Event& event) {
   }
 }
 
+bool quitting = false;
+
+ErrorHandler& CurrentErrorHandler() {
+  static ErrorHandler handler;
+  return handler;
+}
+
+// A press on a form that a message box covers, or its activation by the
+// window manager, goes to the box instead, as the original's modal boxes do.
+bool TurnsToModal(const SDL_Event& event) {
+  return event.type == SDL_MOUSEBUTTONDOWN ||
+         (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+}
+
 }  // namespace
+
+ErrorHandler SetErrorHandler(ErrorHandler handler) { return std::exchange(CurrentErrorHandler(), std::move(handler)); }
+
+void HandleError(std::exception_ptr error) {
+  if (CurrentErrorHandler()) {
+    CurrentErrorHandler()(error);
+    return;
+  }
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << '\n';
+  } catch (...) {
+    std::cerr << "An unknown error occurred\n";
+  }
+}
 
 bool StartVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
@@ -122,6 +154,15 @@ bool StartVideo() {
     SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
     return false;
   }
+  // SIGTERM and SIGINT end the program at once in every state, a message box
+  // open included, as Exit does: nothing is saved on the way out. SDL would
+  // only queue a quit event, which a busy or waiting program reads late.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Closing a window is the program's own decision (Escape or Exit).
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // A double-click is two presses within a few pixels, as on the original's
+  // platform; SDL's own default allows 32.
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
   // A click on a window that is not yet active activates it and acts, as on
   // the original's platform.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -138,33 +179,45 @@ bool StartVideo() {
   return true;
 }
 
-void DispatchEvent(const SDL_Event& event, Form* only) {
+void DispatchEvent(const SDL_Event& event, Form* modal) {
   Form* form = FormOfWindow(WindowOf(event));
-  if (!form || (only && form != only)) {
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED && form) form->MarkDirty();
+  if (!form) return;
+  if (modal && form != modal) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) form->MarkDirty();
+    if (TurnsToModal(event) && modal->IsShown()) modal->BringToFront();
     return;
   }
   try {
     Route(*form, event);
-  } catch (const Error& error) {
-    ShowMessage(error.what());
+  } catch (...) {
+    HandleError(std::current_exception());
   }
 }
 
+// Showing an error opens a form of its own, which changes the list of forms:
+// the others are painted on the next round.
 void PaintChangedForms() {
   for (Form* form : AllForms()) {
-    if (form->NeedsPaint()) form->PaintNow();
+    try {
+      if (form->NeedsPaint()) form->PaintNow();
+    } catch (...) {
+      HandleError(std::current_exception());
+      return;
+    }
   }
 }
 
-void RunEventLoop(const std::function<bool()>& done, Form* only) {
-  while (!done()) {
+void RunEventLoop(const std::function<bool()>& done, Form* modal) {
+  while (!quitting && !done()) {
     PaintChangedForms();
     SDL_Event event;
     if (!SDL_WaitEvent(&event)) return;
     do {
-      if (event.type == SDL_QUIT) return;
-      DispatchEvent(event, only);
+      if (event.type == SDL_QUIT) {
+        quitting = true;
+        return;
+      }
+      DispatchEvent(event, modal);
     } while (!done() && SDL_PollEvent(&event));
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 
 union SDL_Event;
@@ -12,16 +13,25 @@ class Form;
 // display (SDL_GetError says why); the caller says so.
 bool StartVideo();
 
-// Hands one SDL event to the form whose window it concerns (only to `only`,
-// when given, as a modal loop does). An Error that escapes a handler is
-// shown in a message box, and the program goes on with the next event.
-void DispatchEvent(const SDL_Event& event, Form* only = nullptr);
+// The general error handler: every exception that escapes an event handler
+// or a painting comes here, and the program goes on with the next event.
+// The program installs one that shows the message; until then the error is
+// written to the standard error. Returns the handler it replaces.
+using ErrorHandler = std::function<void(std::exception_ptr error)>;
+ErrorHandler SetErrorHandler(ErrorHandler handler);
+void HandleError(std::exception_ptr error);
+
+// Hands one SDL event to the form whose window it concerns. While `modal`
+// is given (a message box is open), events for the other forms are dropped,
+// and a press on one of them or its activation brings `modal` back to the
+// front with the keyboard.
+void DispatchEvent(const SDL_Event& event, Form* modal = nullptr);
 
 // Paints every shown form that changed.
 void PaintChangedForms();
 
-// Waits for events and handles them until `done` says so. The loop sleeps
-// while nothing happens.
-void RunEventLoop(const std::function<bool()>& done, Form* only = nullptr);
+// Waits for events and handles them until `done` says so, or the program is
+// asked to quit. The loop sleeps while nothing happens.
+void RunEventLoop(const std::function<bool()>& done, Form* modal = nullptr);
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <climits>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -21,6 +23,9 @@ constexpr int kDefaultCellHeight = 16;
 // Fonts are opened at 72 dots per inch, so that a size in points is a size in
 // pixels.
 constexpr int kDpi = 72;
+// The renderer counts a size in 16 bits; beyond it a font either fails to
+// open or, past 2^25, opens at a few pixels.
+constexpr int kLargestSize = 65535;
 
 struct FaceFile {
   std::string path;
@@ -88,16 +93,38 @@ class FontLibrary {
   // Each style is a font object of its own, so that a font handed out never
   // changes under its holder.
   TTF_Font* Open(const FaceFile& face, int size, int style = TTF_STYLE_NORMAL) {
+    if (TTF_Font* opened = TryOpen(face, size, style)) return opened;
+    throw Error("The font \"" + Utf8ToCp1251(face.path) + "\" cannot be opened: " + TTF_GetError());
+  }
+
+  // The largest size up to `size` at which the face opens: a height that no
+  // font can take (a game may ask for any number) still draws.
+  TTF_Font* OpenNearest(const FaceFile& face, int size, int style) {
+    if (TTF_Font* opened = TryOpen(face, size, style)) return opened;
+    int opens = 0;
+    for (int low = 1, high = size - 1; low <= high;) {
+      const int middle = low + (high - low) / 2;
+      if (TryOpen(face, middle, style)) {
+        opens = middle;
+        low = middle + 1;
+      } else {
+        high = middle - 1;
+      }
+    }
+    return Open(face, std::max(1, opens), style);
+  }
+
+ private:
+  TTF_Font* TryOpen(const FaceFile& face, int size, int style) {
     const auto key = std::make_tuple(face.path, size, style);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) throw Error(std::string("Fonts cannot be drawn: ") + TTF_GetError());
     TTF_Font* opened = TTF_OpenFontDPI(face.path.c_str(), size, kDpi, kDpi);
-    if (!opened) throw Error("The font \"" + Utf8ToCp1251(face.path) + "\" cannot be opened: " + TTF_GetError());
+    if (!opened) return nullptr;
     TTF_SetFontStyle(opened, style);
     return fonts_.emplace(key, opened).first->second;
   }
 
- private:
   bool fontconfigStarted_ = false;
   std::map<std::tuple<std::string, bool, bool, Pitch>, FaceFile> faces_;
   std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
@@ -110,11 +137,12 @@ FontLibrary& Library() {
 
 // The size in points (pixels at 72 dpi) that gives the height asked for.
 int SizeFor(const FaceFile& face, int height) {
-  if (height < 0) return -height;
+  if (height < 0) return height == INT_MIN ? INT_MAX : -height;
   const int cell = height == 0 ? kDefaultCellHeight : height;
   constexpr int kProbe = 100;
   const int probeCell = TTF_FontHeight(Library().Open(face, kProbe));
-  return std::max(1, static_cast<int>(std::lround(static_cast<double>(cell) * kProbe / probeCell)));
+  const double size = std::round(static_cast<double>(cell) * kProbe / std::max(1, probeCell));
+  return static_cast<int>(std::clamp(size, 1.0, static_cast<double>(kLargestSize)));
 }
 
 }  // namespace
@@ -126,7 +154,14 @@ TTF_Font* OpenFont(const Font& font) {
   if (font.italic && !face.italic) style |= TTF_STYLE_ITALIC;
   if (font.underline) style |= TTF_STYLE_UNDERLINE;
   if (font.strikeOut) style |= TTF_STYLE_STRIKETHROUGH;
-  return Library().Open(face, SizeFor(face, font.height), style);
+  const int size = std::min(SizeFor(face, font.height), kLargestSize);
+  try {
+    return Library().Open(face, size, style);
+  } catch (const Error&) {
+    // A face that will not open at this size (a damaged file, a size beyond
+    // what the renderer takes) gives way to the default face.
+    return Library().OpenNearest(Library().FindFace(Font{}), size, style);
+  }
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/event_loop.h"
 #include "platform/controls/painter.h"
 #include "platform/errors/error.h"
 #include "platform/text/cp1251.h"
@@ -16,6 +17,8 @@ std::vector<Form*>& Forms() {
   return forms;
 }
 
+Form* lastShown = nullptr;
+
 void ShowCursorOf(const Control* control) {
   static SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   static SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -27,10 +30,19 @@ void ShowCursorOf(const Control* control) {
 
 const std::vector<Form*>& AllForms() { return Forms(); }
 
+Form* ActiveForm() {
+  SDL_Window* focused = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetKeyboardFocus() : nullptr;
+  for (Form* form : Forms()) {
+    if (focused && form->Window() == focused && form->IsShown()) return form;
+  }
+  return lastShown && lastShown->IsShown() ? lastShown : nullptr;
+}
+
 Form::Form(std::string caption1251) : Control(true), caption_(std::move(caption1251)) { Forms().push_back(this); }
 
 Form::~Form() {
   std::erase(Forms(), this);
+  if (lastShown == this) lastShown = nullptr;
   painter_.reset();
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -56,12 +68,25 @@ void Form::MakeWindow() {
 
 void Form::Show() {
   shown_ = true;
+  lastShown = this;
   MarkDirty();
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
   if (!window_) MakeWindow();
+  if (owner_ && owner_->window_) SDL_SetWindowModalFor(window_, owner_->window_);
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
-  PaintNow();
+  // A control that cannot be painted is no failure of the caller's.
+  try {
+    PaintNow();
+  } catch (...) {
+    HandleError(std::current_exception());
+  }
+}
+
+void Form::BringToFront() {
+  if (!window_ || !shown_) return;
+  SDL_RaiseWindow(window_);
+  SDL_SetWindowInputFocus(window_);
 }
 
 void Form::Hide() {
@@ -73,6 +98,15 @@ void Form::Close() {
   EventScope scope;
   if (OnClose) OnClose(*this);
   Hide();
+}
+
+void Form::CloseRequested() {
+  if (OnCloseRequest) {
+    EventScope scope;
+    OnCloseRequest(*this);
+  } else {
+    Close();
+  }
 }
 
 void Form::SetFocus(Control* control) {
@@ -90,7 +124,7 @@ bool Form::Covered() const {
   });
 }
 
-void Form::PaintAreas(Painter& painter, const std::vector<SDL_Rect>& areas) {
+std::exception_ptr Form::PaintAreas(Painter& painter, const std::vector<SDL_Rect>& areas) {
   const bool covered = Covered();
   painter.Begin();
   for (const SDL_Rect& area : areas) {
@@ -100,14 +134,17 @@ void Form::PaintAreas(Painter& painter, const std::vector<SDL_Rect>& areas) {
     painter.PopClip();
   }
   painter.End();
+  return painter.TakeError();
 }
 
-void Form::PaintWhole(Painter& painter) { PaintAreas(painter, {{0, 0, Width(), Height()}}); }
+void Form::PaintWhole(Painter& painter) {
+  if (auto error = PaintAreas(painter, {{0, 0, Width(), Height()}})) std::rethrow_exception(error);
+}
 
 std::vector<SDL_Rect> Form::PaintChanges(Painter& painter) {
   std::vector<SDL_Rect> areas = dirty_.Areas();
   dirty_.Clear();
-  PaintAreas(painter, areas);
+  if (auto error = PaintAreas(painter, areas)) std::rethrow_exception(error);
   return areas;
 }
 
@@ -124,21 +161,29 @@ Painter& Form::WindowPainter() {
   return *painter_;
 }
 
+// What could be painted goes to the screen before a control's failure is
+// reported.
 void Form::PaintNow() {
   if (!window_ || !NeedsPaint()) return;
-  const std::vector<SDL_Rect> areas = PaintChanges(WindowPainter());
+  Painter& painter = WindowPainter();
+  const std::vector<SDL_Rect> areas = dirty_.Areas();
+  dirty_.Clear();
+  const std::exception_ptr error = PaintAreas(painter, areas);
   SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
+  if (error) std::rethrow_exception(error);
 }
 
-void Form::MouseDown(int x, int y, MouseButton button) {
+void Form::MouseDown(int x, int y, MouseButton button, bool doubleClick) {
   EventScope scope;
   pointer_ = {x, y};
   Control* hit = ControlAt(x, y);
   if (!hit) return;
   if (hit->CanFocus()) SetFocus(hit);
-  if (button == MouseButton::Left) pressed_ = hit;
-  const SDL_Point origin = hit->FormPosition();
-  hit->HandleMouseDown(x - origin.x, y - origin.y, button);
+  if (button == MouseButton::Left) pressed_ = doubleClick ? nullptr : hit;
+  if (!doubleClick) {
+    const SDL_Point origin = hit->FormPosition();
+    hit->HandleMouseDown(x - origin.x, y - origin.y, button);
+  }
   if (hit->OnMouseDown && Attached(hit)) hit->OnMouseDown(*hit, button);
 }
 

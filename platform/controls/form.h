@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,14 @@ class Form : public Control {
   bool IsShown() const { return shown_; }
   // Runs OnClose, then hides the form.
   void Close();
+  // The window manager asks to close the window (Alt+F4, a close button):
+  // OnCloseRequest decides; without one the form closes.
+  void CloseRequested();
+  // Raises the window above the others and gives it the keyboard.
+  void BringToFront();
+  // The form stays above `owner` and belongs to it, as a dialogue box to its
+  // window; a window manager keeps it in front. Takes effect when shown.
+  void SetModalFor(Form* owner) { owner_ = owner; }
 
   Control* Focused() const { return focused_; }
   void SetFocus(Control* control);
@@ -50,7 +59,9 @@ class Form : public Control {
   void MarkDirty(const SDL_Rect& area) { dirty_.Add(area); }
 
   // Input, in client coordinates, as the event loop hands it over.
-  void MouseDown(int x, int y, MouseButton button);
+  // The second press of a double-click runs OnMouseDown but makes no click,
+  // and the control's own reaction (selecting a line) is not repeated.
+  void MouseDown(int x, int y, MouseButton button, bool doubleClick = false);
   void MouseUp(int x, int y, MouseButton button);
   void MouseMove(int x, int y);
   void MouseLeft();
@@ -66,10 +77,13 @@ class Form : public Control {
 
   std::function<void(Form&)> OnActivate;
   std::function<void(Form&)> OnClose;
+  std::function<void(Form&)> OnCloseRequest;
 
  private:
   void MakeWindow();
-  void PaintAreas(Painter& painter, const std::vector<SDL_Rect>& areas);
+  // Paints the areas; returns the first error of a control that could not be
+  // painted, after everything else was.
+  std::exception_ptr PaintAreas(Painter& painter, const std::vector<SDL_Rect>& areas);
   bool Covered() const;
   Painter& WindowPainter();
   bool Attached(const Control* control) const { return control && Contains(*control); }
@@ -80,6 +94,7 @@ class Form : public Control {
   bool shown_ = false;
   DirtyAreas dirty_;
   SDL_Window* window_ = nullptr;
+  Form* owner_ = nullptr;
   std::unique_ptr<Painter> painter_;
   Control* hovered_ = nullptr;
   Control* pressed_ = nullptr;
@@ -89,5 +104,9 @@ class Form : public Control {
 
 // Every form that exists, for the event loop to route events by window.
 const std::vector<Form*>& AllForms();
+
+// The shown form that has the keyboard, else the one shown last; null when
+// no form is shown.
+Form* ActiveForm();
 
 }  // namespace platform

@@ -55,10 +55,10 @@ void ListBox::ScrollTo(int top) {
   Invalidate();
 }
 
-void ListBox::SelectByUser(int index) {
+void ListBox::SelectByUser(int index, bool evenIfSelected) {
   if (items_.empty()) return;
   index = std::clamp(index, 0, static_cast<int>(items_.size()) - 1);
-  if (index == itemIndex_) return;
+  if (index == itemIndex_ && !evenIfSelected) return;
   SetItemIndex(index);
   if (OnChange) OnChange(*this);
 }
@@ -66,7 +66,7 @@ void ListBox::SelectByUser(int index) {
 void ListBox::HandleMouseDown(int /*x*/, int y, MouseButton button) {
   if (button != MouseButton::Left) return;
   const int index = topIndex_ + y / kItemHeight;
-  if (index < static_cast<int>(items_.size())) SelectByUser(index);
+  if (index < static_cast<int>(items_.size())) SelectByUser(index, true);
 }
 
 void ListBox::HandleKeyDown(int key) {

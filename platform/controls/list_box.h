@@ -11,7 +11,9 @@ namespace platform {
 
 // A list of text items, one selected. The user selects by mouse or with the
 // arrow, Home, End and page keys, which raises OnChange; selecting from code
-// does not. The list scrolls with the wheel and to keep the selection shown.
+// does not. A press on the line already selected raises it too (an author
+// presents a frame again after editing it); a key that leaves the selection
+// where it is does not. The list scrolls with the wheel and to keep the selection shown.
 class ListBox : public Control {
  public:
   static constexpr int kItemHeight = 13;
@@ -41,7 +43,7 @@ class ListBox : public Control {
  private:
   int VisibleRows() const;
   void ScrollTo(int top);
-  void SelectByUser(int index);
+  void SelectByUser(int index, bool evenIfSelected = false);
 
   std::vector<std::string> items_;
   int itemIndex_ = -1;

@@ -1,5 +1,7 @@
 #include "platform/controls/painter.h"
 
+#include <algorithm>
+
 #include "platform/controls/caption_blend.h"
 #include "platform/errors/error.h"
 
@@ -48,6 +50,16 @@ void Painter::PushClip(const SDL_Rect& area) {
 void Painter::PopClip() {
   clips_.pop_back();
   ApplyClip();
+}
+
+void Painter::RestoreClip(size_t depth) {
+  clips_.resize(std::min(depth, clips_.size()));
+  ApplyClip();
+}
+
+void Painter::Failed(const void* control, uint64_t version, std::exception_ptr error) {
+  if (!failed_.emplace(control, version).second) return;
+  if (!error_) error_ = std::move(error);
 }
 
 // An empty clip rectangle clips everything away; no rectangle means the

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,18 @@ class Painter {
 
   void PushClip(const SDL_Rect& area);
   void PopClip();
+  size_t ClipDepth() const { return clips_.size(); }
+  // Puts the clip back as it was at `depth`, after a control's painting
+  // failed half way.
+  void RestoreClip(size_t depth);
+
+  // A control could not be painted: the painting goes on without it, and the
+  // error is kept for the end of the painting. The same control failing again
+  // while it shows the same thing is not reported again, so an error shown
+  // over the form does not come back each time the form is painted.
+  void Failed(const void* control, uint64_t version, std::exception_ptr error);
+  // The first error reported since the last call, or null.
+  std::exception_ptr TakeError() { return std::exchange(error_, nullptr); }
 
   void Fill(const SDL_Rect& area, Rgb colour);
   // Draws a bitmap stretched to `target`.
@@ -53,6 +67,8 @@ class Painter {
   SDL_Surface* target_;
   std::map<Key, Cached> cache_;
   std::vector<SDL_Rect> clips_;
+  std::set<std::pair<const void*, uint64_t>> failed_;
+  std::exception_ptr error_;
 };
 
 }  // namespace platform

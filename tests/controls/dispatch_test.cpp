@@ -1,7 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "pixels.h"
@@ -120,27 +123,38 @@ class EventLoopTest : public DispatchTest {
     ASSERT_TRUE(platform::StartVideo()) << SDL_GetError();
     form_.Show();
     ASSERT_NE(form_.WindowId(), 0u);
-    previous_ = platform::SetMessageHandler([this](const std::string& text) { messages_.push_back(text); });
+    previous_ = platform::SetErrorHandler([this](std::exception_ptr error) {
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception& e) {
+        messages_.push_back(e.what());
+      }
+    });
   }
-  void TearDown() override { platform::SetMessageHandler(previous_); }
+  void TearDown() override { platform::SetErrorHandler(previous_); }
 
-  void Push(SDL_Event event) {
+  void Push(SDL_Event event, Form* modal = nullptr) {
     SDL_PushEvent(&event);
-    platform::RunEventLoop([] { return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0; });
+    platform::RunEventLoop([] { return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0; },
+                           modal);
   }
-  void PushButton(uint32_t type, int x, int y) {
+  void PushButton(uint32_t type, int x, int y, int clicks = 1, Form* modal = nullptr, Form* to = nullptr) {
     SDL_Event event{};
     event.button.type = type;
-    event.button.windowID = form_.WindowId();
+    event.button.windowID = (to ? to : &form_)->WindowId();
     event.button.button = SDL_BUTTON_LEFT;
     event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
+    event.button.clicks = static_cast<uint8_t>(clicks);
     event.button.x = x;
     event.button.y = y;
-    Push(event);
+    Push(event, modal);
+  }
+  void PushClick(int x, int y, int clicks = 1, Form* modal = nullptr, Form* to = nullptr) {
+    PushButton(SDL_MOUSEBUTTONDOWN, x, y, clicks, modal, to);
+    PushButton(SDL_MOUSEBUTTONUP, x, y, clicks, modal, to);
   }
 
-  platform::MessageHandler previous_;
+  platform::ErrorHandler previous_;
   std::vector<std::string> messages_;
 };
 
@@ -159,6 +173,78 @@ TEST_F(EventLoopTest, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
   PushButton(SDL_MOUSEBUTTONDOWN, 15, 45);
   PushButton(SDL_MOUSEBUTTONUP, 15, 45);
   EXPECT_EQ(heard_.back(), "second click") << "the next event is handled";
+}
+
+TEST_F(EventLoopTest, EveryKindOfErrorIsHandedToTheHandlerAndTheProgramGoesOn) {
+  const std::vector<std::function<void()>> failures = {
+      [] { throw std::bad_alloc(); },
+      [] { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "thread"); },
+      [] { throw platform::Error("List index out of bounds (5)"); },
+  };
+  for (const auto& failure : failures) {
+    first_.OnClick = [&failure](Control&) { failure(); };
+    PushClick(15, 15);
+  }
+  ASSERT_EQ(messages_.size(), 3u);
+  EXPECT_EQ(messages_[2], "List index out of bounds (5)");
+  PushClick(15, 45);
+  EXPECT_EQ(heard_.back(), "second click");
+}
+
+// The second press of a double-click is no click: one transition, not two.
+// Handlers of every press (scene objects) hear both presses.
+TEST_F(EventLoopTest, TheSecondPressOfADoubleClickIsNoClick) {
+  PushClick(15, 15, 1);
+  PushClick(15, 15, 2);
+  EXPECT_EQ(heard_, (std::vector<std::string>{"first down", "first click", "first down"}));
+  heard_.clear();
+  PushClick(15, 15, 3);
+  PushClick(15, 15, 4);
+  EXPECT_EQ(heard_, (std::vector<std::string>{"first down", "first click", "first down"}))
+      << "a third press is a plain press again";
+}
+
+// While a message box is open the other windows take no input: it is dropped,
+// not kept for later.
+TEST_F(EventLoopTest, AModalFormDropsTheOtherFormsInput) {
+  Form box("box");
+  box.SetBounds(0, 0, 100, 50);
+  box.Show();
+  PushClick(15, 15, 1, &box);
+  SDL_Event key{};
+  key.key.type = SDL_KEYDOWN;
+  key.key.windowID = form_.WindowId();
+  key.key.keysym.sym = SDLK_ESCAPE;
+  Push(key, &box);
+  SDL_Event close{};
+  close.window.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  close.window.windowID = form_.WindowId();
+  Push(close, &box);
+  EXPECT_TRUE(heard_.empty());
+  EXPECT_TRUE(form_.IsShown()) << "a close request waits for no box either";
+  PushClick(15, 45);
+  EXPECT_EQ(heard_, (std::vector<std::string>{"second down", "second click"})) << "nothing comes back after the box";
+
+  bool boxHeard = false;
+  box.OnMouseDown = [&boxHeard](Control&, MouseButton) { boxHeard = true; };
+  PushClick(5, 5, 1, &box, &box);
+  EXPECT_TRUE(boxHeard) << "the box itself takes its input";
+}
+
+TEST_F(EventLoopTest, AWindowManagersCloseAsksTheFormFirst) {
+  SDL_Event close{};
+  close.window.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  close.window.windowID = form_.WindowId();
+  int asked = 0;
+  form_.OnCloseRequest = [&asked](Form&) { ++asked; };
+  Push(close);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(form_.IsShown()) << "the handler decides";
+  form_.OnCloseRequest = nullptr;
+  Push(close);
+  EXPECT_FALSE(form_.IsShown()) << "without a handler the form closes";
 }
 
 TEST_F(EventLoopTest, KeysReachTheFormAsVirtualKeys) {

@@ -37,6 +37,17 @@ TEST_F(ListBoxTest, TheUserSelectsByMouseAndKeyboard) {
   EXPECT_EQ(changes_, (std::vector<int>{2, 3, 2, 1, 19, 0, 4}));
 }
 
+// An author presses the frame already shown to present it again; the second
+// press of a double-click does not present it a second time.
+TEST_F(ListBoxTest, APressOnTheSelectedLineRaisesItAgainButADoubleClickOnlyOnce) {
+  const int y = 2 * ListBox::kItemHeight + 3;
+  form_.MouseDown(10, y, platform::MouseButton::Left);
+  form_.MouseDown(10, y, platform::MouseButton::Left);
+  form_.MouseDown(10, y, platform::MouseButton::Left, true);
+  form_.MouseDown(10, y, platform::MouseButton::Right);
+  EXPECT_EQ(changes_, (std::vector<int>{2, 2}));
+}
+
 TEST_F(ListBoxTest, SelectingFromCodeRaisesNothingAndScrollsTheSelectionIntoView) {
   list_.SetItemIndex(12);
   EXPECT_TRUE(changes_.empty());

@@ -87,21 +87,53 @@ TEST_F(SavedGameTest, SaveThenNewGameThenLoadBringsTheSaveBack) {
   EXPECT_EQ(State().variables[5], "x");
 }
 
-TEST_F(SavedGameTest, LoadWithoutASaveResumesTheSecondFrame) {
+TEST_F(SavedGameTest, ASaveWithoutItsKeysResumesTheSecondFrame) {
+  WriteText("игра.ini", u8"[заметки]\r\n");
   ASSERT_EQ(Click(&ui::TForm2::Label3Click), "");
   EXPECT_EQ(Form1().ep.ItemIndex(), 1);
   EXPECT_EQ(State().score, 0);
 }
 
-TEST_F(SavedGameTest, ASaveBeyondTheFrameListIsRefusedAndTheGameStays) {
-  WriteText("игра.ini", u8"[игра]\r\nсохранение=3\r\nрепа=9\r\n");
+struct Refusal {
+  const char* name;
+  std::u8string_view save;  // empty: no "игра.ini" at all
+  const char* message;
+};
+
+// A refused load changes nothing: the state stays, no window changes, and the
+// menu music that was playing plays on.
+class RefusedLoadTest : public SavedGameTest, public testing::WithParamInterface<Refusal> {
+ protected:
+  void SetUp() override {
+    WriteText("звуки/фон.mp3", u8"music");
+    SavedGameTest::SetUp();
+  }
+};
+
+TEST_P(RefusedLoadTest, SaysWhyAndChangesNothing) {
+  if (!GetParam().save.empty()) WriteText("игра.ini", GetParam().save);
   State().score = 2;
+  State().variables[0] = "7";
+  const std::vector<std::string> soundsBefore = audio_.calls;
   ASSERT_EQ(Click(&ui::TForm2::Label3Click), "");
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0], "Сохранённая игра продолжается с кадра 3, а в списке кадров их всего 3. Игра не загружена.");
+  EXPECT_EQ(messages_, (std::vector<std::string>{GetParam().message}));
   EXPECT_EQ(State().score, 2);
+  EXPECT_EQ(State().variables[0], "7");
+  EXPECT_EQ(Form1().ep.ItemIndex(), -1);
   EXPECT_FALSE(Form1().IsShown());
+  EXPECT_EQ(audio_.calls, soundsBefore) << "the menu music plays on";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedLoadTest,
+    testing::Values(
+        Refusal{"NoSavedGame", u8"", "Сохранённой игры нет."},
+        Refusal{"FrameBeyondTheListCountedFromOne", u8"[игра]\r\nсохранение=3\r\nрепа=9\r\n",
+                "Сохранённая игра продолжается с кадра 4, а в списке кадров их всего 3. Игра не загружена."},
+        Refusal{"TheLastFrameNumberThereIs", u8"[игра]\r\nсохранение=2147483647\r\n",
+                "Сохранённая игра продолжается с кадра 2147483648, а в списке кадров их всего 3. Игра не "
+                "загружена."}),
+    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST_F(SavedGameTest, ASaveThatCannotBeWrittenLeavesTheOldOneWhole) {
   WriteText("игра.ini", u8"[игра]\r\nсохранение=0\r\n");
