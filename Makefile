@@ -2,7 +2,7 @@
 
 PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libsdl2-dev libsdl2-ttf-dev libx11-dev libfontconfig-dev libturbojpeg0-dev fonts-dejavu-core \
-            libmpg123-dev xvfb x11-utils x11-apps xdotool python3
+            libmpg123-dev xvfb x11-utils x11-apps xdotool openbox python3
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory

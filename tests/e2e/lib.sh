@@ -3,7 +3,8 @@
 # run; the script first calls own_display "$@".
 #
 # The screen is 1024x768 (tests/support/with_display.sh). The player window
-# lies at 0,0; the menu, 800x600 too, is centred at 112,84.
+# lies at 0,0; the menu, 800x600 too, is centred at 112,84. Each script runs
+# on a bare display and, with KADRY_E2E_WM=openbox, under a window manager.
 
 e2e=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 menu_left=112
@@ -86,6 +87,20 @@ key() { xdotool key "$1"; }
 menu_xy() { echo "$((menu_left + $1)),$((menu_top + $2))"; }
 menu_click() { click "$((menu_left + $1))" "$((menu_top + $2))"; }
 menu_point() { point "$((menu_left + $1))" "$((menu_top + $2))"; }
+
+# The window manager's close of the active window, which is at (x, y): Alt+F4
+# under openbox, and without a manager the message that one would send.
+wm_close() {  # x, y
+  if [ "${KADRY_E2E_WM:-}" = openbox ]; then
+    point "$1" "$2"
+    key alt+F4
+  else
+    python3 "$e2e/wm_close.py" "$1" "$2"
+  fi
+}
+
+# The program's message box: its caption bar, above every other window.
+box_caption=99b4d1
 
 # After Exit: the program must end by itself, and without a failure.
 expect_exit() {

@@ -89,8 +89,8 @@ expect_some "the journal goes on in a second line" 24,54,700,68 $journal 20
 expect_none "and ends there" 24,76,700,96 $journal
 
 message
-expect "at the last frame the message tells that the frames are over" 512,384 $message_box
-point 512 384
+expect "at the last frame the message tells that the frames are over" 400,300 $message_box
+expect "that message is on top, centred over the player window" 400,256 $box_caption
 key Return
 expect "Return closes that message" 512,384 $dawn_sea
 at_frame "and the last frame stays" dawn

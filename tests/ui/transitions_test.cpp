@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game_fixture.h"
 #include "platform/errors/error.h"
+#include "platform/text/cp1251.h"
 
 namespace {
 
@@ -173,6 +176,56 @@ TEST_F(TransitionsTest, DebugSelectionPresentsTheFrameWithoutAClick) {
   EXPECT_EQ(Index(), 3);
   EXPECT_EQ(Form1().Label1.Caption(), W(u8"Кадр 3"));
   EXPECT_FALSE(PlayedClick());
+}
+
+TEST_F(TransitionsTest, InDebugModeAPressOnTheFrameShownPresentsItAgain) {
+  NewGame();
+  Form1().Panel1.SetVisible(true);
+  const int y = 3 * platform::ListBox::kItemHeight + 2;
+  Form1().MouseDown(5, y, platform::MouseButton::Left);
+  Form1().MouseDown(5, y, platform::MouseButton::Left);
+  Form1().MouseDown(5, y, platform::MouseButton::Left, true);
+  const std::string frameSound = "create " + W(u8"Кадры\\Кадр 3\\звук.mp3");
+  EXPECT_EQ(std::count_if(audio_.calls.begin(), audio_.calls.end(),
+                          [&](const std::string& call) { return call.ends_with(platform::Cp1251ToUtf8(frameSound)); }),
+            2)
+      << "presented twice: the press and the press again, not the double-click";
+  EXPECT_EQ(Index(), 3);
+}
+
+// The second press of a double-click is no click: an impatient player moves
+// on by one frame, not two.
+TEST_F(TransitionsTest, ADoubleClickMakesOneTransition) {
+  for (int i = 0; i < 4; ++i) {
+    WriteText("Кадры/Кадр " + std::to_string(i) + "/диалог.ini",
+              u8"[диалог]\r\nдиалог=Дальше\r\nответ1=Дальше\r\n[действия]\r\nответ1=" +
+                  std::u8string(1, static_cast<char8_t>('1' + i)) + u8"\r\n");
+  }
+  for (platform::Control* control :
+       std::initializer_list<platform::Control*>{&Form1().Label11, &Form1().Label1, &Form1().Image2}) {
+    NewGame();
+    const SDL_Point at = control->FormPosition();
+    Form1().MouseDown(at.x + 1, at.y + 1, platform::MouseButton::Left);
+    Form1().MouseUp(at.x + 1, at.y + 1, platform::MouseButton::Left);
+    Form1().MouseDown(at.x + 1, at.y + 1, platform::MouseButton::Left, true);
+    Form1().MouseUp(at.x + 1, at.y + 1, platform::MouseButton::Left);
+    EXPECT_EQ(Index(), 1) << "pressed at " << at.x << "," << at.y;
+  }
+}
+
+// A window manager's close never leaves the program running without a
+// window: on the player window it is Escape, on the menu Exit.
+TEST_F(TransitionsTest, TheWindowManagersCloseIsEscapeOnThePlayerAndExitOnTheMenu) {
+  NewGame();
+  Form1().CloseRequested();
+  EXPECT_FALSE(Form1().IsShown());
+  EXPECT_TRUE(Form2().IsShown());
+  EXPECT_TRUE(Form2().Label6.Visible()) << "with Continue, as Escape shows it";
+  audio_.calls.clear();
+  Form2().CloseRequested();
+  EXPECT_FALSE(Form2().IsShown());
+  ASSERT_FALSE(audio_.calls.empty());
+  EXPECT_NE(audio_.calls[1].find("нажатие меню"), std::string::npos) << "Exit's own click";
 }
 
 TEST_F(TransitionsTest, InDebugModeTheListsHoldTheKeysUntilTheBackgroundIsPressed) {

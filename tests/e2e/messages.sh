@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Message boxes and the ways a program is ended from outside, with the real
+# program on a virtual display: the box for a missing frame list at start-up,
+# on top and readable; SIGTERM while a box is open; the window manager's
+# close of the player window (back to the menu) and of the menu (the end).
+# Usage: messages.sh <program> <demo folder>
+set -euo pipefail
+. "$(dirname "$(realpath "$0")")/lib.sh"
+own_display "$@"
+make_game "$(realpath "$1")" "$(realpath "$2")" kadry
+
+button=6b4423 message_box=f0f0f0 black=000000 sky_pier=f86010
+
+# Without its frame list the game says so at start-up, over the menu.
+mv "$game/Кадры.txt" "$game/Кадры.txt.away"
+start_player
+expect "the missing frame list is told at start-up" 512,384 $message_box
+expect "above the menu, centred on it" 512,340 $box_caption
+expect_some "in dark letters that a font of our own drew" 400,360,624,380 $black 20
+key Return
+expect "Return closes it and the menu is there" "$(menu_xy 310 439)" $button
+menu_click 400 559
+expect_exit
+mv "$game/Кадры.txt.away" "$game/Кадры.txt"
+
+# SIGTERM ends the program at once, a box open or not.
+start_player
+expect "the menu shows" "$(menu_xy 310 439)" $button
+menu_click 400 476
+expect "Save shows its box" 512,340 $box_caption
+kill -TERM "$player"
+for _ in $(seq 10); do kill -0 "$player" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$player" 2>/dev/null; then fail "SIGTERM did not end the program within a second"; fi
+wait "$player" 2>/dev/null || true
+player=
+pass "SIGTERM with a box open ends the program within a second"
+
+# The window manager's close: Escape on the player window, Exit on the menu.
+start_player
+expect "the menu shows again" "$(menu_xy 310 439)" $button
+menu_click 400 439
+expect "New game shows the pier" 780,16 $sky_pier
+wm_close 400 300
+expect "closing the player window goes back to the menu, with Continue" "$(menu_xy 310 399)" $button
+wm_close "$((menu_left + 400))" "$((menu_top + 300))"
+expect_exit
