@@ -161,9 +161,9 @@ void TForm2::Label3Click() {
   engine::SavedGame saved = engine::ReadSavedGame(game_.files, game_.state);
   const int frames = game_.form1->FrameCount();
   if (saved.frameIndex >= frames) {
-    platform::ShowMessage(Win1251(u8"Сохранённая игра продолжается с кадра ") + std::to_string(int64_t{saved.frameIndex} + 1) +
-                          Win1251(u8", а в списке кадров их всего ") + std::to_string(frames) +
-                          Win1251(u8". Игра не загружена."));
+    platform::ShowMessage(Win1251(u8"Сохранённая игра продолжается с кадра ") +
+                          std::to_string(int64_t{saved.frameIndex} + 1) + Win1251(u8", а в списке кадров их всего ") +
+                          std::to_string(frames) + Win1251(u8". Игра не загружена."));
     return;
   }
   StopMenuSound(1);

@@ -66,8 +66,9 @@ void Button::Paint(Painter& painter, int x, int y) {
   Edge(painter, {face.x + 1, face.y + 1, face.w - 2, face.h - 2}, kFace, kShadow);
   TTF_Font* font = OpenFont(font_);
   const CaptionLayout layout = LayOutCaption(font, caption_);
-  painter.DrawSurface(this, 0, Version(), [&] { return RenderCaption(font, layout, font_.colour); },
-                      x + (Width() - layout.width) / 2, y + (Height() - layout.height) / 2);
+  painter.DrawSurface(
+      this, 0, Version(), [&] { return RenderCaption(font, layout, font_.colour); }, x + (Width() - layout.width) / 2,
+      y + (Height() - layout.height) / 2);
   if (Focused()) FocusMark(painter, {x + 4, y + 4, Width() - 8, Height() - 8}, ToRgb(font_.colour));
 }
 

@@ -95,8 +95,8 @@ CaptionLayout LayOutCaption(TTF_Font* font, std::string_view caption1251) {
 SDL_Surface* RenderCaption(TTF_Font* font, const CaptionLayout& layout, Colour colour) {
   const Rgb rgb = ToRgb(colour);
   if (int64_t{layout.width} * layout.height > kMostPixels) throw Error("Out of memory for a caption");
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, std::max(1, layout.width), std::max(1, layout.height), 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, layout.width), std::max(1, layout.height), 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
   if (!surface) throw Error(std::string("Out of memory for a caption: ") + SDL_GetError());
   SDL_FillRect(surface, nullptr, 0);
   const SDL_Color color{rgb.r, rgb.g, rgb.b, 255};

@@ -3,8 +3,8 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
-#include <climits>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -56,7 +56,7 @@ std::optional<FaceFile> MatchFace(const std::string& family, bool bold, bool ita
   FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
   std::unique_ptr<FcPattern, void (*)(FcPattern*)> match(FcFontMatch(nullptr, pattern.get(), &result),
-                                                          FcPatternDestroy);
+                                                         FcPatternDestroy);
   if (!match) return std::nullopt;
   if (exactFamily && !SameText1251(Utf8ToCp1251(FcString(match.get(), FC_FAMILY)), Utf8ToCp1251(family))) {
     return std::nullopt;

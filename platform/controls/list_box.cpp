@@ -106,9 +106,9 @@ void ListBox::Paint(Painter& painter, int x, int y) {
     if (selected) painter.Fill({x, top, Width(), kItemHeight}, ToRgb(kHighlight));
     const Colour colour = selected ? kHighlightText : kWindowText;
     // Each row's drawing is kept while the list is unchanged.
-    painter.DrawSurface(this, i * 2 + (selected ? 1 : 0), Version(), [&] {
-      return RenderCaption(font, LayOutCaption(font, WithoutPrefixes(items_[i])), colour);
-    }, x + 2, top);
+    painter.DrawSurface(
+        this, i * 2 + (selected ? 1 : 0), Version(),
+        [&] { return RenderCaption(font, LayOutCaption(font, WithoutPrefixes(items_[i])), colour); }, x + 2, top);
   }
 }
 

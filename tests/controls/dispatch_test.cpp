@@ -43,7 +43,9 @@ class DispatchTest : public testing::Test {
     control.OnMouseLeave = [this, name](Control&) { heard_.push_back(name + " leave"); };
     control.OnClick = [this, name](Control&) { heard_.push_back(name + " click"); };
     control.OnMouseDown = [this, name](Control&, MouseButton) { heard_.push_back(name + " down"); };
-    control.OnKeyDown = [this, name](Control&, int key, bool) { heard_.push_back(name + " key " + std::to_string(key)); };
+    control.OnKeyDown = [this, name](Control&, int key, bool) {
+      heard_.push_back(name + " key " + std::to_string(key));
+    };
   }
 
   void Click(int x, int y) {
@@ -64,8 +66,8 @@ TEST_F(DispatchTest, ThePointerEntersAndLeavesTheTopmostControl) {
   form_.MouseMove(15, 45);
   form_.MouseMove(16, 46);
   form_.MouseLeft();
-  EXPECT_EQ(heard_, (std::vector<std::string>{"view enter", "view leave", "first enter", "first leave",
-                                                "second enter", "second leave"}));
+  EXPECT_EQ(heard_, (std::vector<std::string>{"view enter", "view leave", "first enter", "first leave", "second enter",
+                                              "second leave"}));
 }
 
 TEST_F(DispatchTest, AClickNeedsThePressAndTheReleaseOnTheSameControl) {
@@ -83,8 +85,8 @@ TEST_F(DispatchTest, KeysGoToTheFocusedControlOrElseToTheForm) {
   form_.KeyDown(platform::kKeyEscape, true);
   Click(200, 200);  // the view does
   form_.KeyDown(platform::kKeyEscape, false);
-  EXPECT_EQ(heard_, (std::vector<std::string>{"form key 27", "first down", "first click", "form key 27",
-                                                "view down", "view click", "view key 27"}));
+  EXPECT_EQ(heard_, (std::vector<std::string>{"form key 27", "first down", "first click", "form key 27", "view down",
+                                              "view click", "view key 27"}));
   EXPECT_EQ(form_.Focused(), &view_);
 }
 

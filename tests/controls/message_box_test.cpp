@@ -151,7 +151,8 @@ TEST(MessageForm, PaintsItsCaptionTextAndButton) {
   EXPECT_EQ(PixelAt(shot.get(), box.Width() - 8, box.Height() - 8), rgb(-16777201)) << "the face";
   int dark = 0;
   for (int y = box.Text.Top(); y < box.Text.Top() + box.Text.Height(); ++y) {
-    for (int x = box.Text.Left(); x < box.Text.Left() + box.Text.Width(); ++x) dark += PixelAt(shot.get(), x, y) < 0x404040;
+    for (int x = box.Text.Left(); x < box.Text.Left() + box.Text.Width(); ++x)
+      dark += PixelAt(shot.get(), x, y) < 0x404040;
   }
   EXPECT_GT(dark, 30) << "the message is drawn";
   EXPECT_EQ(PixelAt(shot.get(), box.Ok.Left(), box.Ok.Top() + 10), rgb(-16777210)) << "the default button's frame";

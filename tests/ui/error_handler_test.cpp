@@ -31,7 +31,8 @@ TEST(ErrorText, SaysWhatWentWrongForEveryKindOfError) {
       {"a thread that cannot start",
        Thrown(std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "thread")),
        "thread: Resource temporarily unavailable"},
-      {"a library's UTF-8 text", Thrown(std::runtime_error(reinterpret_cast<const char*>(u8"сбой"))), Win1251(u8"сбой")},
+      {"a library's UTF-8 text", Thrown(std::runtime_error(reinterpret_cast<const char*>(u8"сбой"))),
+       Win1251(u8"сбой")},
       {"not an exception class", Thrown(42), "An unknown error occurred"},
   };
   for (const Case& c : cases) EXPECT_EQ(app::ErrorText(c.error), c.text) << c.name;

@@ -126,13 +126,13 @@ TEST_P(RefusedLoadTest, SaysWhyAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedLoadTest,
-    testing::Values(
-        Refusal{"NoSavedGame", u8"", "Сохранённой игры нет."},
-        Refusal{"FrameBeyondTheListCountedFromOne", u8"[игра]\r\nсохранение=3\r\nрепа=9\r\n",
-                "Сохранённая игра продолжается с кадра 4, а в списке кадров их всего 3. Игра не загружена."},
-        Refusal{"TheLastFrameNumberThereIs", u8"[игра]\r\nсохранение=2147483647\r\n",
-                "Сохранённая игра продолжается с кадра 2147483648, а в списке кадров их всего 3. Игра не "
-                "загружена."}),
+    testing::Values(Refusal{"NoSavedGame", u8"", "Сохранённой игры нет."},
+                    Refusal{
+                        "FrameBeyondTheListCountedFromOne", u8"[игра]\r\nсохранение=3\r\nрепа=9\r\n",
+                        "Сохранённая игра продолжается с кадра 4, а в списке кадров их всего 3. Игра не загружена."},
+                    Refusal{"TheLastFrameNumberThereIs", u8"[игра]\r\nсохранение=2147483647\r\n",
+                            "Сохранённая игра продолжается с кадра 2147483648, а в списке кадров их всего 3. Игра не "
+                            "загружена."}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST_F(SavedGameTest, ASaveThatCannotBeWrittenLeavesTheOldOneWhole) {
