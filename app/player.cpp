@@ -4,8 +4,7 @@
 #include "engine/debug_mode.h"
 #include "engine/program_file.h"
 #include "platform/controls/event_loop.h"
-#include "platform/errors/error.h"
-#include "platform/text/cp1251.h"
+#include "platform/controls/message_box.h"
 #include "platform/text/decimal_separator.h"
 
 namespace app {
@@ -27,17 +26,19 @@ void RunCreationSteps(Step step) {
 Player::Player(const std::filesystem::path& programFile, sound::AudioOutput& audio)
     : previousErrorHandler_(platform::SetErrorHandler(ShowError)),
       files_(programFile.parent_path()),
-      game_(files_, audio, platform::UserDecimalSeparator()) {
-  form2_ = std::make_unique<ui::TForm2>(game_);
+      session_(files_, platform::UserDecimalSeparator()),
+      sounds_(audio) {
+  session_.showMessage = platform::ShowMessage;
+  form2_ = std::make_unique<ui::TForm2>(session_, sounds_);
   form2_->OnClose = [this](platform::Form&) { menuClosed_ = true; };
   RunCreationSteps([this] { form2_->FormCreate(); });
   form2_->ShowMenu();
 
-  form1_ = std::make_unique<ui::TForm1>(game_);
+  form1_ = std::make_unique<ui::TForm1>(session_, sounds_);
   const bool debug = engine::IsDebugProgramName(engine::ProgramName1251(programFile));
   RunCreationSteps([this, debug] { form1_->FormCreate(debug); });
 
-  form2_->PlayMenuMusic(files_.Find(engine::Place::GameFolder, platform::Win1251(u8"звуки\\фон.mp3")));
+  session_.StartMenuMusic();
 }
 
 Player::~Player() { platform::SetErrorHandler(std::move(previousErrorHandler_)); }

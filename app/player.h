@@ -4,17 +4,17 @@
 #include <memory>
 
 #include "engine/game_files.h"
+#include "engine/game_session.h"
 #include "platform/controls/event_loop.h"
-#include "sound/sound_slots.h"
-#include "ui/game.h"
+#include "sound/sound_board.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
 namespace app {
 
-// The running program: both windows and what they share, made in the
-// start-up order. The menu window comes first and is the main window; the
-// player window follows, hidden; then the menu music starts.
+// The running program: the game session and both windows over it, made in
+// the start-up order. The menu window comes first and is the main window;
+// the player window follows, hidden; then the menu music starts.
 class Player {
  public:
   Player(const std::filesystem::path& programFile, sound::AudioOutput& audio);
@@ -27,12 +27,14 @@ class Player {
 
   ui::TForm1& Form1() { return *form1_; }
   ui::TForm2& Form2() { return *form2_; }
-  ui::Game& GetGame() { return game_; }
+  engine::GameSession& Session() { return session_; }
+  const sound::SoundBoard& Sounds() const { return sounds_; }
 
  private:
   platform::ErrorHandler previousErrorHandler_;
   engine::GameFiles files_;
-  ui::Game game_;
+  engine::GameSession session_;
+  sound::SoundBoard sounds_;
   std::unique_ptr<ui::TForm2> form2_;
   std::unique_ptr<ui::TForm1> form1_;
   bool menuClosed_ = false;

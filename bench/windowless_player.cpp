@@ -13,7 +13,7 @@ const std::filesystem::path& Entered(const TempGame& game) {
 WindowlessPlayer::WindowlessPlayer(const TempGame& game) : player_(Entered(game) / "kadry", silent_) {}
 
 void WindowlessPlayer::Present(int index) {
-  player_.Form1().ep.SetItemIndex(index);
+  player_.Session().SelectFrame(index);
   player_.Form1().ShowFrame(engine::ShowMode::smGoto);
 }
 

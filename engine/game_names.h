@@ -10,5 +10,19 @@ namespace engine {
 // 1251 as the game writes them.
 inline const std::string kFrameListFile = platform::Win1251(u8"Кадры.txt");
 inline const std::string kSettingsFile = platform::Win1251(u8"Настройки.ini");
+inline const std::string kFramesFolder = platform::Win1251(u8"Кадры\\");
+
+// The sounds of the menu and of the dialogue, in the folder "звуки".
+inline const std::string kMenuMusicFile = platform::Win1251(u8"звуки\\фон.mp3");
+inline const std::string kMenuHoverFile = platform::Win1251(u8"звуки\\выбор меню.mp3");
+inline const std::string kMenuClickFile = platform::Win1251(u8"звуки\\нажатие меню.mp3");
+inline const std::string kDialogHoverFile = platform::Win1251(u8"звуки\\выбор диалога.mp3");
+inline const std::string kDialogClickFile = platform::Win1251(u8"звуки\\нажатие диалога.mp3");
+
+// A frame folder's own files, each after the folder's name.
+inline const std::string kFrameMusicFile = platform::Win1251(u8"\\фон.mp3");
+inline const std::string kFrameSoundFile = platform::Win1251(u8"\\звук.mp3");
+inline const std::string kBackgroundPictureFile = platform::Win1251(u8"\\фон.jpg");
+inline const std::string kDialogPictureFile = platform::Win1251(u8"\\диалог.jpg");
 
 }  // namespace engine

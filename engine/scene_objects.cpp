@@ -96,8 +96,7 @@ TextObjectLook FrameObjects::Look(int number) const {
   return look;
 }
 
-int32_t ReadObjectTarget(GameFiles& files, std::string_view frameFolder, ObjectKind kind, int number,
-                         int frameCount) {
+int32_t ReadObjectTarget(GameFiles& files, std::string_view frameFolder, ObjectKind kind, int number, int frameCount) {
   const platform::ProfileFile ini = OpenObjectFile(files, frameFolder, kind);
   return TargetInRange(ini.ReadInteger(std::to_string(number), Win1251(u8"действие"), -1), frameCount);
 }

@@ -73,8 +73,7 @@ class FrameObjects {
 
 // The target of a press on an object, read afresh from its object file: a
 // frame index, or -1 when it is missing or not a line of the frame list.
-int32_t ReadObjectTarget(GameFiles& files, std::string_view frameFolder, ObjectKind kind, int number,
-                         int frameCount);
+int32_t ReadObjectTarget(GameFiles& files, std::string_view frameFolder, ObjectKind kind, int number, int frameCount);
 
 // The name of the random list of an object: "Рандом_Текст 0.txt".
 std::string ObjectRandomList(ObjectKind kind, int number);

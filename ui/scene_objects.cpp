@@ -42,23 +42,19 @@ platform::Font TextObjectFont(const engine::TextObjectLook& look) {
 }  // namespace
 
 // The pictures are all loaded first, side by side; an object whose picture
-// failed still ends the pass at its own place in the depth order.
-void TForm1::ObjectPass() {
-  ReleaseObjects();
-  engine::LoadObjectDepth(game_.files, game_.state.frameFolder, game_.state.objectDepth);
-  engine::FrameObjects objects(game_.files, game_.state.frameFolder);
-  const std::vector<engine::PlannedObject> plan = objects.Plan(game_.state.objectDepth);
+// failed still ends the creation at its own place in the stacking order.
+void TForm1::CreateObjects(const std::vector<engine::SceneObject>& objects) {
   std::vector<platform::HostFile> files;
-  for (const engine::PlannedObject& object : plan) {
-    if (object.kind == ObjectKind::Image) files.push_back(object.picture);
+  for (const engine::SceneObject& object : objects) {
+    if (object.planned.kind == ObjectKind::Image) files.push_back(object.planned.picture);
   }
   std::vector<platform::LoadedPicture> pictures = platform::LoadPictureFiles(files);
   auto picture = pictures.begin();
-  for (const engine::PlannedObject& object : plan) {
-    if (object.kind == ObjectKind::Image) {
-      CreateImageObject(objects, object, *picture++);
+  for (const engine::SceneObject& object : objects) {
+    if (object.planned.kind == ObjectKind::Image) {
+      CreateImageObject(object, *picture++);
     } else {
-      CreateTextObject(objects, object);
+      CreateTextObject(object);
     }
   }
 }
@@ -72,44 +68,32 @@ void TForm1::ReleaseObjects() {
   TextObjects.clear();
 }
 
-void TForm1::CreateImageObject(engine::FrameObjects& objects, const engine::PlannedObject& object,
-                               platform::LoadedPicture& loaded) {
+void TForm1::CreateImageObject(const engine::SceneObject& object, platform::LoadedPicture& loaded) {
   auto& picture = fon.Add<platform::Picture>();
   ImageObjects.push_back(&picture);
   // Hidden until its picture is in: one that cannot be read is never shown.
   picture.SetVisible(false);
   picture.SetStretch(true);
-  picture.OnMouseDown = [this, number = object.number](platform::Control&, platform::MouseButton) {
+  picture.OnMouseDown = [this, number = object.planned.number](platform::Control&, platform::MouseButton) {
     ImageObjectMouseDown(number);
   };
-  const engine::ObjectRect rect = objects.Rect(object.kind, object.number);
-  picture.SetBounds(rect.x, rect.y, rect.w, rect.h);
+  picture.SetBounds(object.rect.x, object.rect.y, object.rect.w, object.rect.h);
   if (loaded.error) std::rethrow_exception(loaded.error);
   picture.SetPicture(std::move(loaded.bitmap));
   picture.SetVisible(true);
 }
 
-void TForm1::CreateTextObject(engine::FrameObjects& objects, const engine::PlannedObject& object) {
+void TForm1::CreateTextObject(const engine::SceneObject& object) {
   auto& label = fon.Add<platform::Label>();
   TextObjects.push_back(&label);
   label.SetTransparent(true);
-  label.OnMouseDown = [this, number = object.number](platform::Control&, platform::MouseButton) {
+  label.OnMouseDown = [this, number = object.planned.number](platform::Control&, platform::MouseButton) {
     TextObjectMouseDown(number);
   };
   label.OnMouseEnter = [this](platform::Control& control) { LabelMouseEnter(static_cast<platform::Label&>(control)); };
   label.OnMouseLeave = [this](platform::Control& control) { LabelMouseLeave(static_cast<platform::Label&>(control)); };
-  const engine::ObjectRect rect = objects.Rect(object.kind, object.number);
-  label.SetBounds(rect.x, rect.y, rect.w, rect.h);
-  engine::TextObjectLook look = objects.Look(object.number);
-  label.SetCaptionAndFont(std::move(look.text), TextObjectFont(look));
-}
-
-void TForm1::ObjectMouseDown(ObjectKind kind, int number) {
-  ObjectTarget = engine::ReadObjectTarget(game_.files, game_.state.frameFolder, kind, number, FrameCount());
-  if (!Jump(ObjectTarget, engine::ObjectRandomList(kind, number))) return;
-  // The graphic objects have always found their click sound through the
-  // working directory, the texts through the game folder.
-  JumpDone(kind == ObjectKind::Image ? engine::Place::WorkingDir : engine::Place::GameFolder);
+  label.SetBounds(object.rect.x, object.rect.y, object.rect.w, object.rect.h);
+  label.SetCaptionAndFont(object.look.text, TextObjectFont(object.look));
 }
 
 }  // namespace ui

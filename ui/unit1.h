@@ -1,13 +1,10 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/frame_dialog.h"
-#include "engine/game_state.h"
-#include "engine/scene_objects.h"
+#include "engine/game_session.h"
+#include "engine/game_views.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image_view.h"
 #include "platform/controls/label.h"
@@ -15,15 +12,16 @@
 #include "platform/controls/panel.h"
 #include "platform/controls/picture.h"
 #include "platform/controls/picture_batch.h"
-#include "ui/game.h"
+#include "sound/sound_board.h"
 
 namespace ui {
 
 // The player window, where a game is played: the frame's pictures, texts
-// and answers, and in debug mode the frame list to jump to any frame.
-class TForm1 : public platform::Form {
+// and answers, and in debug mode the frame list to jump to any frame. It
+// shows what the game session decides and hands it the user's events.
+class TForm1 : public platform::Form, public engine::PlayerView {
  public:
-  explicit TForm1(Game& game);
+  TForm1(engine::GameSession& session, sound::SoundBoard& sounds);
 
   // The creation steps: placed, debug mode decided, the frame list read, the
   // score and the settings applied.
@@ -36,29 +34,48 @@ class TForm1 : public platform::Form {
   // window.
   void FormCloseQuery();
 
-  // Presents the current frame; see the steps in the source.
-  void ShowFrame(engine::ShowMode mode);
+  void ShowFrame(engine::ShowMode mode) { session_.ShowFrame(mode); }
 
-  // The transitions: a fixed target, else a random list of the frame folder,
-  // else the event's own fallback.
-  void Label11Click() { AnswerClick(0); }
-  void Label12Click() { AnswerClick(1); }
-  void Label13Click() { AnswerClick(2); }
-  void Label14Click() { AnswerClick(3); }
-  void Image2Click();
+  void Label11Click() { session_.AnswerClick(0); }
+  void Label12Click() { session_.AnswerClick(1); }
+  void Label13Click() { session_.AnswerClick(2); }
+  void Label14Click() { session_.AnswerClick(3); }
+  void Image2Click() { session_.MessageClick(); }
   // Any mouse button pressed on a scene object; `number` names its section.
-  void TextObjectMouseDown(int number) { ObjectMouseDown(engine::ObjectKind::Text, number); }
-  void ImageObjectMouseDown(int number) { ObjectMouseDown(engine::ObjectKind::Image, number); }
-  // Debug mode: the line chosen in the frame list is already current.
-  void epClick();
+  void TextObjectMouseDown(int number) { session_.ObjectMouseDown(engine::ObjectKind::Text, number); }
+  void ImageObjectMouseDown(int number) { session_.ObjectMouseDown(engine::ObjectKind::Image, number); }
+  // Debug mode: a line of the frame list was chosen.
+  void epClick() { session_.FrameLineChosen(ep.ItemIndex()); }
   void FormKeyDown(int key);
   void LabelMouseEnter(platform::Label& label);
   void LabelMouseLeave(platform::Label& label);
 
-  void PlayFrameMusic(const platform::HostFile& file);
-  void PlayFrameSound(const platform::HostFile& file);
-
-  int FrameCount() const { return static_cast<int>(ep.Items().size()); }
+  // What the game session does to the window.
+  void OpenAudioDevice() override { sounds_.OpenDevice(); }
+  void ApplySettings(const engine::Settings& settings) override;
+  void ShowFrameList(const std::vector<std::string>& names) override { ep.SetItems(names); }
+  void SelectFrameLine(int index) override { ep.SetItemIndex(index); }
+  void ShowWorkingList(const std::vector<std::string>& lines) override { r.SetItems(lines); }
+  void SetDialogueColours(int32_t text, int32_t highlight) override;
+  void LoadBackground(const platform::HostFile& file) override { fon.LoadPictureFile(file); }
+  void BlankBackground() override { fon.Blank(); }
+  void LoadDialoguePanel(const platform::HostFile& file) override { Image2.LoadPictureFile(file); }
+  void SetDialoguePanelVisible(bool visible) override { Image2.SetVisible(visible); }
+  void RepaintPictures() override;
+  void SetText(engine::FrameText text, const engine::TextLayout& layout) override;
+  void SetBackgroundTextColour(int32_t colour) override { Label3.SetFontColour(colour); }
+  void SetWindowColour(int32_t colour) override;
+  void ShowScore(const std::string& text) override { Label4.SetCaption(text); }
+  void ReleaseObjects() override;
+  void CreateObjects(const std::vector<engine::SceneObject>& objects) override;
+  bool PlayerShown() const override { return IsShown(); }
+  void ShowPlayer() override { Show(); }
+  void HidePlayer() override { Hide(); }
+  void ClosePlayer() override { Close(); }
+  void StopFrameMusic() override { sounds_.StopFrameMusic(); }
+  void StopFrameSound() override { sounds_.StopFrameSound(); }
+  void PlayFrameMusic(const platform::HostFile& file) override { sounds_.PlayFrameMusic(file); }
+  void PlayFrameSound(const platform::HostFile& file) override { sounds_.PlayFrameSound(file); }
 
   platform::ImageView& fon;
   platform::Label& Label3;
@@ -79,37 +96,13 @@ class TForm1 : public platform::Form {
   std::vector<platform::Picture*> ImageObjects;
   std::vector<platform::Label*> TextObjects;
 
-  // The current frame record, filled by ShowFrame.
-  std::string BackgroundText;
-  std::string MessageText;
-  std::array<std::string, 4> AnswerText;
-  int32_t TextColour = 0;
-  int32_t HighlightColour = 0;
-  std::array<int32_t, 4> AnswerTarget{-1, -1, -1, -1};
-  int32_t MessageTarget = -1;
-  int32_t ObjectTarget = -1;
-
  private:
   std::array<platform::Label*, 4> AnswerLabels() { return {&Label11, &Label12, &Label13, &Label14}; }
-  void AnswerClick(size_t answer);
-  void ObjectMouseDown(engine::ObjectKind kind, int number);
-  // The jump rule; false when there was neither a target nor a list.
-  bool Jump(int32_t fixedTarget, const std::string& randomList);
-  void JumpDone(engine::Place clickSound);
-  void SelectFrameFolder();
-  void FrameSoundStep(engine::ShowMode mode);
-  void ShowPictures(const engine::FrameDialog& dialog);
-  void LayOutTexts(const engine::FrameDialog& dialog);
-  void ShowScore();
-  // Releases the previous frame's scene objects and creates the current
-  // frame's in their stacking order.
-  void ObjectPass();
-  void ReleaseObjects();
-  void CreateImageObject(engine::FrameObjects& objects, const engine::PlannedObject& object,
-                         platform::LoadedPicture& loaded);
-  void CreateTextObject(engine::FrameObjects& objects, const engine::PlannedObject& object);
+  void CreateImageObject(const engine::SceneObject& object, platform::LoadedPicture& loaded);
+  void CreateTextObject(const engine::SceneObject& object);
 
-  Game& game_;
+  engine::GameSession& session_;
+  sound::SoundBoard& sounds_;
 };
 
 }  // namespace ui

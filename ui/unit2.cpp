@@ -1,19 +1,12 @@
 #include "ui/unit2.h"
 
-#include <SDL.h>
-
 #include <array>
 #include <utility>
 
 #include "engine/file_services.h"
-#include "engine/frame_dialog.h"
-#include "engine/game_names.h"
-#include "engine/saved_game.h"
-#include "engine/settings.h"
-#include "platform/controls/message_box.h"
+#include "platform/controls/screen.h"
 #include "platform/text/cp1251.h"
 #include "ui/menu_button.h"
-#include "ui/unit1.h"
 
 namespace ui {
 namespace {
@@ -50,7 +43,7 @@ int CentredLeft(int viewWidth, int pictureWidth) {
 
 }  // namespace
 
-TForm2::TForm2(Game& game)
+TForm2::TForm2(engine::GameSession& session, sound::SoundBoard& sounds)
     : platform::Form(Win1251(u8"Меню игры")),
       Image1(Add<platform::ImageView>()),
       Image2(AddButton(Image1, 424, u8"Новая игра")),
@@ -64,7 +57,8 @@ TForm2::TForm2(Game& game)
       Label5(Image1.Add<platform::Label>()),
       Image6(AddButton(Image1, 384, u8"Продолжить")),
       Label6(AddClickArea(Image1, Image6)),
-      game_(game) {
+      session_(session),
+      sounds_(sounds) {
   SetBounds(0, 0, 800, 600);
   SetColour(0);
   Image1.SetBounds(0, 0, 800, 600);
@@ -83,18 +77,12 @@ TForm2::TForm2(Game& game)
   for (platform::Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6}) {
     label->OnMouseEnter = [this](platform::Control&) { LMouseEnter(); };
   }
-  game.form2 = this;
+  session.AttachMenu(*this);
 }
 
 void TForm2::FormCreate() {
-  game_.variables.ClearVariables();
-  const engine::Settings settings = engine::ReadSettings(game_.files);
-  game_.state.scoreCaption = settings.scoreCaption;
-  Label5.SetCaption(settings.scoreCaption + " 0");
-  Image1.SetBackgroundColour(settings.backgroundColour);
-  Label5.SetFontColour(settings.scoreColour);
-  Label5.SetVisible(settings.showMenuScore);
-  const platform::HostFile background = game_.files.Find(Place::WorkingDir, Win1251(u8"меню\\фон.jpg"));
+  session_.MenuCreate();
+  const platform::HostFile background = session_.files.Find(Place::WorkingDir, Win1251(u8"меню\\фон.jpg"));
   if (engine::FileExists(background)) Image1.LoadPictureFile(background);
   LoadButtonPictures();
   const std::array<std::pair<platform::Label*, platform::Picture*>, 5> buttons = {
@@ -103,6 +91,13 @@ void TForm2::FormCreate() {
   for (auto [label, picture] : buttons)
     label->SetBounds(picture->Left(), label->Top(), picture->Width(), picture->Height());
   SetBounds(Left(), Top(), 800, 600);
+}
+
+void TForm2::ApplySettings(const engine::Settings& settings) {
+  Label5.SetCaption(settings.scoreCaption + " 0");
+  Image1.SetBackgroundColour(settings.backgroundColour);
+  Label5.SetFontColour(settings.scoreColour);
+  Label5.SetVisible(settings.showMenuScore);
 }
 
 // A replacement picture that cannot be read stops the creation steps there.
@@ -115,93 +110,21 @@ void TForm2::LoadButtonPictures() {
       {&Image6, u8"меню\\продолжить.jpg"},
   }};
   for (auto [picture, name] : files) {
-    const platform::HostFile file = game_.files.Find(Place::WorkingDir, Win1251(name));
+    const platform::HostFile file = session_.files.Find(Place::WorkingDir, Win1251(name));
     if (engine::FileExists(file)) picture->LoadPictureFile(file);
   }
-}
-
-void TForm2::FormActivate() {
-  StopMenuSound(3);
-  const auto frameList = game_.files.Find(Place::WorkingDir, engine::kFrameListFile);
-  if (engine::FileSizeOf(frameList) < 1 && game_.form1) game_.form1->Close();
 }
 
 void TForm2::FormKeyDown(int key) {
   if (key == platform::kKeyEscape && Label6.Visible()) Label6Click();
 }
 
-platform::HostFile TForm2::ClickSound(Place place) {
-  return game_.files.Find(place, Win1251(u8"звуки\\нажатие меню.mp3"));
-}
-
-void TForm2::Label1Click() {
-  StopMenuSound(1);
-  StopMenuSound(2);
-  PlayMenuClick(ClickSound(Place::GameFolder));
-  game_.variables.ClearVariables();
-  game_.form1->ShowFrame(engine::ShowMode::smNewGame);
-}
-
-void TForm2::Label2Click() {
-  StopMenuSound(1);
-  PlayMenuClick(ClickSound(Place::GameFolder));
-  engine::WriteSavedGame(game_.files, game_.form1->ep.ItemIndex(), game_.state);
-  platform::ShowMessage(Win1251(u8"Игра успешно сохранена!"));
-  StopMenuSound(3);
-}
-
-// Load refuses, before anything changes (the menu music plays on), when
-// there is no save at all, or when its frame is beyond the frame list (the
-// list got shorter since): there is no frame to resume.
-void TForm2::Label3Click() {
-  if (!engine::SavedGameExists(game_.files)) {
-    platform::ShowMessage(Win1251(u8"Сохранённой игры нет."));
-    return;
-  }
-  engine::SavedGame saved = engine::ReadSavedGame(game_.files, game_.state);
-  const int frames = game_.form1->FrameCount();
-  if (saved.frameIndex >= frames) {
-    platform::ShowMessage(Win1251(u8"Сохранённая игра продолжается с кадра ") +
-                          std::to_string(int64_t{saved.frameIndex} + 1) + Win1251(u8", а в списке кадров их всего ") +
-                          std::to_string(frames) + Win1251(u8". Игра не загружена."));
-    return;
-  }
-  StopMenuSound(1);
-  StopMenuSound(2);
-  PlayMenuClick(ClickSound(Place::WorkingDir));
-  game_.form1->ep.SetItemIndex(std::max(saved.frameIndex, -1));
-  game_.state.score = saved.score;
-  game_.state.musicPath = std::move(saved.musicPath);
-  game_.state.variables = std::move(saved.variables);
-  game_.form1->ShowFrame(engine::ShowMode::smResume);
-}
-
-void TForm2::Label4Click() {
-  StopMenuSound(1);
-  PlayMenuClick(ClickSound(Place::GameFolder));
-  StopMenuSound(2);
-  Close();
-}
-
-void TForm2::Label6Click() {
-  StopMenuSound(1);
-  StopMenuSound(3);
-  StopMenuSound(2);
-  PlayMenuClick(ClickSound(Place::WorkingDir));
-  game_.form1->ShowFrame(engine::ShowMode::smResume);
-}
-
-void TForm2::LMouseEnter() {
-  StopMenuSound(1);
-  PlayMenuHover(game_.files.Find(Place::GameFolder, Win1251(u8"звуки\\выбор меню.mp3")));
-}
-
 void TForm2::ShowMenu() {
   if (!placed_) {
     placed_ = true;
-    SDL_DisplayMode screen{};
-    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDesktopDisplayMode(0, &screen) == 0) {
-      SetBounds(std::max(0, (screen.w - Width()) / 2), std::max(0, (screen.h - Height()) / 2), Width(), Height());
+    if (const auto screen = platform::DesktopSize()) {
+      SetBounds(std::max(0, (screen->width - Width()) / 2), std::max(0, (screen->height - Height()) / 2), Width(),
+                Height());
     }
   }
   Show();
@@ -212,25 +135,11 @@ void TForm2::ShowContinue(bool shown) {
   Label6.SetVisible(shown);
 }
 
-void TForm2::PlayMenuMusic(const platform::HostFile& file) { game_.sounds.Play(sound::Slot::MenuMusic, file); }
+// The kinds are numbered alike in the engine and on the sound board.
+void TForm2::StopMenuSound(engine::MenuSound kind) { sounds_.StopMenuSound(static_cast<sound::MenuSound>(kind)); }
 
-void TForm2::PlayMenuHover(const platform::HostFile& file) { game_.sounds.Play(sound::Slot::MenuHover, file); }
-
-void TForm2::PlayMenuClick(const platform::HostFile& file) { game_.sounds.Play(sound::Slot::MenuClick, file); }
-
-void TForm2::PlayDialogHover(const platform::HostFile& file) { game_.sounds.Play(sound::Slot::DialogHover, file); }
-
-void TForm2::PlayDialogClick(const platform::HostFile& file) { game_.sounds.Play(sound::Slot::DialogClick, file); }
-
-void TForm2::StopMenuSound(int kind) {
-  if (kind == 1) game_.sounds.Stop(sound::Slot::MenuHover);
-  if (kind == 2) game_.sounds.Stop(sound::Slot::MenuMusic);
-  if (kind == 3) game_.sounds.Stop(sound::Slot::MenuClick);
-}
-
-void TForm2::StopDialogSound(int kind) {
-  if (kind == 1) game_.sounds.Stop(sound::Slot::DialogHover);
-  if (kind == 2) game_.sounds.Stop(sound::Slot::DialogClick);
+void TForm2::StopDialogSound(engine::DialogSound kind) {
+  sounds_.StopDialogSound(static_cast<sound::DialogSound>(kind));
 }
 
 }  // namespace ui

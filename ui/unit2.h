@@ -2,54 +2,59 @@
 
 #include <string>
 
+#include "engine/game_session.h"
+#include "engine/game_views.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image_view.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picture.h"
 #include "platform/files/host_file.h"
-#include "ui/game.h"
+#include "sound/sound_board.h"
 
 namespace ui {
 
 // The game menu window, the program's main window: closing it ends the
 // program. Its buttons are pictures with invisible click areas laid over
 // them; the game's author may replace each picture by a file in "меню".
-class TForm2 : public platform::Form {
+// The menu's and the dialogue's sound slots belong to it.
+class TForm2 : public platform::Form, public engine::MenuView {
  public:
-  explicit TForm2(Game& game);
+  TForm2(engine::GameSession& session, sound::SoundBoard& sounds);
 
   // The creation steps: the variables emptied, the settings applied, the
   // menu's pictures read and centred, the window sized.
   void FormCreate();
   // The menu activation check, each time the window becomes active.
-  void FormActivate();
+  void FormActivate() { session_.MenuActivated(); }
   // Escape acts as Continue while Continue is shown.
   void FormKeyDown(int key);
   // The window manager asks to close the window: it acts as Exit.
   void FormCloseQuery() { Label4Click(); }
 
-  void Label1Click();  // New game
-  void Label2Click();  // Save
-  void Label3Click();  // Load
-  void Label4Click();  // Exit
-  void Label6Click();  // Continue
+  void Label1Click() { session_.NewGame(); }
+  void Label2Click() { session_.Save(); }
+  void Label3Click() { session_.Load(); }
+  void Label4Click() { session_.Exit(); }
+  void Label6Click() { session_.Continue(); }
   // The pointer enters a button or the score: the hover sound.
-  void LMouseEnter();
+  void LMouseEnter() { session_.MenuHovered(); }
 
+  // What the game session does to the window.
+  void ApplySettings(const engine::Settings& settings) override;
+  void ShowScore(const std::string& text) override { Label5.SetCaption(text); }
+  bool MenuShown() const override { return IsShown(); }
   // Shown in the middle of the screen the first time, where it was after.
-  void ShowMenu();
-  void ShowContinue(bool shown);
-
-  // Each starts a file in its own slot by the play rule.
-  void PlayMenuMusic(const platform::HostFile& file);
-  void PlayMenuHover(const platform::HostFile& file);
-  void PlayMenuClick(const platform::HostFile& file);
-  void PlayDialogHover(const platform::HostFile& file);
-  void PlayDialogClick(const platform::HostFile& file);
-  // 1: the menu hover slot, 2: the menu music slot, 3: the menu click slot.
-  void StopMenuSound(int kind);
-  // 1: the dialogue hover slot, 2: the dialogue click slot.
-  void StopDialogSound(int kind);
+  void ShowMenu() override;
+  void HideMenu() override { Hide(); }
+  void ShowContinue(bool shown) override;
+  void CloseMenu() override { Close(); }
+  void StopMenuSound(engine::MenuSound kind) override;
+  void StopDialogSound(engine::DialogSound kind) override;
+  void PlayMenuMusic(const platform::HostFile& file) override { sounds_.PlayMenuMusic(file); }
+  void PlayMenuHover(const platform::HostFile& file) override { sounds_.PlayMenuHover(file); }
+  void PlayMenuClick(const platform::HostFile& file) override { sounds_.PlayMenuClick(file); }
+  void PlayDialogHover(const platform::HostFile& file) override { sounds_.PlayDialogHover(file); }
+  void PlayDialogClick(const platform::HostFile& file) override { sounds_.PlayDialogClick(file); }
 
   // In the order of their creation: a later one lies above an earlier one.
   platform::ImageView& Image1;
@@ -67,9 +72,9 @@ class TForm2 : public platform::Form {
 
  private:
   void LoadButtonPictures();
-  platform::HostFile ClickSound(engine::Place place);
 
-  Game& game_;
+  engine::GameSession& session_;
+  sound::SoundBoard& sounds_;
   bool placed_ = false;
 };
 

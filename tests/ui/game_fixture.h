@@ -47,7 +47,8 @@ class GameTest : public testing::Test {
 
   ui::TForm1& Form1() { return player_->Form1(); }
   ui::TForm2& Form2() { return player_->Form2(); }
-  engine::GameState& State() { return player_->GetGame().state; }
+  engine::GameState& State() { return player_->Session().state; }
+  engine::GameSession& Session() { return player_->Session(); }
   // ShowFrame's error, or "" when it ran to its end.
   std::string ShowFrame(engine::ShowMode mode);
 

@@ -33,7 +33,7 @@ class SavedGameTest : public GameTest {
 
 TEST_F(SavedGameTest, SaveWritesTheStateOfPlayAndSaysSo) {
   WriteText("игра.ini", u8"[заметки]\r\nавтор=Я\r\n");
-  Form1().ep.SetItemIndex(2);
+  Session().SelectFrame(2);
   ASSERT_EQ(ShowFrame(ShowMode::smGoto), "");
   State().score = 3;
   State().musicPath = W(u8"Кадры\\Кадр 1\\фон.мп3");
@@ -74,7 +74,7 @@ TEST_F(SavedGameTest, LoadResumesTheSavedFrameWithItsScoreMusicAndVariables) {
 
 TEST_F(SavedGameTest, SaveThenNewGameThenLoadBringsTheSaveBack) {
   ASSERT_EQ(ShowFrame(ShowMode::smNewGame), "");
-  Form1().ep.SetItemIndex(2);
+  Session().SelectFrame(2);
   ASSERT_EQ(ShowFrame(ShowMode::smGoto), "");
   State().variables[5] = "x";
   State().score = 7;

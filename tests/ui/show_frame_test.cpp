@@ -22,7 +22,7 @@ class ShowFrameTest : public GameTest {
     Start();
   }
   std::string GoTo(int index) {
-    Form1().ep.SetItemIndex(index);
+    Session().SelectFrame(index);
     return ShowFrame(ShowMode::smGoto);
   }
 };
@@ -66,11 +66,11 @@ TEST_F(ShowFrameTest, TheScoreKeyChangesTheScoreExceptWhenResuming) {
 TEST_F(ShowFrameTest, TargetsOutsideTheFrameListAreNoTargets) {
   WriteText("Кадры/Кадр 0/диалог.ini", u8"[действия]\r\nответ1=0\r\nответ2=5\r\nответ3=4\r\nответ4=-7\r\nдиалог=x\r\n");
   StartFiveFrames();
-  Form1().ObjectTarget = 3;
+  Session().record.ObjectTarget = 3;
   ASSERT_EQ(GoTo(0), "");
-  EXPECT_EQ(Form1().AnswerTarget, (std::array<int32_t, 4>{0, -1, 4, -1}));
-  EXPECT_EQ(Form1().MessageTarget, -1);
-  EXPECT_EQ(Form1().ObjectTarget, -1);
+  EXPECT_EQ(Session().record.AnswerTarget, (std::array<int32_t, 4>{0, -1, 4, -1}));
+  EXPECT_EQ(Session().record.MessageTarget, -1);
+  EXPECT_EQ(Session().record.ObjectTarget, -1);
 }
 
 TEST_F(ShowFrameTest, TextsColoursAndTheirDefaults) {
@@ -84,8 +84,8 @@ TEST_F(ShowFrameTest, TextsColoursAndTheirDefaults) {
   EXPECT_EQ(Form1().Label11.Caption(), W(u8"Я"));
   EXPECT_EQ(Form1().Label12.Caption(), "");
   EXPECT_EQ(Form1().Label14.Caption(), W(u8"Никто"));
-  EXPECT_EQ(Form1().TextColour, 255);
-  EXPECT_EQ(Form1().HighlightColour, 65280);
+  EXPECT_EQ(Session().record.TextColour, 255);
+  EXPECT_EQ(Session().record.HighlightColour, 65280);
   EXPECT_EQ(Form1().Label1.GetFont().colour, 255);
   EXPECT_EQ(Form1().Label13.GetFont().colour, 255);
   EXPECT_EQ(Form1().Label12.GetColour(), 65280);
@@ -95,8 +95,8 @@ TEST_F(ShowFrameTest, TextsColoursAndTheirDefaults) {
   EXPECT_EQ(Form1().Image2.BackgroundColour(), 8421504);
 
   ASSERT_EQ(GoTo(2), "");
-  EXPECT_EQ(Form1().TextColour, 0);
-  EXPECT_EQ(Form1().HighlightColour, -16777188);
+  EXPECT_EQ(Session().record.TextColour, 0);
+  EXPECT_EQ(Session().record.HighlightColour, -16777188);
   EXPECT_EQ(Form1().Label3.GetFont().colour, -16777211);
   EXPECT_EQ(Form1().GetColour(), 0);
   EXPECT_EQ(Form1().Label1.Caption(), "");
@@ -129,7 +129,7 @@ TEST_F(ShowFrameTest, PictureSwitchesBlankTheBackgroundOrHideTheDialogue) {
   EXPECT_FALSE(Form1().Image2.Visible());
   EXPECT_FALSE(Form1().Label1.Showing());
   EXPECT_EQ(Form1().Label1.Caption(), W(u8"Скрыто"));
-  EXPECT_EQ(Form1().AnswerTarget[0], 3);
+  EXPECT_EQ(Session().record.AnswerTarget[0], 3);
 }
 
 TEST_F(ShowFrameTest, AnswersOneAndTwoNarrowBesideAnswersThreeAndFour) {
@@ -154,7 +154,7 @@ TEST_F(ShowFrameTest, VariablesActAtEveryPresentationAndFillTheTexts) {
   StartFiveFrames();
   ASSERT_EQ(GoTo(1), "");
   EXPECT_EQ(Form1().Label1.Caption(), W(u8"Ира, у вас 1 монет"));
-  EXPECT_EQ(Form1().MessageText, W(u8"Ира, у вас 1 монет"));
+  EXPECT_EQ(Session().record.MessageText, W(u8"Ира, у вас 1 монет"));
   ASSERT_EQ(ShowFrame(ShowMode::smResume), "");
   ASSERT_EQ(ShowFrame(ShowMode::smResume), "");
   EXPECT_EQ(State().variables[0], "3");
@@ -182,8 +182,8 @@ TEST_F(ShowFrameTest, AMissingBackgroundEndsTheCallWithWhatEarlierStepsDid) {
   EXPECT_EQ(GoTo(1),
             "Cannot open file \"" + folder_.path().native() + "/Кадры\\Кадр 1\\фон.jpg\". " + std::strerror(ENOENT));
   EXPECT_EQ(State().frameFolder, W(u8"Кадры\\Кадр 1"));
-  EXPECT_EQ(Form1().AnswerTarget[0], 4);
-  EXPECT_EQ(Form1().TextColour, 255);
+  EXPECT_EQ(Session().record.AnswerTarget[0], 4);
+  EXPECT_EQ(Session().record.TextColour, 255);
   EXPECT_EQ(Form1().Label1.Caption(), W(u8"Старый")) << "the texts stay those of the frame before";
   EXPECT_EQ(State().score, 0) << "no score change";
   EXPECT_TRUE(Form2().IsShown()) << "the windows are not switched";
@@ -212,8 +212,8 @@ TEST_F(ShowFrameTest, AMissingFrameFolderTakesEveryDefaultAndFailsOnTheBackgroun
   audio_.calls.clear();
   EXPECT_EQ(GoTo(3),
             "Cannot open file \"" + folder_.path().native() + "/Кадры\\Кадр 3\\фон.jpg\". " + std::strerror(ENOENT));
-  EXPECT_EQ(Form1().AnswerTarget, (std::array<int32_t, 4>{-1, -1, -1, -1}));
-  EXPECT_EQ(Form1().MessageTarget, -1);
+  EXPECT_EQ(Session().record.AnswerTarget, (std::array<int32_t, 4>{-1, -1, -1, -1}));
+  EXPECT_EQ(Session().record.MessageTarget, -1);
   EXPECT_EQ(State().score, 4);
   EXPECT_EQ(State().musicPath, W(u8"Кадры\\Кадр 1\\фон.mp3"));
   EXPECT_EQ(audio_.calls,
@@ -226,7 +226,7 @@ TEST_F(ShowFrameTest, FrameNamesThatClimbOutOfTheFramesFolderDoNoHarm) {
   Start();
   EXPECT_TRUE(ShowFrame(ShowMode::smNewGame).starts_with("Cannot open file"));
   EXPECT_EQ(State().frameFolder, W(u8"Кадры\\..\\..\\..\\etc"));
-  Form1().ep.SetItemIndex(1);
+  Session().SelectFrame(1);
   EXPECT_TRUE(ShowFrame(ShowMode::smGoto).starts_with("Cannot open file"));
   EXPECT_EQ(State().frameFolder, W(u8"Кадры\\/etc"));
 }
@@ -259,9 +259,9 @@ TEST_F(ShowFrameTest, GarbageAndHugeValuesGiveDefaultsWithoutHarm) {
   folder_.Write("Кадры/Кадр 1/диалог.ini", garbage + W(u8"\r\n[диалог]\r\nдиалог=") + std::string(10 << 20, 'x'));
   StartFiveFrames();
   ASSERT_EQ(GoTo(1), "");
-  EXPECT_EQ(Form1().MessageText.size(), 2047u);
+  EXPECT_EQ(Session().record.MessageText.size(), 2047u);
   EXPECT_EQ(Form1().Label1.Height(), 16 * 21);
-  EXPECT_EQ(Form1().AnswerTarget[0], -1);
+  EXPECT_EQ(Session().record.AnswerTarget[0], -1);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class TransitionsTest : public GameTest {
       AddFrame(name);
     }
     Start();
-    player_->GetGame().draw = [this](int count) {
+    Session().draw = [this](int count) {
       lastCount_ = count;
       return std::min(drawn_, count - 1);
     };
@@ -113,7 +113,7 @@ TEST_F(TransitionsTest, TheMessageGoesToTheNextFrameUntilTheLast) {
 TEST_F(TransitionsTest, AMessageWithARandomListDrawsEvenAtTheLastFrame) {
   WriteText("Кадры/Кадр 1/Рандом_Диалог.txt", u8"Кадр 2");
   NewGame();
-  Form1().ep.SetItemIndex(4);
+  Session().SelectFrame(4);
   ASSERT_EQ(ShowFrame(ShowMode::smGoto), "");
   Click(Form1().Label1);
   EXPECT_EQ(Index(), 2);
@@ -125,7 +125,7 @@ TEST_F(TransitionsTest, EscapeHandsTheGameToTheMenuAndContinueBringsItBack) {
   WriteText("Кадры/Кадр 2/переменные.ini", u8"[n]\r\nзначение=1\r\nдействие=2\r\n");
   NewGame();
   EXPECT_FALSE(Form2().Label6.Visible());
-  Form1().ep.SetItemIndex(2);
+  Session().SelectFrame(2);
   ASSERT_EQ(ShowFrame(ShowMode::smGoto), "");
   Form1().KeyDown(platform::kKeyEscape, true);  // Shift held: the same
   EXPECT_TRUE(Form2().IsShown());

@@ -1,0 +1,25 @@
+#include "engine/frame_list.h"
+
+#include "engine/file_services.h"
+#include "engine/game_names.h"
+#include "platform/errors/error.h"
+
+namespace engine {
+
+void FrameList::SetNames(std::vector<std::string> names) {
+  names_ = std::move(names);
+  index_ = -1;
+}
+
+void FrameList::SetIndex(int index) {
+  if (index < -1 || index >= Count()) return;
+  index_ = index;
+}
+
+std::string FrameList::CurrentFolder() const {
+  if (index_ < 0 || index_ >= Count())
+    throw platform::Error("List index out of bounds (" + std::to_string(index_) + ")");
+  return kFramesFolder + StripTabs(names_[static_cast<size_t>(index_)]);
+}
+
+}  // namespace engine

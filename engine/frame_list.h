@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The frame list, "Кадры.txt", and the current frame: the index of a line,
+// -1 when no frame is current. Indexes are refused as the original's list
+// refused them: -1 or a line of the list, nothing else.
+class FrameList {
+ public:
+  const std::vector<std::string>& Names() const { return names_; }
+  int Count() const { return static_cast<int>(names_.size()); }
+  int Index() const { return index_; }
+
+  // New lines; no frame is current then.
+  void SetNames(std::vector<std::string> names);
+  // Any value other than -1 or a line of the list leaves the index as it is.
+  void SetIndex(int index);
+
+  // "Кадры\" and the current frame's name without its tabs. Throws Error
+  // "List index out of bounds (%d)" when no line is current.
+  std::string CurrentFolder() const;
+
+ private:
+  std::vector<std::string> names_;
+  int index_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/frame_presenter.h"
+
+#include "engine/file_services.h"
+#include "engine/game_names.h"
+
+namespace engine {
+
+void GameSession::ShowFrame(ShowMode mode) { FramePresenter(*this).Present(mode); }
+
+void FramePresenter::Present(ShowMode mode) {
+  GameState& state = session_.state;
+  for (MenuSound kind : {MenuSound::Hover, MenuSound::Music, MenuSound::Click}) menu_.StopMenuSound(kind);
+  if (mode == ShowMode::smNewGame) {
+    session_.SelectFrame(0);
+    state.score = 0;
+  }
+  state.frameFolder = session_.frames.CurrentFolder();
+  session_.variables.ApplyFrameVariables(state.frameFolder);
+  const FrameDialog dialog = ReadFrameDialog(session_.files, state.frameFolder, session_.frames.Count());
+  TakeDialogue(dialog);
+  FrameSoundStep(mode);
+  ShowPictures(dialog);
+  menu_.StopMenuSound(MenuSound::Click);
+  LayOutTexts(dialog);
+  player_.SetBackgroundTextColour(dialog.backgroundTextColour);
+  player_.SetWindowColour(dialog.windowColour);
+  if (mode != ShowMode::smResume) state.score = ScoreAfter(state.score, dialog.scoreAction);
+  ShowScore();
+  ObjectPass();
+  if (!player_.PlayerShown()) player_.ShowPlayer();
+  if (menu_.MenuShown()) menu_.HideMenu();
+}
+
+void FramePresenter::TakeDialogue(const FrameDialog& dialog) {
+  FrameRecord& record = session_.record;
+  record.TextColour = dialog.textColour;
+  record.HighlightColour = dialog.highlightColour;
+  player_.SetDialogueColours(record.TextColour, record.HighlightColour);
+  record.ObjectTarget = -1;
+  record.AnswerTarget = dialog.answerTargets;
+  record.MessageTarget = dialog.messageTarget;
+}
+
+platform::HostFile FramePresenter::InFrameFolder(const std::string& name) {
+  return session_.files.Find(Place::WorkingDir, session_.state.frameFolder + name);
+}
+
+// A resumed game starts its music again from the beginning; another frame
+// switches the music only when it brings its own.
+void FramePresenter::FrameSoundStep(ShowMode mode) {
+  GameState& state = session_.state;
+  if (mode == ShowMode::smResume) {
+    player_.StopFrameMusic();
+    player_.PlayFrameMusic(session_.files.Find(Place::WorkingDir, state.musicPath));
+  } else {
+    const platform::HostFile music = InFrameFolder(kFrameMusicFile);
+    if (FileSizeOf(music) > 0) {
+      player_.StopFrameMusic();
+      player_.PlayFrameMusic(music);
+      state.musicPath = state.frameFolder + kFrameMusicFile;
+    }
+  }
+  player_.StopFrameSound();
+  player_.PlayFrameSound(InFrameFolder(kFrameSoundFile));
+}
+
+void FramePresenter::ShowPictures(const FrameDialog& dialog) {
+  if (dialog.showBackground) {
+    player_.LoadBackground(InFrameFolder(kBackgroundPictureFile));
+  } else {
+    player_.BlankBackground();
+  }
+  if (dialog.showDialog) {
+    player_.LoadDialoguePanel(InFrameFolder(kDialogPictureFile));
+    player_.SetDialoguePanelVisible(true);
+  } else {
+    player_.SetDialoguePanelVisible(false);
+  }
+  player_.RepaintPictures();
+}
+
+// Each text is emptied first, then filled with its variables' values and cut
+// into lines; a variable that cannot be read leaves it empty.
+void FramePresenter::LayOut(FrameText text, std::string& value, const std::string& asRead, int chunkLength,
+                            bool answer) {
+  value = asRead;
+  player_.SetText(text, {});
+  value = session_.variables.SubstituteVariables(value);
+  if (answer) {
+    player_.SetText(text, LayoutAnswerText(value, chunkLength));
+  } else {
+    player_.SetText(text, LayoutBlockText(value, chunkLength, text == FrameText::Background ? 20 : 16));
+  }
+}
+
+void FramePresenter::LayOutTexts(const FrameDialog& dialog) {
+  FrameRecord& record = session_.record;
+  record.BackgroundText = dialog.backgroundText;
+  record.MessageText = dialog.messageText;
+  record.AnswerText = dialog.answerTexts;
+  LayOut(FrameText::Background, record.BackgroundText, dialog.backgroundText, 80, false);
+  LayOut(FrameText::Message, record.MessageText, dialog.messageText, 100, false);
+  constexpr FrameText kAnswers[] = {FrameText::Answer1, FrameText::Answer2, FrameText::Answer3, FrameText::Answer4};
+  for (size_t i = 0; i < 4; ++i) {
+    // Answers 1 and 2 are narrow when the answer beside them has text as
+    // read, before its placeholders are filled in.
+    const int chunk = i < 2 ? AnswerChunkLength(dialog.answerTexts[i + 2]) : 40;
+    LayOut(kAnswers[i], record.AnswerText[i], dialog.answerTexts[i], chunk, true);
+  }
+}
+
+void FramePresenter::ShowScore() {
+  const std::string text = ScoreText(session_.state.scoreCaption, session_.state.score);
+  player_.ShowScore(text);
+  menu_.ShowScore(text);
+}
+
+void FramePresenter::ObjectPass() {
+  GameState& state = session_.state;
+  player_.ReleaseObjects();
+  LoadObjectDepth(session_.files, state.frameFolder, state.objectDepth);
+  FrameObjects objects(session_.files, state.frameFolder);
+  std::vector<SceneObject> scene;
+  for (PlannedObject& planned : objects.Plan(state.objectDepth)) {
+    const ObjectRect rect = objects.Rect(planned.kind, planned.number);
+    TextObjectLook look = planned.kind == ObjectKind::Text ? objects.Look(planned.number) : TextObjectLook{};
+    scene.push_back({std::move(planned), rect, std::move(look)});
+  }
+  player_.CreateObjects(scene);
+}
+
+}  // namespace engine

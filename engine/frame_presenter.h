@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/frame_dialog.h"
+#include "engine/game_session.h"
+
+namespace engine {
+
+// Presents the session's current frame through its views. The steps run in a
+// fixed order, and an error in one ends the presentation there: what the
+// earlier steps did stays in effect, the later ones do not happen.
+class FramePresenter {
+ public:
+  explicit FramePresenter(GameSession& session) : session_(session), player_(session.Player()), menu_(session.Menu()) {}
+
+  void Present(ShowMode mode);
+
+ private:
+  void TakeDialogue(const FrameDialog& dialog);
+  void FrameSoundStep(ShowMode mode);
+  void ShowPictures(const FrameDialog& dialog);
+  void LayOutTexts(const FrameDialog& dialog);
+  void LayOut(FrameText text, std::string& value, const std::string& asRead, int chunkLength, bool answer);
+  void ShowScore();
+  // Releases the previous frame's scene objects and creates the current
+  // frame's in their stacking order.
+  void ObjectPass();
+  platform::HostFile InFrameFolder(const std::string& name);
+
+  GameSession& session_;
+  PlayerView& player_;
+  MenuView& menu_;
+};
+
+}  // namespace engine

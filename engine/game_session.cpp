@@ -1,0 +1,135 @@
+#include "engine/game_session.h"
+
+#include "engine/file_services.h"
+#include "engine/game_names.h"
+#include "engine/saved_game.h"
+#include "platform/files/text_list.h"
+#include "platform/text/cp1251.h"
+
+namespace engine {
+namespace {
+
+using platform::Win1251;
+
+}  // namespace
+
+GameSession::GameSession(GameFiles& gameFiles, char decimalSeparator)
+    : files(gameFiles), variables(gameFiles, state.variables, decimalSeparator, [this](const auto& lines) {
+        if (player_) player_->ShowWorkingList(lines);
+      }) {}
+
+void GameSession::Message(const std::string& text1251) {
+  if (showMessage) showMessage(text1251);
+}
+
+void GameSession::SelectFrame(int index) {
+  frames.SetIndex(index);
+  if (player_) player_->SelectFrameLine(frames.Index());
+}
+
+void GameSession::MenuCreate() {
+  variables.ClearVariables();
+  const Settings settings = ReadSettings(files);
+  state.scoreCaption = settings.scoreCaption;
+  menu_->ApplySettings(settings);
+}
+
+void GameSession::PlayerCreate() {
+  player_->OpenAudioDevice();
+  const platform::HostFile frameList = files.Find(Place::GameFolder, kFrameListFile);
+  if (FileSizeOf(frameList) >= 1) {
+    frames.SetNames(platform::ReadTextList(frameList));
+    player_->ShowFrameList(frames.Names());
+  } else {
+    Message(Win1251(u8"Проигрыватель не может нати файл со списком кадров, попробуйте создать его вручную!"));
+  }
+  state.score = 0;
+  player_->ApplySettings(ReadSettings(files));
+}
+
+void GameSession::StartMenuMusic() { menu_->PlayMenuMusic(files.Find(Place::GameFolder, kMenuMusicFile)); }
+
+void GameSession::Escape() {
+  menu_->ShowContinue(frames.Index() != -1);
+  player_->StopFrameMusic();
+  player_->StopFrameSound();
+  menu_->StopDialogSound(DialogSound::Hover);
+  menu_->StopDialogSound(DialogSound::Click);
+  menu_->PlayMenuMusic(files.Find(Place::WorkingDir, kMenuMusicFile));
+  menu_->ShowMenu();
+  player_->HidePlayer();
+}
+
+void GameSession::AnswerHovered() {
+  menu_->StopDialogSound(DialogSound::Hover);
+  menu_->PlayDialogHover(files.Find(Place::WorkingDir, kDialogHoverFile));
+}
+
+void GameSession::NewGame() {
+  menu_->StopMenuSound(MenuSound::Hover);
+  menu_->StopMenuSound(MenuSound::Music);
+  menu_->PlayMenuClick(files.Find(Place::GameFolder, kMenuClickFile));
+  variables.ClearVariables();
+  ShowFrame(ShowMode::smNewGame);
+}
+
+void GameSession::Save() {
+  menu_->StopMenuSound(MenuSound::Hover);
+  menu_->PlayMenuClick(files.Find(Place::GameFolder, kMenuClickFile));
+  WriteSavedGame(files, frames.Index(), state);
+  Message(Win1251(u8"Игра успешно сохранена!"));
+  menu_->StopMenuSound(MenuSound::Click);
+}
+
+// Load refuses, before anything changes (the menu music plays on), when
+// there is no save at all, or when its frame is beyond the frame list (the
+// list got shorter since): there is no frame to resume.
+void GameSession::Load() {
+  if (!SavedGameExists(files)) {
+    Message(Win1251(u8"Сохранённой игры нет."));
+    return;
+  }
+  SavedGame saved = ReadSavedGame(files, state);
+  if (saved.frameIndex >= frames.Count()) {
+    Message(Win1251(u8"Сохранённая игра продолжается с кадра ") + std::to_string(int64_t{saved.frameIndex} + 1) +
+            Win1251(u8", а в списке кадров их всего ") + std::to_string(frames.Count()) +
+            Win1251(u8". Игра не загружена."));
+    return;
+  }
+  menu_->StopMenuSound(MenuSound::Hover);
+  menu_->StopMenuSound(MenuSound::Music);
+  menu_->PlayMenuClick(files.Find(Place::WorkingDir, kMenuClickFile));
+  SelectFrame(std::max(saved.frameIndex, -1));
+  state.score = saved.score;
+  state.musicPath = std::move(saved.musicPath);
+  state.variables = std::move(saved.variables);
+  ShowFrame(ShowMode::smResume);
+}
+
+void GameSession::Exit() {
+  menu_->StopMenuSound(MenuSound::Hover);
+  menu_->PlayMenuClick(files.Find(Place::GameFolder, kMenuClickFile));
+  menu_->StopMenuSound(MenuSound::Music);
+  menu_->CloseMenu();
+}
+
+void GameSession::Continue() {
+  menu_->StopMenuSound(MenuSound::Hover);
+  menu_->StopMenuSound(MenuSound::Click);
+  menu_->StopMenuSound(MenuSound::Music);
+  menu_->PlayMenuClick(files.Find(Place::WorkingDir, kMenuClickFile));
+  ShowFrame(ShowMode::smResume);
+}
+
+void GameSession::MenuHovered() {
+  menu_->StopMenuSound(MenuSound::Hover);
+  menu_->PlayMenuHover(files.Find(Place::GameFolder, kMenuHoverFile));
+}
+
+// Without a frame list there is nothing the player window could show.
+void GameSession::MenuActivated() {
+  menu_->StopMenuSound(MenuSound::Click);
+  if (FileSizeOf(files.Find(Place::WorkingDir, kFrameListFile)) < 1 && player_) player_->ClosePlayer();
+}
+
+}  // namespace engine

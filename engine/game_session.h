@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/frame_list.h"
+#include "engine/frame_record.h"
+#include "engine/game_files.h"
+#include "engine/game_state.h"
+#include "engine/game_views.h"
+#include "engine/random_list.h"
+#include "engine/variables.h"
+
+namespace engine {
+
+// The game being played: its files, the state of play, the frame list and
+// the current frame, and every rule of what an event does. The windows (or a
+// headless view) show it and hand it their events; a window's handler is a
+// one-line door into one of these methods.
+class GameSession {
+ public:
+  GameSession(GameFiles& files, char decimalSeparator);
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  void AttachMenu(MenuView& menu) { menu_ = &menu; }
+  void AttachPlayer(PlayerView& player) { player_ = &player; }
+  MenuView& Menu() { return *menu_; }
+  PlayerView& Player() { return *player_; }
+  bool HasPlayer() const { return player_ != nullptr; }
+
+  // The creation steps of the two windows, and the menu music that follows.
+  void MenuCreate();
+  void PlayerCreate();
+  void StartMenuMusic();
+
+  // Presents the current frame (see the steps in frame_presenter.cpp).
+  void ShowFrame(ShowMode mode);
+
+  // The player window's events. Each transition goes by the jump rule: the
+  // fixed target, else a random list of the frame folder, else the event's
+  // own fallback.
+  void AnswerClick(int answer);
+  void MessageClick();
+  void ObjectMouseDown(ObjectKind kind, int number);
+  // Debug mode: a line of the frame list was chosen.
+  void FrameLineChosen(int index);
+  void Escape();
+  void AnswerHovered();
+
+  // The menu's events.
+  void NewGame();
+  void Save();
+  void Load();
+  void Exit();
+  void Continue();
+  void MenuHovered();
+  void MenuActivated();
+
+  // The current frame becomes `index` (refused as the frame list refuses it),
+  // and the frame list on screen shows it.
+  void SelectFrame(int index);
+
+  GameFiles& files;
+  GameState state;
+  Variables variables;
+  FrameList frames;
+  FrameRecord record;
+  DrawNumber draw = DrawFromClock;
+  // The message box; the windows show it, a headless session records it.
+  std::function<void(const std::string& text1251)> showMessage;
+
+ private:
+  // The jump rule; false when there was neither a target nor a list.
+  bool Jump(int32_t fixedTarget, const std::string& randomList);
+  void JumpDone(Place clickSound);
+  void Message(const std::string& text1251);
+
+  MenuView* menu_ = nullptr;
+  PlayerView* player_ = nullptr;
+};
+
+}  // namespace engine

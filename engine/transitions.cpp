@@ -1,0 +1,71 @@
+// The transitions: which frame becomes current when the user presses an
+// answer, the message or a scene object, all by one jump rule.
+#include <array>
+
+#include "engine/file_services.h"
+#include "engine/frame_dialog.h"
+#include "engine/game_names.h"
+#include "engine/game_session.h"
+#include "platform/files/text_list.h"
+#include "platform/text/cp1251.h"
+
+namespace engine {
+namespace {
+
+using platform::Win1251;
+
+}  // namespace
+
+void GameSession::AnswerClick(int answer) {
+  static const std::array<std::string, 4> kLists = {Win1251(u8"Рандом_Ответ 1.txt"), Win1251(u8"Рандом_Ответ 2.txt"),
+                                                    Win1251(u8"Рандом_Ответ 3.txt"), Win1251(u8"Рандом_Ответ 4.txt")};
+  const auto at = static_cast<size_t>(answer);
+  if (Jump(record.AnswerTarget.at(at), kLists.at(at))) JumpDone(Place::GameFolder);
+}
+
+// Without a target or a list the message leads to the next frame.
+void GameSession::MessageClick() {
+  if (!Jump(record.MessageTarget, Win1251(u8"Рандом_Диалог.txt"))) {
+    if (frames.Index() >= frames.Count() - 1) {
+      Message(Win1251(u8"Кадры закончились, нажмите ESC!"));
+      return;
+    }
+    SelectFrame(frames.Index() + 1);
+  }
+  JumpDone(Place::GameFolder);
+}
+
+// The target is read afresh at every press. The graphic objects have always
+// found their click sound through the working directory, the texts through
+// the game folder.
+void GameSession::ObjectMouseDown(ObjectKind kind, int number) {
+  record.ObjectTarget = ReadObjectTarget(files, state.frameFolder, kind, number, frames.Count());
+  if (!Jump(record.ObjectTarget, ObjectRandomList(kind, number))) return;
+  JumpDone(kind == ObjectKind::Image ? Place::WorkingDir : Place::GameFolder);
+}
+
+void GameSession::FrameLineChosen(int index) {
+  frames.SetIndex(index);
+  ShowFrame(ShowMode::smGoto);
+}
+
+bool GameSession::Jump(int32_t fixedTarget, const std::string& randomList) {
+  if (TargetInRange(fixedTarget, frames.Count()) >= 0) {
+    SelectFrame(fixedTarget);
+    return true;
+  }
+  const platform::HostFile list = files.Find(Place::WorkingDir, state.frameFolder + "\\" + randomList);
+  if (!FileExists(list)) return false;
+  const std::vector<std::string> candidates = platform::ReadTextList(list);
+  if (player_) player_->ShowWorkingList(candidates);
+  SelectFrame(PickFromRandomList(candidates, frames.Names(), frames.Index(), draw));
+  return true;
+}
+
+void GameSession::JumpDone(Place clickSound) {
+  menu_->StopDialogSound(DialogSound::Click);
+  menu_->PlayDialogClick(files.Find(clickSound, kDialogClickFile));
+  ShowFrame(ShowMode::smGoto);
+}
+
+}  // namespace engine
