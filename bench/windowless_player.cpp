@@ -1,20 +1,26 @@
 #include "windowless_player.h"
 
-namespace bench {
-namespace {
+#include "platform/controls/picture_batch.h"
+#include "platform/errors/error.h"
 
-const std::filesystem::path& Entered(const TempGame& game) {
-  game.Enter();
-  return game.root();
+namespace bench {
+
+WindowlessPlayer::WindowlessPlayer(const TempGame& game) : session_(game.root()) {
+  session_.view.loadPictures = [](const std::vector<platform::HostFile>& files) {
+    std::vector<std::exception_ptr> errors;
+    for (platform::LoadedPicture& loaded : platform::LoadPictureFiles(files)) errors.push_back(loaded.error);
+    return errors;
+  };
+  session_.Start();
 }
 
-}  // namespace
-
-WindowlessPlayer::WindowlessPlayer(const TempGame& game) : player_(Entered(game) / "kadry", silent_) {}
-
+// A frame that fails throws, which ends the benchmark: it would measure nothing.
 void WindowlessPlayer::Present(int index) {
-  player_.Session().SelectFrame(index);
-  player_.Form1().ShowFrame(engine::ShowMode::smGoto);
+  engine::GameSession& session = session_.Session();
+  session.SelectFrame(index);
+  session.ShowFrame(engine::ShowMode::smGoto);
+  // The views keep nothing between frames but the calls they recorded.
+  session_.view.calls.clear();
 }
 
 }  // namespace bench

@@ -1,24 +1,23 @@
 #pragma once
 
-#include "app/player.h"
+#include "engine/headless_session.h"
 #include "fixtures.h"
-#include "sound/sound_slots.h"
 
 namespace bench {
 
-// The player started on a benchmark's game without a display or sound, so
-// presenting a frame costs what the engine costs and nothing is drawn.
+// The game of a benchmark played by the engine's headless session: no
+// window, no display, no sound; the pictures are decoded as the windows
+// decode them, so presenting a frame costs what the engine and the decoder
+// cost and nothing is drawn.
 class WindowlessPlayer {
  public:
-  // Enters the game's folder first, as a player started there would be.
   explicit WindowlessPlayer(const TempGame& game);
 
   // Presents the frame at `index` of the frame list, as a jump to it does.
   void Present(int index);
 
  private:
-  sound::SilentOutput silent_;
-  app::Player player_;
+  engine::HeadlessSession session_;
 };
 
 }  // namespace bench

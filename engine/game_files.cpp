@@ -6,14 +6,16 @@
 
 namespace engine {
 
-GameFiles::GameFiles(std::filesystem::path gameFolder)
-    : gameFolder_(std::move(gameFolder)), gameFolderName_(platform::Utf8ToCp1251(gameFolder_.native())) {
+GameFiles::GameFiles(std::filesystem::path gameFolder, std::filesystem::path workingDir)
+    : gameFolder_(std::move(gameFolder)),
+      workingDir_(std::move(workingDir)),
+      gameFolderName_(platform::Utf8ToCp1251(gameFolder_.native())) {
   if (!gameFolderName_.empty() && gameFolderName_.back() != '/') gameFolderName_ += '/';
 }
 
 platform::HostFile GameFiles::Find(Place place, std::string_view name) {
   if (place == Place::GameFolder) return {resolver_.Resolve(gameFolder_, name), gameFolderName_ + std::string(name)};
-  return {resolver_.Resolve(".", name), std::string(name)};
+  return {resolver_.Resolve(workingDir_, name), std::string(name)};
 }
 
 }  // namespace engine

@@ -18,7 +18,9 @@ enum class Place { GameFolder, WorkingDir };
 // Finds the game's files on the host by the names the game uses.
 class GameFiles {
  public:
-  explicit GameFiles(std::filesystem::path gameFolder);
+  // The working directory is the process's own unless one is named (a
+  // session that plays a game without being started in its folder).
+  explicit GameFiles(std::filesystem::path gameFolder, std::filesystem::path workingDir = ".");
 
   platform::HostFile Find(Place place, std::string_view name);
 
@@ -26,6 +28,7 @@ class GameFiles {
 
  private:
   std::filesystem::path gameFolder_;
+  std::filesystem::path workingDir_;
   std::string gameFolderName_;  // in messages: its full path and a separator, in 1251
   platform::NameResolver resolver_;
 };
