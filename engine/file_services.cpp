@@ -1,22 +1,22 @@
 #include "engine/file_services.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <limits>
+
+#include "platform/files/file_status.h"
 
 namespace engine {
 
 int32_t FileSizeOf(const platform::HostFile& file) {
-  struct stat info {};
-  if (::stat(file.path.c_str(), &info) != 0) return -1;
-  if (S_ISDIR(info.st_mode)) return 0;
-  return static_cast<int32_t>(std::min<off_t>(info.st_size, std::numeric_limits<int32_t>::max()));
+  const auto status = platform::StatusOf(file.path);
+  if (!status) return -1;
+  if (status->folder) return 0;
+  return static_cast<int32_t>(std::min<int64_t>(status->size, std::numeric_limits<int32_t>::max()));
 }
 
 bool FileExists(const platform::HostFile& file) {
-  struct stat info {};
-  return ::stat(file.path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  const auto status = platform::StatusOf(file.path);
+  return status && !status->folder;
 }
 
 std::string StripTabs(std::string_view text) {

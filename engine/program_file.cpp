@@ -1,7 +1,6 @@
 #include "engine/program_file.h"
 
-#include <unistd.h>
-
+#include "platform/files/file_status.h"
 #include "platform/text/cp1251.h"
 
 namespace engine {
@@ -18,7 +17,7 @@ std::filesystem::path FindAlongPath(std::string_view name, const std::filesystem
     std::filesystem::path candidate = entry.empty() ? workingDir : std::filesystem::path(entry);
     if (candidate.is_relative()) candidate = workingDir / candidate;
     candidate /= name;
-    if (::access(candidate.c_str(), X_OK) == 0 && std::filesystem::is_regular_file(candidate)) return candidate;
+    if (platform::IsRunnableFile(candidate)) return candidate;
   }
   return workingDir / name;
 }

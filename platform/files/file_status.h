@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace platform {
+
+// What the host says of an entry, without following the game's rules.
+struct FileStatus {
+  int64_t size = 0;
+  bool folder = false;
+};
+
+// The entry at `path`, or none when there is no such entry (or it cannot be
+// reached).
+std::optional<FileStatus> StatusOf(const std::filesystem::path& path);
+
+// A regular file that this user may run, as a shell looks for programs.
+bool IsRunnableFile(const std::filesystem::path& path);
+
+}  // namespace platform
