@@ -2,13 +2,13 @@
 
 PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libsdl2-dev libsdl2-ttf-dev libx11-dev libfontconfig-dev libturbojpeg0-dev fonts-dejavu-core \
-            libmpg123-dev xvfb x11-utils x11-apps xdotool openbox python3
+            libmpg123-dev xvfb x11-utils x11-apps xdotool openbox python3 clang-format clang-tidy
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 CMAKE_GENERATE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=$(2) $(3) > /dev/null
 
-.PHONY: deps release asan run run-debug test bench clean
+.PHONY: deps release asan run run-debug lint test bench clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -36,7 +36,17 @@ run-debug: release
 	@ln -sf ../build/release/kadry "demo/Кадры Отладка.exe"
 	@cd demo && "./Кадры Отладка.exe"
 
-test: release asan
+# The sources as .clang-format lays them out, and the checks and names of
+# .clang-tidy, over every file the build compiles (the layering probes,
+# which must not compile, aside).
+LINTED := '/(app|ui|engine|sound|platform|bench|tests/(support|ui|engine|controls|audio|platform))/[^/]*\.cpp$$'
+lint: release
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	@run-clang-tidy -p build/release -j $(JOBS) -quiet $(LINTED) > build/lint.log 2>&1 || \
+	  { grep -E 'warning:|error:' -A3 build/lint.log; echo "clang-tidy found the faults above"; exit 1; }
+	@echo "lint: clang-format and clang-tidy found nothing"
+
+test: release asan lint
 	ctest --test-dir build/release -j $(JOBS) --output-on-failure
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir build/asan -j $(JOBS) --output-on-failure

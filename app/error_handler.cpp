@@ -8,7 +8,7 @@
 
 namespace app {
 
-std::string ErrorText(std::exception_ptr error) {
+std::string ErrorText(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const platform::Error& e) {
@@ -23,6 +23,6 @@ std::string ErrorText(std::exception_ptr error) {
   }
 }
 
-void ShowError(std::exception_ptr error) { platform::ShowMessage(ErrorText(error)); }
+void ShowError(const std::exception_ptr& error) { platform::ShowMessage(ErrorText(error)); }
 
 }  // namespace app

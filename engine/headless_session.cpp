@@ -13,7 +13,7 @@ const char* const kTextNames[] = {"background", "message", "answer1", "answer2",
 std::string Number(int64_t value) { return std::to_string(value); }
 
 // Any error, as the general error handler would show it.
-std::string TextOf(std::exception_ptr error) {
+std::string TextOf(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {

@@ -21,8 +21,11 @@ constexpr platform::Colour kLetters = 0x802010;  // dark blue: blue, green, red 
 
 platform::SharedBitmap BuiltInButton(const std::string& caption1251) {
   auto button = std::make_shared<platform::Bitmap>(kWidth, kHeight, kFace);
-  for (int x = 0; x < kWidth; ++x) button->pixels[x] = button->pixels[(kHeight - 1) * kWidth + x] = kBorder;
-  for (int y = 0; y < kHeight; ++y) button->pixels[y * kWidth] = button->pixels[y * kWidth + kWidth - 1] = kBorder;
+  auto at = [&button](int x, int y) -> uint32_t& {
+    return button->pixels[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)];
+  };
+  for (int x = 0; x < kWidth; ++x) at(x, 0) = at(x, kHeight - 1) = kBorder;
+  for (int y = 0; y < kHeight; ++y) at(0, y) = at(kWidth - 1, y) = kBorder;
 
   TTF_Font* font = platform::OpenFont({.face = "MS Sans Serif", .height = -13, .bold = true});
   const platform::CaptionLayout layout = platform::LayOutCaption(font, caption1251);

@@ -132,7 +132,7 @@ bool TurnsToModal(const SDL_Event& event) {
 
 ErrorHandler SetErrorHandler(ErrorHandler handler) { return std::exchange(CurrentErrorHandler(), std::move(handler)); }
 
-void HandleError(std::exception_ptr error) {
+void HandleError(const std::exception_ptr& error) {
   if (CurrentErrorHandler()) {
     CurrentErrorHandler()(error);
     return;

@@ -19,7 +19,7 @@ bool StartVideo();
 // written to the standard error. Returns the handler it replaces.
 using ErrorHandler = std::function<void(std::exception_ptr error)>;
 ErrorHandler SetErrorHandler(ErrorHandler handler);
-void HandleError(std::exception_ptr error);
+void HandleError(const std::exception_ptr& error);
 
 // Hands one SDL event to the form whose window it concerns. While `modal`
 // is given (a message box is open), events for the other forms are dropped,

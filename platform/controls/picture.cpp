@@ -25,8 +25,8 @@ void Picture::SetPicture(SharedBitmap picture) {
 
 void Picture::Paint(Painter& painter, int x, int y) {
   if (!picture_) return;
-  const SDL_Rect target = stretch_ ? SDL_Rect{x, y, Width(), Height()}
-                                   : SDL_Rect{x, y, picture_->width, picture_->height};
+  const SDL_Rect target =
+      stretch_ ? SDL_Rect{x, y, Width(), Height()} : SDL_Rect{x, y, picture_->width, picture_->height};
   painter.DrawBitmap(picture_, target);
 }
 

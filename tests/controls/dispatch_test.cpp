@@ -125,7 +125,7 @@ class EventLoopTest : public DispatchTest {
     ASSERT_TRUE(platform::StartVideo()) << SDL_GetError();
     form_.Show();
     ASSERT_NE(form_.WindowId(), 0u);
-    previous_ = platform::SetErrorHandler([this](std::exception_ptr error) {
+    previous_ = platform::SetErrorHandler([this](const std::exception_ptr& error) {
       try {
         std::rethrow_exception(error);
       } catch (const std::exception& e) {

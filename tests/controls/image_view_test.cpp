@@ -34,7 +34,8 @@ TEST_F(ImageViewTest, ASmallerPictureIsCentredWithTheBackgroundAroundIt) {
   const auto shot = Snapshot(form_);
   EXPECT_EQ(PixelAt(shot.get(), 80, 60), PositionColour(0, 0));
   EXPECT_EQ(PixelAt(shot.get(), 80 + 639, 60 + 479), PositionColour(639, 479));
-  for (auto [x, y] : {std::pair{79, 60}, std::pair{80, 59}, std::pair{720, 300}, std::pair{400, 540}, std::pair{0, 0}}) {
+  for (auto [x, y] :
+       {std::pair{79, 60}, std::pair{80, 59}, std::pair{720, 300}, std::pair{400, 540}, std::pair{0, 0}}) {
     EXPECT_EQ(PixelAt(shot.get(), x, y), kBlueRgb) << x << "," << y;
   }
 }

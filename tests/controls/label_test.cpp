@@ -141,8 +141,8 @@ TEST_F(LabelTest, StylesChangeTheDrawing) {
   };
   const platform::Font regular{.height = -16};
   std::set<std::string> drawings{drawn(regular)};
-  for (auto style : {&platform::Font::bold, &platform::Font::italic, &platform::Font::underline,
-                     &platform::Font::strikeOut}) {
+  for (auto style :
+       {&platform::Font::bold, &platform::Font::italic, &platform::Font::underline, &platform::Font::strikeOut}) {
     platform::Font font = regular;
     font.*style = true;
     EXPECT_TRUE(drawings.insert(drawn(font)).second) << "each style draws differently";

@@ -15,6 +15,7 @@ class ListBoxTest : public testing::Test {
     form_.SetBounds(0, 0, 200, 200);
     list_.SetBounds(0, 0, 113, 5 * ListBox::kItemHeight);
     std::vector<std::string> items;
+    items.reserve(20);
     for (int i = 0; i < 20; ++i) items.push_back("frame " + std::to_string(i));
     list_.SetItems(items);
     list_.OnChange = [this](ListBox& list) { changes_.push_back(list.ItemIndex()); };

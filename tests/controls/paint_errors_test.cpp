@@ -37,7 +37,7 @@ class PaintErrorsTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(platform::StartVideo()) << SDL_GetError();
-    previous_ = platform::SetErrorHandler([this](std::exception_ptr error) {
+    previous_ = platform::SetErrorHandler([this](const std::exception_ptr& error) {
       try {
         std::rethrow_exception(error);
       } catch (const std::exception& e) {

@@ -26,22 +26,22 @@ struct TestGame {
     Write("Переменные.txt", u8"деньги\r\n");
     for (int i = 0; i < 4; ++i) {
       const std::string frame = "Кадры/Кадр " + std::to_string(i) + "/";
-      game_.Write(frame + "фон.jpg", "picture");
-      game_.Write(frame + "диалог.jpg", "picture");
+      folder.Write(frame + "фон.jpg", "picture");
+      folder.Write(frame + "диалог.jpg", "picture");
       if (i != 3) Write(frame + "диалог.ini", u8"[диалог]\r\nдиалог=Кадр " + Digit(i) + u8"\r\nответ1=Дальше\r\n");
     }
-    game_.Write("Кадры/Кадр 1/фон.mp3", "music");
+    folder.Write("Кадры/Кадр 1/фон.mp3", "music");
   }
   static std::u8string Digit(int i) { return std::u8string(1, static_cast<char8_t>('0' + i)); }
-  void Write(const std::string& name, std::u8string_view text) { game_.Write(name, W(text)); }
+  void Write(const std::string& name, std::u8string_view text) { folder.Write(name, W(text)); }
 
   HeadlessSession& Started() {
-    session_.Start();
-    session_.view.calls.clear();
-    return session_;
+    headless.Start();
+    headless.view.calls.clear();
+    return headless;
   }
-  engine::GameSession& Session() { return session_.Session(); }
-  std::vector<std::string>& Calls() { return session_.view.calls; }
+  engine::GameSession& Session() { return headless.Session(); }
+  std::vector<std::string>& Calls() { return headless.view.calls; }
   // The error a presentation ended with, or "".
   std::string Present(ShowMode mode) {
     try {
@@ -52,8 +52,8 @@ struct TestGame {
     return "";
   }
 
-  TempFolder game_;
-  HeadlessSession session_{game_.path()};
+  TempFolder folder;
+  HeadlessSession headless{folder.path()};
 };
 
 class GameSessionTest : public testing::Test, public TestGame {};
@@ -168,6 +168,7 @@ TEST_F(GameSessionTest, TheScoreChangesExceptWhenResumed) {
 auto FailingPicture(const std::string& ending, const std::string& error) {
   return [ending, error](const std::vector<platform::HostFile>& files) {
     std::vector<std::exception_ptr> errors;
+    errors.reserve(files.size());
     for (const platform::HostFile& file : files) {
       errors.push_back(file.name.ends_with(ending) ? std::make_exception_ptr(platform::Error(error)) : nullptr);
     }
@@ -196,7 +197,7 @@ TEST_F(GameSessionTest, AnErrorEndsThePresentationAtItsStep) {
        "'1,0' is not a valid integer value", "working list", 0},
       {"a background that cannot be read",
        [](TestGame& test) {
-         test.session_.view.loadPictures = FailingPicture(W(u8"фон.jpg"), "damaged picture");
+         test.headless.view.loadPictures = FailingPicture(W(u8"фон.jpg"), "damaged picture");
          test.Session().SelectFrame(2);
        },
        "damaged picture", "background", 0},
@@ -204,8 +205,8 @@ TEST_F(GameSessionTest, AnErrorEndsThePresentationAtItsStep) {
        [](TestGame& test) {
          test.Write("Кадры/Кадр 2/Глубина объектов.ini", u8"[Глубина объектов]\r\n1=image\r\n");
          test.Write("Кадры/Кадр 2/Графические_объекты.ini", u8"[0]\r\nактив=1\r\n");
-         test.game_.Write("Кадры/Кадр 2/Изображение_0.jpg", "picture");
-         test.session_.view.loadPictures = FailingPicture(W(u8"Изображение_0.jpg"), "damaged object");
+         test.folder.Write("Кадры/Кадр 2/Изображение_0.jpg", "picture");
+         test.headless.view.loadPictures = FailingPicture(W(u8"Изображение_0.jpg"), "damaged object");
          test.Session().SelectFrame(2);
        },
        "damaged object", "create objects 1", 1},
@@ -220,7 +221,7 @@ TEST_F(GameSessionTest, AnErrorEndsThePresentationAtItsStep) {
     ASSERT_FALSE(test.Calls().empty()) << c.name;
     EXPECT_TRUE(test.Calls().back().starts_with(c.lastCall)) << c.name << ": " << test.Calls().back();
     EXPECT_EQ(test.Session().state.score, c.scoreAfter) << c.name;
-    EXPECT_FALSE(test.session_.view.playerShown) << c.name;
+    EXPECT_FALSE(test.headless.view.playerShown) << c.name;
   }
 }
 
@@ -236,7 +237,7 @@ TEST_F(GameSessionTest, EachKindOfEventMovesTheGameOn) {
   ASSERT_TRUE(game.Do([](engine::GameSession& s) { s.AnswerClick(0); }));
   EXPECT_EQ(Session().frames.Index(), 3) << "the answer's target";
   EXPECT_NE(std::find(Calls().begin(), Calls().end(),
-                      "play dialog click " + game_.path().native() + "/" + W(u8"звуки\\нажатие диалога.mp3")),
+                      "play dialog click " + folder.path().native() + "/" + W(u8"звуки\\нажатие диалога.mp3")),
             Calls().end())
       << "an answer's click sound comes from the game folder";
   ASSERT_EQ(game.view.objects.size(), 1u);
@@ -259,7 +260,7 @@ TEST_F(GameSessionTest, EachKindOfEventMovesTheGameOn) {
 TEST_F(GameSessionTest, RandomListsDrawFromTheSessionsSeed) {
   Write("Кадры/Кадр 0/Рандом_Ответ 1.txt", u8"Кадр 1\r\nКадр 2\r\nКадр 3\r\n");
   const auto walk = [this](uint32_t seed) {
-    HeadlessSession game(game_.path(), seed);
+    HeadlessSession game(folder.path(), seed);
     game.Start();
     std::vector<int> reached;
     for (int i = 0; i < 30; ++i) {
@@ -289,7 +290,7 @@ TEST_F(GameSessionTest, ASaveComesBackInAnotherSession) {
   ASSERT_TRUE(game.Do([](engine::GameSession& s) { s.Save(); }));
   EXPECT_EQ(game.messages, (std::vector<std::string>{W(u8"Игра успешно сохранена!")}));
 
-  HeadlessSession again(game_.path());
+  HeadlessSession again(folder.path());
   again.Start();
   ASSERT_TRUE(again.Do([](engine::GameSession& s) { s.Load(); }));
   EXPECT_EQ(again.Session().frames.Index(), 2);

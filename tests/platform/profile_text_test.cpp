@@ -145,9 +145,15 @@ TEST(ProfileTextWrite, ReplacedValuesKeepTheTextAsAFreshParseSeesIt) {
     const char* value;
   };
   const Write writes[] = {
-      {"a", "x", "a much longer value than before"}, {"a", "y", ""},     {"b", "z", "2"},
-      {"a", "y", "back"},                             {"b", "last", ""}, {"b", "last", "end"},
-      {"a", "x", ""},                                 {"a", "new", "n"}, {"b", "z", "two\r\nw=lines"},
+      {"a", "x", "a much longer value than before"},
+      {"a", "y", ""},
+      {"b", "z", "2"},
+      {"a", "y", "back"},
+      {"b", "last", ""},
+      {"b", "last", "end"},
+      {"a", "x", ""},
+      {"a", "new", "n"},
+      {"b", "z", "two\r\nw=lines"},
       {"b", "w", "after"},
   };
   ProfileText ini("[a]\r\nx=1\r\ny=\r\n[b]\nz=  3 \r\nlast=");
@@ -155,7 +161,8 @@ TEST(ProfileTextWrite, ReplacedValuesKeepTheTextAsAFreshParseSeesIt) {
     ini.WriteString(w.section, w.key, w.value);
     ProfileText fresh(ini.bytes());
     for (const char* key : {"x", "y", "new"}) EXPECT_EQ(ini.ReadString("a", key, "?"), fresh.ReadString("a", key, "?"));
-    for (const char* key : {"z", "last", "w"}) EXPECT_EQ(ini.ReadString("b", key, "?"), fresh.ReadString("b", key, "?"));
+    for (const char* key : {"z", "last", "w"})
+      EXPECT_EQ(ini.ReadString("b", key, "?"), fresh.ReadString("b", key, "?"));
     ProfileText probe = ini;
     probe.WriteString("b", "probe", "p");
     fresh.WriteString("b", "probe", "p");

@@ -18,7 +18,7 @@ SurfacePtr Snapshot(platform::Form& form) {
 }
 
 uint32_t PixelAt(const SDL_Surface* surface, int x, int y) {
-  const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+  const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
   return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
 }
 

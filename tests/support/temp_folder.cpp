@@ -23,7 +23,7 @@ TempFolder::~TempFolder() {
 }
 
 std::filesystem::path TempFolder::Write(const std::filesystem::path& relative, std::string_view bytes) const {
-  const auto full = path_ / relative;
+  auto full = path_ / relative;
   std::filesystem::create_directories(full.parent_path());
   std::ofstream out(full, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -32,7 +32,7 @@ std::filesystem::path TempFolder::Write(const std::filesystem::path& relative, s
 }
 
 std::filesystem::path TempFolder::MakeFolder(const std::filesystem::path& relative) const {
-  const auto full = path_ / relative;
+  auto full = path_ / relative;
   std::filesystem::create_directories(full);
   return full;
 }
