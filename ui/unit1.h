@@ -14,7 +14,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/picture.h"
-#include "platform/controls/picture_batch.h"
+#include "platform/pictures/picture_batch.h"
 #include "ui/game.h"
 
 namespace ui {

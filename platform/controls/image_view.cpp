@@ -2,7 +2,7 @@
 
 #include "platform/controls/form.h"
 #include "platform/controls/painter.h"
-#include "platform/controls/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
 namespace platform {
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/controls/bitmap.h"
 #include "platform/controls/colour.h"
+#include "platform/pictures/bitmap.h"
 
 namespace platform {
 

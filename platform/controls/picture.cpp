@@ -1,7 +1,7 @@
 #include "platform/controls/picture.h"
 
 #include "platform/controls/painter.h"
-#include "platform/controls/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
 namespace platform {
 
@@ -25,8 +25,8 @@ void Picture::SetPicture(SharedBitmap picture) {
 
 void Picture::Paint(Painter& painter, int x, int y) {
   if (!picture_) return;
-  const SDL_Rect target = stretch_ ? SDL_Rect{x, y, Width(), Height()}
-                                   : SDL_Rect{x, y, picture_->width, picture_->height};
+  const SDL_Rect target =
+      stretch_ ? SDL_Rect{x, y, Width(), Height()} : SDL_Rect{x, y, picture_->width, picture_->height};
   painter.DrawBitmap(picture_, target);
 }
 

@@ -1,6 +1,4 @@
-#include "platform/controls/picture_file.h"
-
-#include "platform/controls/picture_batch.h"
+#include "platform/pictures/picture_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +7,7 @@
 
 #include "pixels.h"
 #include "platform/errors/error.h"
+#include "platform/pictures/picture_batch.h"
 #include "temp_folder.h"
 
 namespace {
@@ -29,7 +28,8 @@ std::string ErrorOf(const HostFile& file) {
 
 TEST(PictureFile, DecodesAJpegAtItsOwnSize) {
   TempFolder folder;
-  const auto path = folder.Write("фон.jpg", testing_support::EncodeJpeg(*testing_support::SolidBitmap(64, 48, 0x3366CC)));
+  const auto path =
+      folder.Write("фон.jpg", testing_support::EncodeJpeg(*testing_support::SolidBitmap(64, 48, 0x3366CC)));
   const auto picture = platform::LoadPictureFile({path, "фон.JPG"});
   ASSERT_EQ(picture->width, 64);
   ASSERT_EQ(picture->height, 48);
