@@ -26,8 +26,7 @@ platform::SharedBitmap BuiltInButton(const std::string& caption1251) {
 
   TTF_Font* font = platform::OpenFont({.face = "MS Sans Serif", .height = -13, .bold = true});
   const platform::CaptionLayout layout = platform::LayOutCaption(font, caption1251);
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> letters(platform::RenderCaption(font, layout, kLetters),
-                                                               SDL_FreeSurface);
+  const platform::SdlSurfacePtr letters = platform::RenderCaption(font, layout, kLetters);
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> face(
       SDL_CreateRGBSurfaceWithFormatFrom(button->pixels.data(), kWidth, kHeight, 32, kWidth * 4,
                                          SDL_PIXELFORMAT_RGB888),

@@ -8,9 +8,7 @@
 #include "platform/controls/colour.h"
 #include "platform/controls/control.h"
 #include "platform/controls/dirty_areas.h"
-
-struct SDL_Window;
-struct SDL_Surface;
+#include "platform/controls/sdl_ptrs.h"
 
 namespace platform {
 
@@ -73,7 +71,7 @@ class Form : public Control {
   // Drops every reference to `control` and what lies on it, before it goes.
   void Forget(const Control& control);
   uint32_t WindowId() const;
-  SDL_Window* Window() const { return window_; }
+  SDL_Window* Window() const { return window_.get(); }
 
   std::function<void(Form&)> OnActivate;
   std::function<void(Form&)> OnClose;
@@ -93,8 +91,10 @@ class Form : public Control {
   Colour colour_ = -16777201;  // the button face colour
   bool shown_ = false;
   DirtyAreas dirty_;
-  SDL_Window* window_ = nullptr;
+  SdlWindowPtr window_;
   Form* owner_ = nullptr;
+  // Draws into the window's surface, so it is declared after the window and
+  // goes before it.
   std::unique_ptr<Painter> painter_;
   Control* hovered_ = nullptr;
   Control* pressed_ = nullptr;
