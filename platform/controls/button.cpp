@@ -1,7 +1,6 @@
 #include "platform/controls/button.h"
 
 #include "platform/controls/caption.h"
-#include "platform/controls/form.h"
 #include "platform/controls/painter.h"
 
 namespace platform {
@@ -51,8 +50,8 @@ void Button::HandleKeyDown(int key) {
 }
 
 bool Button::Focused() {
-  Form* form = OwnerForm();
-  return form && form->Focused() == this;
+  const ControlHost* host = Host();
+  return host && host->Focused() == this;
 }
 
 void Button::Paint(Painter& painter, int x, int y) {

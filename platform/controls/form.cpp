@@ -28,6 +28,8 @@ void ShowCursorOf(const Control* control) {
 
 }  // namespace
 
+Form* FormOf(Control& control) { return dynamic_cast<Form*>(control.Host()); }
+
 const std::vector<Form*>& AllForms() { return Forms(); }
 
 Form* ActiveForm() {

@@ -16,7 +16,7 @@ namespace platform {
 // code. Its client area is the form itself; its controls are its children.
 // The SDL window is made when the form is first shown, so a form that is
 // never shown (in the tests) needs no display.
-class Form : public Control {
+class Form : public Control, public ControlHost {
  public:
   explicit Form(std::string caption1251);
   ~Form() override;
@@ -39,7 +39,7 @@ class Form : public Control {
   // window; a window manager keeps it in front. Takes effect when shown.
   void SetModalFor(Form* owner) { owner_ = owner; }
 
-  Control* Focused() const { return focused_; }
+  Control* Focused() const override { return focused_; }
   void SetFocus(Control* control);
 
   // Paints the whole form with `painter`, as the tests paint it into a
@@ -50,11 +50,11 @@ class Form : public Control {
   std::vector<SDL_Rect> PaintChanges(Painter& painter);
   // Paints the form's window and puts what changed on the screen before
   // returning, if anything changed since it was last painted.
-  void PaintNow();
+  void PaintNow() override;
   bool NeedsPaint() const { return shown_ && !dirty_.Empty(); }
   // The whole form, or one area of it, must be painted again.
   void MarkDirty();
-  void MarkDirty(const SDL_Rect& area) { dirty_.Add(area); }
+  void MarkDirty(const SDL_Rect& area) override { dirty_.Add(area); }
 
   // Input, in client coordinates, as the event loop hands it over.
   // The second press of a double-click runs OnMouseDown but makes no click,
@@ -69,7 +69,7 @@ class Form : public Control {
   void Activated();
 
   // Drops every reference to `control` and what lies on it, before it goes.
-  void Forget(const Control& control);
+  void Forget(const Control& control) override;
   uint32_t WindowId() const;
   SDL_Window* Window() const { return window_.get(); }
 
@@ -101,6 +101,9 @@ class Form : public Control {
   Control* focused_ = nullptr;
   SDL_Point pointer_{-1, -1};
 };
+
+// The form that `control` lies on, or null when it lies on none.
+Form* FormOf(Control& control);
 
 // Every form that exists, for the event loop to route events by window.
 const std::vector<Form*>& AllForms();
