@@ -84,7 +84,7 @@ class FontLibrary {
     if (auto it = faces_.find(key); it != faces_.end()) return it->second;
     if (!fontconfigStarted_ && !(fontconfigStarted_ = FcInit())) throw Error("The font configuration cannot be loaded");
     std::optional<FaceFile> face;
-    if (!SameText1251(font.face, "MS Sans Serif")) {
+    if (!SameText1251(font.face, kDefaultFace)) {
       face = MatchFace(Cp1251ToUtf8(font.face), font.bold, font.italic, true);
     }
     if (!face) face = MatchFace(font.pitch == Pitch::Fixed ? "monospace" : "sans-serif", font.bold, font.italic, false);

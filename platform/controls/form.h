@@ -88,7 +88,7 @@ class Form : public Control, public ControlHost {
   Control* FirstTabStop(Control& from);
 
   std::string caption_;
-  Colour colour_ = -16777201;  // the button face colour
+  Colour colour_ = kClBtnFace;
   bool shown_ = false;
   DirtyAreas dirty_;
   SdlWindowPtr window_;

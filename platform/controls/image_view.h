@@ -40,7 +40,7 @@ class ImageView : public Control {
 
  private:
   SharedBitmap picture_;
-  Colour background_ = -16777211;  // the window colour
+  Colour background_ = kClWindow;
 };
 
 }  // namespace platform
