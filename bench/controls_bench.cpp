@@ -23,7 +23,7 @@
 #include "platform/controls/image_view.h"
 #include "platform/controls/label.h"
 #include "platform/controls/painter.h"
-#include "platform/controls/picture_file.h"
+#include "platform/pictures/picture_file.h"
 #include "ratio_report.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fixtures.h"
-#include "platform/controls/picture_file.h"
+#include "platform/pictures/picture_file.h"
 #include "platform/text/cp1251.h"
 #include "ratio_report.h"
 #include "windowless_player.h"

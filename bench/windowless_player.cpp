@@ -1,6 +1,6 @@
 #include "windowless_player.h"
 
-#include "platform/controls/picture_batch.h"
+#include "platform/pictures/picture_batch.h"
 #include "platform/errors/error.h"
 
 namespace bench {

@@ -19,7 +19,7 @@ FrameDialog ReadFrameDialog(GameFiles& files, std::string_view frameFolder, int 
   const platform::ProfileFile ini(files.Find(Place::WorkingDir, std::string(frameFolder) + Win1251(u8"\\диалог.ini")));
   FrameDialog dialog;
   dialog.textColour = ini.ReadInteger(kColour, kText, 0);
-  dialog.highlightColour = ini.ReadInteger(kColour, Win1251(u8"выделение"), -16777188);
+  dialog.highlightColour = ini.ReadInteger(kColour, Win1251(u8"выделение"), dialog.highlightColour);
   for (size_t i = 0; i < kAnswers.size(); ++i) {
     dialog.answerTargets[i] = TargetInRange(ini.ReadInteger(kActions, kAnswers[i], -1), frameCount);
     dialog.answerTexts[i] = ini.ReadString(kDialog, kAnswers[i], "");
@@ -29,7 +29,7 @@ FrameDialog ReadFrameDialog(GameFiles& files, std::string_view frameFolder, int 
   dialog.showDialog = ini.ReadInteger(kDialog, kShow, 1) == 1;
   dialog.backgroundText = ini.ReadString(kBackground, kText, "");
   dialog.messageText = ini.ReadString(kDialog, kDialog, "");
-  dialog.backgroundTextColour = ini.ReadInteger(kColour, Win1251(u8"текст фона"), -16777211);
+  dialog.backgroundTextColour = ini.ReadInteger(kColour, Win1251(u8"текст фона"), dialog.backgroundTextColour);
   dialog.windowColour = ini.ReadInteger(kColour, Win1251(u8"цвет фона"), 0);
   dialog.scoreAction = ini.ReadInteger(kActions, Win1251(u8"очки"), 1);
   return dialog;

@@ -1,12 +1,8 @@
 #include "ui/menu_button.h"
 
-#include <SDL.h>
-
 #include <memory>
 
-#include "platform/controls/caption.h"
-#include "platform/controls/caption_blend.h"
-#include "platform/controls/font.h"
+#include "platform/controls/bitmap_caption.h"
 
 namespace ui {
 namespace {
@@ -27,18 +23,9 @@ platform::SharedBitmap BuiltInButton(const std::string& caption1251) {
   for (int x = 0; x < kWidth; ++x) at(x, 0) = at(x, kHeight - 1) = kBorder;
   for (int y = 0; y < kHeight; ++y) at(0, y) = at(kWidth - 1, y) = kBorder;
 
-  TTF_Font* font = platform::OpenFont({.face = "MS Sans Serif", .height = -13, .bold = true});
-  const platform::CaptionLayout layout = platform::LayOutCaption(font, caption1251);
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> letters(platform::RenderCaption(font, layout, kLetters),
-                                                               SDL_FreeSurface);
-  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> face(
-      SDL_CreateRGBSurfaceWithFormatFrom(button->pixels.data(), kWidth, kHeight, 32, kWidth * 4,
-                                         SDL_PIXELFORMAT_RGB888),
-      SDL_FreeSurface);
   // The letters never cover the border.
-  const SDL_Rect inside{1, 1, kWidth - 2, kHeight - 2};
-  SDL_SetClipRect(face.get(), &inside);
-  platform::BlendCaption(letters.get(), face.get(), (kWidth - letters->w) / 2, (kHeight - letters->h) / 2);
+  platform::DrawCaptionCentred(*button, caption1251,
+                               {.face = platform::kDefaultFace, .height = -13, .bold = true, .colour = kLetters}, 1);
   return button;
 }
 

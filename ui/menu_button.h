@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/controls/bitmap.h"
+#include "platform/pictures/bitmap.h"
 
 namespace ui {
 

@@ -9,7 +9,9 @@ using platform::Win1251;
 
 constexpr platform::Colour kTeal = 0x808000;
 
-platform::Font SansSerif(int height, bool bold) { return {.face = "MS Sans Serif", .height = height, .bold = bold}; }
+platform::Font SansSerif(int height, bool bold) {
+  return {.face = platform::kDefaultFace, .height = height, .bold = bold};
+}
 
 platform::Label& AddLabel(platform::Control& parent, int left, int top, const platform::Font& font,
                           std::u8string_view caption) {
@@ -42,7 +44,7 @@ TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds)
       sounds_(sounds) {
   SetColour(0);
   fon.SetBounds(0, 0, 800, 600);
-  fon.SetBackgroundColour(-16777215);  // the desktop colour of the design; the settings replace it
+  fon.SetBackgroundColour(platform::kClBackground);  // the design's; the settings replace it
   Image2.SetBounds(0, 479, 800, 121);
   Image2.SetBackgroundColour(0xFFFFFF);
   for (platform::Label* answer : AnswerLabels()) answer->SetCursor(platform::Cursor::Hand);

@@ -11,7 +11,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/picture.h"
-#include "platform/controls/picture_batch.h"
+#include "platform/pictures/picture_batch.h"
 #include "sound/sound_board.h"
 
 namespace ui {

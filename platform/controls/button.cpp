@@ -1,17 +1,10 @@
 #include "platform/controls/button.h"
 
 #include "platform/controls/caption.h"
-#include "platform/controls/form.h"
 #include "platform/controls/painter.h"
 
 namespace platform {
 namespace {
-
-constexpr Colour kFace = -16777201;
-constexpr Colour kHighlight = -16777196;
-constexpr Colour kShadow = -16777200;
-constexpr Colour kDarkShadow = -16777195;
-constexpr Colour kFrame = -16777210;
 
 // A rectangle's edge, one pixel wide: light on the top and left, dark on the
 // bottom and right, as a raised face is drawn.
@@ -51,19 +44,19 @@ void Button::HandleKeyDown(int key) {
 }
 
 bool Button::Focused() {
-  Form* form = OwnerForm();
-  return form && form->Focused() == this;
+  const ControlHost* host = Host();
+  return host && host->Focused() == this;
 }
 
 void Button::Paint(Painter& painter, int x, int y) {
   SDL_Rect face{x, y, Width(), Height()};
-  painter.Fill(face, ToRgb(kFace));
+  painter.Fill(face, ToRgb(kClBtnFace));
   if (Focused()) {
-    Edge(painter, face, kFrame, kFrame);
+    Edge(painter, face, kClWindowFrame, kClWindowFrame);
     face = {face.x + 1, face.y + 1, face.w - 2, face.h - 2};
   }
-  Edge(painter, face, kHighlight, kDarkShadow);
-  Edge(painter, {face.x + 1, face.y + 1, face.w - 2, face.h - 2}, kFace, kShadow);
+  Edge(painter, face, kClBtnHighlight, kCl3DDkShadow);
+  Edge(painter, {face.x + 1, face.y + 1, face.w - 2, face.h - 2}, kClBtnFace, kClBtnShadow);
   TTF_Font* font = OpenFont(font_);
   const CaptionLayout layout = LayOutCaption(font, caption_);
   painter.DrawSurface(

@@ -92,29 +92,28 @@ CaptionLayout LayOutCaption(TTF_Font* font, std::string_view caption1251) {
   return layout;
 }
 
-SDL_Surface* RenderCaption(TTF_Font* font, const CaptionLayout& layout, Colour colour) {
+SdlSurfacePtr RenderCaption(TTF_Font* font, const CaptionLayout& layout, Colour colour) {
   const Rgb rgb = ToRgb(colour);
   if (int64_t{layout.width} * layout.height > kMostPixels) throw Error("Out of memory for a caption");
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, layout.width), std::max(1, layout.height), 32,
-                                                        SDL_PIXELFORMAT_ARGB8888);
+  SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, layout.width), std::max(1, layout.height), 32,
+                                                       SDL_PIXELFORMAT_ARGB8888));
   if (!surface) throw Error(std::string("Out of memory for a caption: ") + SDL_GetError());
-  SDL_FillRect(surface, nullptr, 0);
+  SDL_FillRect(surface.get(), nullptr, 0);
   const SDL_Color color{rgb.r, rgb.g, rgb.b, 255};
   const int underlineY = std::min(TTF_FontAscent(font) + 1, std::max(0, layout.lineHeight - 1));
   for (size_t i = 0; i < layout.lines.size(); ++i) {
     const CaptionLayout::Line& line = layout.lines[i];
     const int top = static_cast<int>(i) * layout.lineHeight;
     for (const CaptionLayout::Run& run : line.runs) {
-      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.utf8.c_str(), color);
+      const SdlSurfacePtr glyphs(TTF_RenderUTF8_Blended(font, run.utf8.c_str(), color));
       if (!glyphs) continue;
-      SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+      SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);
       SDL_Rect at{run.x, top, glyphs->w, glyphs->h};
-      SDL_BlitSurface(glyphs, nullptr, surface, &at);
-      SDL_FreeSurface(glyphs);
+      SDL_BlitSurface(glyphs.get(), nullptr, surface.get(), &at);
     }
     if (line.underlineWidth > 0) {
       const SDL_Rect bar{line.underlineX, top + underlineY, line.underlineWidth, 1};
-      SDL_FillRect(surface, &bar, SDL_MapRGBA(surface->format, rgb.r, rgb.g, rgb.b, 255));
+      SDL_FillRect(surface.get(), &bar, SDL_MapRGBA(surface->format, rgb.r, rgb.g, rgb.b, 255));
     }
   }
   return surface;

@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "platform/controls/colour.h"
-
-typedef struct _TTF_Font TTF_Font;
-struct SDL_Surface;
+#include "platform/controls/sdl_ptrs.h"
 
 namespace platform {
 
@@ -34,7 +32,7 @@ struct CaptionLayout {
 CaptionLayout LayOutCaption(TTF_Font* font, std::string_view caption1251);
 
 // The caption's characters in `colour` on a transparent surface of the
-// layout's size; the caller frees it.
-SDL_Surface* RenderCaption(TTF_Font* font, const CaptionLayout& layout, Colour colour);
+// layout's size.
+SdlSurfacePtr RenderCaption(TTF_Font* font, const CaptionLayout& layout, Colour colour);
 
 }  // namespace platform

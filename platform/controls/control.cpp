@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/controls/form.h"
 #include "platform/controls/painter.h"
 
 namespace platform {
@@ -46,7 +45,7 @@ void Control::Adopt(std::unique_ptr<Control> child) {
 void Control::Release(Control& child) {
   auto it = std::find_if(children_.begin(), children_.end(), [&child](const auto& c) { return c.get() == &child; });
   if (it == children_.end()) return;
-  if (Form* form = OwnerForm()) form->Forget(child);
+  if (ControlHost* host = Host()) host->Forget(child);
   child.DirtyShownArea();
   std::unique_ptr<Control> released = std::move(*it);
   children_.erase(it);
@@ -54,10 +53,10 @@ void Control::Release(Control& child) {
   if (eventDepth > 0) Graveyard().push_back(std::move(released));
 }
 
-Form* Control::OwnerForm() {
+ControlHost* Control::Host() {
   Control* root = this;
   while (root->parent_) root = root->parent_;
-  return dynamic_cast<Form*>(root);
+  return dynamic_cast<ControlHost*>(root);
 }
 
 void Control::SetBounds(int left, int top, int width, int height) {
@@ -116,7 +115,7 @@ void Control::Invalidate() {
 }
 
 void Control::DirtyShownArea() {
-  if (Form* form = OwnerForm()) form->MarkDirty(ShownArea());
+  if (ControlHost* host = Host()) host->MarkDirty(ShownArea());
 }
 
 SDL_Rect Control::ShownArea() const {

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-class Form;
+class Control;
 class Painter;
 
 enum class Cursor { Default, Hand };
@@ -26,6 +26,23 @@ enum Key : int {
   kKeyDown = 40,
   kKeyReturn = 13,
   kKeySpace = 32,
+};
+
+// What the controls of a tree need of the window at its root. The root (a
+// form) implements it, so the controls need not know the form.
+class ControlHost {
+ public:
+  // Drops every reference to `control` and what lies on it, before it goes.
+  virtual void Forget(const Control& control) = 0;
+  // An area, in the root's client coordinates, must be painted again.
+  virtual void MarkDirty(const SDL_Rect& area) = 0;
+  // Paints what changed and puts it on the screen before returning.
+  virtual void PaintNow() = 0;
+  // The control that has the keyboard focus, or null.
+  virtual const Control* Focused() const = 0;
+
+ protected:
+  ~ControlHost() = default;
 };
 
 // An element of a form. Controls form a tree: each is owned by its parent
@@ -55,7 +72,9 @@ class Control {
   void Release(Control& child);
 
   Control* Parent() const { return parent_; }
-  Form* OwnerForm();
+  // The host at the root of the control's tree, or null while the tree has
+  // none.
+  ControlHost* Host();
   const std::vector<std::unique_ptr<Control>>& Children() const { return children_; }
 
   int Left() const { return bounds_.x; }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <tuple>
 
+#include "platform/controls/sdl_ptrs.h"
 #include "platform/errors/error.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/letter_case.h"
@@ -71,8 +72,9 @@ std::optional<FaceFile> MatchFace(const std::string& family, bool bold, bool ita
 // closed at its end.
 class FontLibrary {
  public:
+  // The fonts close before the renderer that opened them.
   ~FontLibrary() {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    fonts_.clear();
     if (TTF_WasInit()) TTF_Quit();
     if (fontconfigStarted_) FcFini();
   }
@@ -82,7 +84,7 @@ class FontLibrary {
     if (auto it = faces_.find(key); it != faces_.end()) return it->second;
     if (!fontconfigStarted_ && !(fontconfigStarted_ = FcInit())) throw Error("The font configuration cannot be loaded");
     std::optional<FaceFile> face;
-    if (!SameText1251(font.face, "MS Sans Serif")) {
+    if (!SameText1251(font.face, kDefaultFace)) {
       face = MatchFace(Cp1251ToUtf8(font.face), font.bold, font.italic, true);
     }
     if (!face) face = MatchFace(font.pitch == Pitch::Fixed ? "monospace" : "sans-serif", font.bold, font.italic, false);
@@ -117,17 +119,17 @@ class FontLibrary {
  private:
   TTF_Font* TryOpen(const FaceFile& face, int size, int style) {
     const auto key = std::make_tuple(face.path, size, style);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     if (!TTF_WasInit() && TTF_Init() != 0) throw Error(std::string("Fonts cannot be drawn: ") + TTF_GetError());
-    TTF_Font* opened = TTF_OpenFontDPI(face.path.c_str(), size, kDpi, kDpi);
+    TtfFontPtr opened(TTF_OpenFontDPI(face.path.c_str(), size, kDpi, kDpi));
     if (!opened) return nullptr;
-    TTF_SetFontStyle(opened, style);
-    return fonts_.emplace(key, opened).first->second;
+    TTF_SetFontStyle(opened.get(), style);
+    return fonts_.emplace(key, std::move(opened)).first->second.get();
   }
 
   bool fontconfigStarted_ = false;
   std::map<std::tuple<std::string, bool, bool, Pitch>, FaceFile> faces_;
-  std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+  std::map<std::tuple<std::string, int, int>, TtfFontPtr> fonts_;
 };
 
 FontLibrary& Library() {

@@ -11,12 +11,16 @@ namespace platform {
 
 enum class Pitch { Default, Variable, Fixed };
 
+// The face that the original platform's controls are drawn with unless told
+// otherwise.
+constexpr char kDefaultFace[] = "MS Sans Serif";
+
 // A font as the original platform described it. The face name is 1251 text.
 // The height is in pixels: a negative height is the character height, a
 // positive one the cell height (characters and internal leading), and 0 the
 // face's default height.
 struct Font {
-  std::string face = "MS Sans Serif";
+  std::string face = kDefaultFace;
   int height = -11;
   bool bold = false;
   bool italic = false;
@@ -24,13 +28,13 @@ struct Font {
   bool strikeOut = false;
   Pitch pitch = Pitch::Default;
   uint8_t charset = 1;
-  Colour colour = -16777208;  // the window text colour
+  Colour colour = kClWindowText;
 
   bool operator==(const Font&) const = default;
 };
 
 // The opened font that draws `font`: the face found by name through
-// fontconfig, or, for "MS Sans Serif" and every face the system lacks, a sans
+// fontconfig, or, for kDefaultFace and every face the system lacks, a sans
 // (or, for a fixed pitch, a monospace) face with Cyrillic letters. Fonts stay
 // open for the life of the program. Throws Error when no face can be opened.
 TTF_Font* OpenFont(const Font& font);

@@ -20,13 +20,15 @@ std::vector<Form*>& Forms() {
 Form* lastShown = nullptr;
 
 void ShowCursorOf(const Control* control) {
-  static SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-  static SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-  SDL_Cursor* wanted = control && control->GetCursor() == Cursor::Hand ? hand : arrow;
+  static const SdlCursorPtr arrow(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
+  static const SdlCursorPtr hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+  SDL_Cursor* wanted = (control && control->GetCursor() == Cursor::Hand ? hand : arrow).get();
   if (wanted && SDL_GetCursor() != wanted) SDL_SetCursor(wanted);
 }
 
 }  // namespace
+
+Form* FormOf(Control& control) { return dynamic_cast<Form*>(control.Host()); }
 
 const std::vector<Form*>& AllForms() { return Forms(); }
 
@@ -43,15 +45,13 @@ Form::Form(std::string caption1251) : Control(true), caption_(std::move(caption1
 Form::~Form() {
   std::erase(Forms(), this);
   if (lastShown == this) lastShown = nullptr;
-  painter_.reset();
-  if (window_) SDL_DestroyWindow(window_);
 }
 
 void Form::SetBounds(int left, int top, int width, int height) {
   Control::SetBounds(left, top, width, height);
   if (!window_) return;
-  SDL_SetWindowPosition(window_, left, top);
-  SDL_SetWindowSize(window_, width, height);
+  SDL_SetWindowPosition(window_.get(), left, top);
+  SDL_SetWindowSize(window_.get(), width, height);
 }
 
 void Form::SetColour(Colour colour) {
@@ -61,8 +61,9 @@ void Form::SetColour(Colour colour) {
 }
 
 void Form::MakeWindow() {
-  window_ = SDL_CreateWindow(Cp1251ToUtf8(caption_).c_str(), Left(), Top(), std::max(1, Width()), std::max(1, Height()),
-                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_HIDDEN);
+  window_.reset(SDL_CreateWindow(Cp1251ToUtf8(caption_).c_str(), Left(), Top(), std::max(1, Width()),
+                                 std::max(1, Height()),
+                                 SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_HIDDEN));
   if (!window_) throw Error(std::string("A window cannot be opened: ") + SDL_GetError());
 }
 
@@ -72,9 +73,9 @@ void Form::Show() {
   MarkDirty();
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
   if (!window_) MakeWindow();
-  if (owner_ && owner_->window_) SDL_SetWindowModalFor(window_, owner_->window_);
-  SDL_ShowWindow(window_);
-  SDL_RaiseWindow(window_);
+  if (owner_ && owner_->window_) SDL_SetWindowModalFor(window_.get(), owner_->window_.get());
+  SDL_ShowWindow(window_.get());
+  SDL_RaiseWindow(window_.get());
   // A control that cannot be painted is no failure of the caller's.
   try {
     PaintNow();
@@ -85,13 +86,13 @@ void Form::Show() {
 
 void Form::BringToFront() {
   if (!window_ || !shown_) return;
-  SDL_RaiseWindow(window_);
-  SDL_SetWindowInputFocus(window_);
+  SDL_RaiseWindow(window_.get());
+  SDL_SetWindowInputFocus(window_.get());
 }
 
 void Form::Hide() {
   shown_ = false;
-  if (window_) SDL_HideWindow(window_);
+  if (window_) SDL_HideWindow(window_.get());
 }
 
 void Form::Close() {
@@ -151,7 +152,7 @@ std::vector<SDL_Rect> Form::PaintChanges(Painter& painter) {
 // The window's surface is made anew when the window changes size; a new one
 // holds nothing yet, and its painter draws into it from then on.
 Painter& Form::WindowPainter() {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   if (!surface) throw Error(std::string("A window cannot be drawn: ") + SDL_GetError());
   if (surface->userdata != this || !painter_) {
     surface->userdata = this;
@@ -169,7 +170,7 @@ void Form::PaintNow() {
   const std::vector<SDL_Rect> areas = dirty_.Areas();
   dirty_.Clear();
   const std::exception_ptr error = PaintAreas(painter, areas);
-  SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
+  SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
   if (error) std::rethrow_exception(error);
 }
 
@@ -245,6 +246,6 @@ void Form::Forget(const Control& control) {
   }
 }
 
-uint32_t Form::WindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+uint32_t Form::WindowId() const { return window_ ? SDL_GetWindowID(window_.get()) : 0; }
 
 }  // namespace platform

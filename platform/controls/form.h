@@ -8,9 +8,7 @@
 #include "platform/controls/colour.h"
 #include "platform/controls/control.h"
 #include "platform/controls/dirty_areas.h"
-
-struct SDL_Window;
-struct SDL_Surface;
+#include "platform/controls/sdl_ptrs.h"
 
 namespace platform {
 
@@ -18,7 +16,7 @@ namespace platform {
 // code. Its client area is the form itself; its controls are its children.
 // The SDL window is made when the form is first shown, so a form that is
 // never shown (in the tests) needs no display.
-class Form : public Control {
+class Form : public Control, public ControlHost {
  public:
   explicit Form(std::string caption1251);
   ~Form() override;
@@ -41,7 +39,7 @@ class Form : public Control {
   // window; a window manager keeps it in front. Takes effect when shown.
   void SetModalFor(Form* owner) { owner_ = owner; }
 
-  Control* Focused() const { return focused_; }
+  Control* Focused() const override { return focused_; }
   void SetFocus(Control* control);
 
   // Paints the whole form with `painter`, as the tests paint it into a
@@ -52,11 +50,11 @@ class Form : public Control {
   std::vector<SDL_Rect> PaintChanges(Painter& painter);
   // Paints the form's window and puts what changed on the screen before
   // returning, if anything changed since it was last painted.
-  void PaintNow();
+  void PaintNow() override;
   bool NeedsPaint() const { return shown_ && !dirty_.Empty(); }
   // The whole form, or one area of it, must be painted again.
   void MarkDirty();
-  void MarkDirty(const SDL_Rect& area) { dirty_.Add(area); }
+  void MarkDirty(const SDL_Rect& area) override { dirty_.Add(area); }
 
   // Input, in client coordinates, as the event loop hands it over.
   // The second press of a double-click runs OnMouseDown but makes no click,
@@ -71,9 +69,9 @@ class Form : public Control {
   void Activated();
 
   // Drops every reference to `control` and what lies on it, before it goes.
-  void Forget(const Control& control);
+  void Forget(const Control& control) override;
   uint32_t WindowId() const;
-  SDL_Window* Window() const { return window_; }
+  SDL_Window* Window() const { return window_.get(); }
 
   std::function<void(Form&)> OnActivate;
   std::function<void(Form&)> OnClose;
@@ -90,17 +88,22 @@ class Form : public Control {
   Control* FirstTabStop(Control& from);
 
   std::string caption_;
-  Colour colour_ = -16777201;  // the button face colour
+  Colour colour_ = kClBtnFace;
   bool shown_ = false;
   DirtyAreas dirty_;
-  SDL_Window* window_ = nullptr;
+  SdlWindowPtr window_;
   Form* owner_ = nullptr;
+  // Draws into the window's surface, so it is declared after the window and
+  // goes before it.
   std::unique_ptr<Painter> painter_;
   Control* hovered_ = nullptr;
   Control* pressed_ = nullptr;
   Control* focused_ = nullptr;
   SDL_Point pointer_{-1, -1};
 };
+
+// The form that `control` lies on, or null when it lies on none.
+Form* FormOf(Control& control);
 
 // Every form that exists, for the event loop to route events by window.
 const std::vector<Form*>& AllForms();

@@ -1,8 +1,7 @@
 #include "platform/controls/image_view.h"
 
-#include "platform/controls/form.h"
 #include "platform/controls/painter.h"
-#include "platform/controls/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
 namespace platform {
 
@@ -27,7 +26,7 @@ void ImageView::SetBackgroundColour(Colour colour) {
 }
 
 void ImageView::RepaintNow() {
-  if (Form* form = OwnerForm()) form->PaintNow();
+  if (ControlHost* host = Host()) host->PaintNow();
 }
 
 SDL_Point ImageView::PictureOffset() const {

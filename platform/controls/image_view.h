@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/controls/bitmap.h"
 #include "platform/controls/colour.h"
 #include "platform/controls/control.h"
 #include "platform/files/host_file.h"
+#include "platform/pictures/bitmap.h"
 
 namespace platform {
 
@@ -40,7 +40,7 @@ class ImageView : public Control {
 
  private:
   SharedBitmap picture_;
-  Colour background_ = -16777211;  // the window colour
+  Colour background_ = kClWindow;
 };
 
 }  // namespace platform

@@ -39,7 +39,7 @@ class Label : public Control {
 
   std::string caption_;
   Font font_;
-  Colour colour_ = -16777201;
+  Colour colour_ = kClBtnFace;
   bool autoSize_ = true;
   bool transparent_ = true;
   CaptionLayout layout_;

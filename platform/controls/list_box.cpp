@@ -20,11 +20,6 @@ std::string WithoutPrefixes(const std::string& item) {
   return shown;
 }
 
-constexpr Colour kWindowColour = -16777211;
-constexpr Colour kHighlight = -16777203;
-constexpr Colour kHighlightText = -16777202;
-constexpr Colour kWindowText = -16777208;
-
 }  // namespace
 
 void ListBox::SetItems(std::vector<std::string> items1251) {
@@ -97,14 +92,14 @@ void ListBox::HandleKeyDown(int key) {
 void ListBox::HandleWheel(int steps) { ScrollTo(topIndex_ - 3 * steps); }
 
 void ListBox::Paint(Painter& painter, int x, int y) {
-  painter.Fill({x, y, Width(), Height()}, ToRgb(kWindowColour));
+  painter.Fill({x, y, Width(), Height()}, ToRgb(kClWindow));
   TTF_Font* font = OpenFont(font_);
   const int end = std::min(static_cast<int>(items_.size()), topIndex_ + VisibleRows() + 1);
   for (int i = topIndex_; i < end; ++i) {
     const int top = y + (i - topIndex_) * kItemHeight;
     const bool selected = i == itemIndex_;
-    if (selected) painter.Fill({x, top, Width(), kItemHeight}, ToRgb(kHighlight));
-    const Colour colour = selected ? kHighlightText : kWindowText;
+    if (selected) painter.Fill({x, top, Width(), kItemHeight}, ToRgb(kClHighlight));
+    const Colour colour = selected ? kClHighlightText : kClWindowText;
     // Each row's drawing is kept while the list is unchanged.
     painter.DrawSurface(
         this, i * 2 + (selected ? 1 : 0), Version(),

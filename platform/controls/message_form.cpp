@@ -16,10 +16,7 @@ constexpr int kMargin = 16;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kMinWidth = 240;
-constexpr Colour kFrame = -16777210;
-constexpr Colour kCaptionColour = -16777214;
-constexpr Colour kCaptionText = -16777207;
-const Font kTextFont{.face = "MS Sans Serif", .height = -13};
+const Font kTextFont{.face = kDefaultFace, .height = -13};
 
 // A message is shown as it stands: an ampersand in a file name is no prefix.
 std::string Literal(const std::string& text) {
@@ -50,7 +47,7 @@ void AddBorder(Form& form, int width, int height) {
   for (const SDL_Rect& edge : {SDL_Rect{0, 0, width, 1}, SDL_Rect{0, height - 1, width, 1}, SDL_Rect{0, 0, 1, height},
                                SDL_Rect{width - 1, 0, 1, height}}) {
     Panel& line = form.Add<Panel>();
-    line.SetColour(kFrame);
+    line.SetColour(kClWindowFrame);
     line.SetBounds(edge.x, edge.y, edge.w, edge.h);
   }
 }
@@ -75,7 +72,7 @@ MessageForm::MessageForm(const std::string& text1251)
       Title(CaptionBar.Add<Label>()),
       Text(Add<Label>()),
       Ok(Add<Button>()) {
-  Title.SetFont({.face = "MS Sans Serif", .height = -12, .bold = true, .colour = kCaptionText});
+  Title.SetFont({.face = kDefaultFace, .height = -12, .bold = true, .colour = kClCaptionText});
   Title.SetCaption(Win1251(u8"Проигрыватель"));
   Text.SetFont(kTextFont);
   Text.SetCaption(Literal(WrappedText(text1251)));
@@ -87,7 +84,7 @@ MessageForm::MessageForm(const std::string& text1251)
   const int buttonTop = textTop + Text.Height() + kMargin;
   const int height = buttonTop + kButtonHeight + kMargin * 3 / 4;
   SetBounds(0, 0, width, height);
-  CaptionBar.SetColour(kCaptionColour);
+  CaptionBar.SetColour(kClActiveCaption);
   CaptionBar.SetBounds(0, 0, width, kCaptionHeight);
   Title.SetLeft(8);
   Title.SetTop((kCaptionHeight - Title.Height()) / 2);

@@ -10,10 +10,10 @@ namespace {
 
 // A surface over the bitmap's own pixels: a picture is drawn without being
 // copied or converted first.
-SDL_Surface* SurfaceOver(const Bitmap& bitmap) {
+SdlSurfacePtr SurfaceOver(const Bitmap& bitmap) {
   void* pixels = const_cast<uint32_t*>(bitmap.pixels.data());
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 32, bitmap.width * 4,
-                                                            SDL_PIXELFORMAT_RGB888);
+  SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.width, bitmap.height, 32, bitmap.width * 4,
+                                                           SDL_PIXELFORMAT_RGB888));
   if (!surface) throw Error(std::string("A picture cannot be drawn: ") + SDL_GetError());
   return surface;
 }
@@ -22,10 +22,6 @@ SDL_Surface* SurfaceOver(const Bitmap& bitmap) {
 
 Painter::Painter(SDL_Surface* target) : target_(target) {}
 
-Painter::~Painter() {
-  for (auto& [key, cached] : cache_) SDL_FreeSurface(cached.surface);
-}
-
 void Painter::Begin() {
   for (auto& [key, cached] : cache_) cached.used = false;
   clips_.clear();
@@ -33,11 +29,7 @@ void Painter::Begin() {
 }
 
 void Painter::End() {
-  std::erase_if(cache_, [](auto& entry) {
-    if (entry.second.used) return false;
-    SDL_FreeSurface(entry.second.surface);
-    return true;
-  });
+  std::erase_if(cache_, [](const auto& entry) { return !entry.second.used; });
 }
 
 void Painter::PushClip(const SDL_Rect& area) {
@@ -73,21 +65,19 @@ void Painter::Fill(const SDL_Rect& area, Rgb colour) {
 
 void Painter::DrawBitmap(const SharedBitmap& bitmap, const SDL_Rect& target) {
   if (!bitmap || bitmap->width == 0 || bitmap->height == 0) return;
-  SDL_Surface* source = SurfaceOver(*bitmap);
+  const SdlSurfacePtr source = SurfaceOver(*bitmap);
   SDL_Rect to = target;
   if (to.w == bitmap->width && to.h == bitmap->height) {
-    SDL_BlitSurface(source, nullptr, target_, &to);
+    SDL_BlitSurface(source.get(), nullptr, target_, &to);
   } else {
-    SDL_BlitScaled(source, nullptr, target_, &to);
+    SDL_BlitScaled(source.get(), nullptr, target_, &to);
   }
-  SDL_FreeSurface(source);
 }
 
 Painter::Cached* Painter::Find(const Key& key, uint64_t version) {
   auto it = cache_.find(key);
   if (it == cache_.end()) return nullptr;
   if (it->second.version != version) {
-    SDL_FreeSurface(it->second.surface);
     cache_.erase(it);
     return nullptr;
   }
@@ -95,16 +85,16 @@ Painter::Cached* Painter::Find(const Key& key, uint64_t version) {
   return &it->second;
 }
 
-void Painter::DrawSurface(const void* owner, int slot, uint64_t version, const std::function<SDL_Surface*()>& make,
+void Painter::DrawSurface(const void* owner, int slot, uint64_t version, const std::function<SdlSurfacePtr()>& make,
                           int x, int y) {
   const Key key{owner, slot};
   Cached* cached = Find(key, version);
   if (!cached) {
-    SDL_Surface* surface = make();
+    SdlSurfacePtr surface = make();
     if (!surface) return;
-    cached = &(cache_[key] = Cached{version, surface, true});
+    cached = &(cache_[key] = Cached{version, std::move(surface), true});
   }
-  BlendCaption(cached->surface, target_, x, y);
+  BlendCaption(cached->surface.get(), target_, x, y);
 }
 
 }  // namespace platform

@@ -10,8 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/controls/bitmap.h"
 #include "platform/controls/colour.h"
+#include "platform/controls/sdl_ptrs.h"
+#include "platform/pictures/bitmap.h"
 
 namespace platform {
 
@@ -22,7 +23,6 @@ namespace platform {
 class Painter {
  public:
   explicit Painter(SDL_Surface* target);
-  ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
@@ -50,13 +50,13 @@ class Painter {
   void DrawBitmap(const SharedBitmap& bitmap, const SDL_Rect& target);
   // Draws a caption as RenderCaption makes it, made by `make` only when the
   // owner's version has no drawing yet.
-  void DrawSurface(const void* owner, int slot, uint64_t version, const std::function<SDL_Surface*()>& make, int x,
+  void DrawSurface(const void* owner, int slot, uint64_t version, const std::function<SdlSurfacePtr()>& make, int x,
                    int y);
 
  private:
   struct Cached {
     uint64_t version = 0;
-    SDL_Surface* surface = nullptr;
+    SdlSurfacePtr surface;
     bool used = false;
   };
   using Key = std::pair<const void*, int>;

@@ -17,7 +17,7 @@ class Panel : public Control {
   void Paint(Painter& painter, int x, int y) override;
 
  private:
-  Colour colour_ = -16777201;  // the button face colour
+  Colour colour_ = kClBtnFace;
 };
 
 }  // namespace platform

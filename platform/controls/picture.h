@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/controls/bitmap.h"
 #include "platform/controls/control.h"
 #include "platform/files/host_file.h"
+#include "platform/pictures/bitmap.h"
 
 namespace platform {
 

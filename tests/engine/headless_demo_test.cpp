@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/headless_session.h"
-#include "platform/controls/picture_batch.h"
+#include "platform/pictures/picture_batch.h"
 #include "platform/text/cp1251.h"
 
 namespace {

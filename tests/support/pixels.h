@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/controls/bitmap.h"
 #include "platform/controls/form.h"
+#include "platform/pictures/bitmap.h"
 
 namespace testing_support {
 

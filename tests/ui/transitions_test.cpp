@@ -33,7 +33,7 @@ class TransitionsTest : public GameTest {
   int Index() { return Form1().ep.ItemIndex(); }
   void Click(platform::Control& control) {
     const SDL_Point at = control.FormPosition();
-    platform::Form& form = *control.OwnerForm();
+    platform::Form& form = *platform::FormOf(control);
     form.MouseDown(at.x + 1, at.y + 1, platform::MouseButton::Left);
     form.MouseUp(at.x + 1, at.y + 1, platform::MouseButton::Left);
   }

@@ -1,4 +1,4 @@
-#include "platform/controls/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
 #include <turbojpeg.h>
 

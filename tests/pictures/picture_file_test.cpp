@@ -1,4 +1,4 @@
-#include "platform/controls/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "pixels.h"
-#include "platform/controls/picture_batch.h"
 #include "platform/errors/error.h"
+#include "platform/pictures/picture_batch.h"
 #include "temp_folder.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <exception>
 #include <vector>
 
-#include "platform/controls/bitmap.h"
 #include "platform/files/host_file.h"
+#include "platform/pictures/bitmap.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/controls/bitmap.h"
 #include "platform/files/host_file.h"
+#include "platform/pictures/bitmap.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "platform/controls/picture_batch.h"
+#include "platform/pictures/picture_batch.h"
 
 #include <thread>
 
-#include "platform/controls/picture_file.h"
+#include "platform/pictures/picture_file.h"
 
 namespace platform {
 namespace {

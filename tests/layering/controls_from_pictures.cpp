@@ -1,0 +1,2 @@
+// Pictures are decoded without any widget: the controls are out of reach.
+#include "platform/controls/control.h"
