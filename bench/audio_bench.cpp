@@ -27,7 +27,7 @@ std::filesystem::path SongPath(double seconds) {
 std::filesystem::path Song(double seconds) {
   std::ifstream in(kTone, std::ios::binary);
   const std::string tone((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const auto path = SongPath(seconds);
+  auto path = SongPath(seconds);
   std::ofstream out(path, std::ios::binary);
   for (int i = 0; i < static_cast<int>(seconds / 0.5); ++i) out << tone;
   return path;
@@ -68,7 +68,7 @@ void ReportMixingLoad() {
   for (int i = 0; i < 3; ++i) mixer.Play(mixer.CreateStream(kTone, true));
   constexpr int kSeconds = 10;
   constexpr int kChunk = 1024;
-  std::vector<float> buffer(kChunk * platform::Mixer::kChannels);
+  std::vector<float> buffer(static_cast<size_t>(kChunk) * platform::Mixer::kChannels);
   const double start = ThreadSeconds();
   for (int frames = 0; frames < kSeconds * platform::Mixer::kRate; frames += kChunk) mixer.Mix(buffer.data(), kChunk);
   const double share = (ThreadSeconds() - start) / kSeconds;

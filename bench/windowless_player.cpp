@@ -1,7 +1,7 @@
 #include "windowless_player.h"
 
-#include "platform/pictures/picture_batch.h"
 #include "platform/errors/error.h"
+#include "platform/pictures/picture_batch.h"
 
 namespace bench {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <SDL_ttf.h>
+
 #include <cstdint>
 #include <string>
 
 #include "platform/controls/colour.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 

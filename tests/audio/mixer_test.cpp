@@ -170,7 +170,7 @@ TEST(Mixer, BadFilesGiveNoStreamOrPlayWhatTheyCan) {
       {"empty.mp3", "", false},
       {"truncated.mp3", mp3.substr(0, mp3.size() / 3), true},
       {"random.mp3", random, false},
-      {"picture.mp3", "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00" + random, false},
+      {"picture.mp3", "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00"s + random, false},
       {"wave.mp3", "RIFF\x24\x00\x00\x00WAVEfmt "s + random, false},
       {"tagged.mp3", tagged, true},
   };

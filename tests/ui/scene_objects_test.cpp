@@ -107,11 +107,11 @@ TEST_F(SceneObjectsTest, TextObjectsShowTheirTextAsReadAndSizeToIt) {
           u8"[1]\r\nактив=1\r\nx=10\r\ny=300\r\n"
           u8"[2]\r\nактив=1\r\nx=-20\r\ny=-5\r\nтекст=Tom\r\n");
   StartAtScene();
-  const platform::Label& long_text = *Form1().TextObjects[0];
-  EXPECT_EQ(long_text.Caption(), "Tom && Jerry ?x? and a long tail") << "no placeholders, no layout";
-  EXPECT_GT(long_text.Width(), 100) << "as wide as its text, not its w";
-  EXPECT_GT(long_text.Height(), 3);
-  EXPECT_EQ(At(10 + long_text.Width() - 2, 201), &long_text);
+  const platform::Label& longText = *Form1().TextObjects[0];
+  EXPECT_EQ(longText.Caption(), "Tom && Jerry ?x? and a long tail") << "no placeholders, no layout";
+  EXPECT_GT(longText.Width(), 100) << "as wide as its text, not its w";
+  EXPECT_GT(longText.Height(), 3);
+  EXPECT_EQ(At(10 + longText.Width() - 2, 201), &longText);
 
   const platform::Label& empty = *Form1().TextObjects[1];
   EXPECT_GT(empty.Width(), 0) << "the extent of one blank";
