@@ -12,7 +12,9 @@ TEST(BuiltInButton, HasItsBorderFaceAndDarkLettersInside) {
   const platform::SharedBitmap button = ui::BuiltInButton(platform::Win1251(u8"Продолжить"));
   ASSERT_EQ(button->width, 177);
   ASSERT_EQ(button->height, 25);
-  const auto at = [&button](int x, int y) { return button->pixels[static_cast<size_t>(y) * 177 + static_cast<size_t>(x)] & 0xFFFFFF; };
+  const auto at = [&button](int x, int y) {
+    return button->pixels[static_cast<size_t>(y) * 177 + static_cast<size_t>(x)] & 0xFFFFFF;
+  };
   int dark = 0;
   for (int y = 0; y < 25; ++y) {
     for (int x = 0; x < 177; ++x) {
