@@ -101,6 +101,18 @@ int32_t ReadObjectTarget(GameFiles& files, std::string_view frameFolder, ObjectK
   return TargetInRange(ini.ReadInteger(std::to_string(number), Win1251(u8"действие"), -1), frameCount);
 }
 
+ObjectFont TextObjectFont(const TextObjectLook& look) {
+  ObjectFont font;
+  font.colour = look.colour;
+  font.height = look.height;
+  const int pitch = look.pitch & 0xFF;
+  font.pitch = pitch == 1 || pitch == 2 ? pitch : 0;
+  font.face = look.face;
+  font.charset = static_cast<uint8_t>(look.charset & 0xFF);
+  font.styles = look.styles;
+  return font;
+}
+
 std::string ObjectRandomList(ObjectKind kind, int number) {
   std::string name = Win1251(kind == ObjectKind::Image ? u8"Рандом_Изображение " : u8"Рандом_Текст ");
   return name.append(std::to_string(number)).append(".txt");

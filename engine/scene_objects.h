@@ -39,6 +39,23 @@ struct TextObjectLook {
   std::array<bool, 4> styles{};  // bold, italic, underline, strike-out
 };
 
+// The font of a text object after its font steps.
+struct ObjectFont {
+  std::string face;  // empty: the windows' default face
+  int32_t height = 0;
+  int pitch = 0;  // 0 the face's own, 1 variable, 2 fixed
+  uint8_t charset = 0;
+  std::array<bool, 4> styles{};  // bold, italic, underline, strike-out
+  int32_t colour = 0;
+};
+
+// The font steps run in a fixed order over the default font: the size in
+// points first, then the colour, then the height in pixels, which always
+// replaces what the size made (so the size never shows), then the pitch (its
+// low byte), the face unless it is empty, the character set (low byte) and
+// the styles.
+ObjectFont TextObjectFont(const TextObjectLook& look);
+
 // One object to create: its kind and its number, which names its section;
 // a graphic object's picture file as it was found.
 struct PlannedObject {

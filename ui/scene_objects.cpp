@@ -7,35 +7,19 @@ namespace {
 
 using engine::ObjectKind;
 
-// The original platform's screen resolution, which turns points into pixels.
-constexpr int kPixelsPerInch = 96;
-
-platform::Pitch PitchOf(int32_t value) {
-  switch (value & 0xFF) {
-    case 1:
-      return platform::Pitch::Variable;
-    case 2:
-      return platform::Pitch::Fixed;
-    default:
-      return platform::Pitch::Default;
-  }
-}
-
-// The font steps run in a fixed order over the platform's default font, so
-// "height" always wins over "size" and an empty face keeps the default one.
-platform::Font TextObjectFont(const engine::TextObjectLook& look) {
+platform::Font FontOf(const engine::ObjectFont& object) {
   platform::Font font;
-  const int64_t points = static_cast<int64_t>(look.size) * kPixelsPerInch;
-  font.height = -static_cast<int>((points + (points >= 0 ? 36 : -36)) / 72);
-  font.colour = look.colour;
-  font.height = look.height;
-  font.pitch = PitchOf(look.pitch);
-  if (!look.face.empty()) font.face = look.face;
-  font.charset = static_cast<uint8_t>(look.charset & 0xFF);
-  font.bold = look.styles[0];
-  font.italic = look.styles[1];
-  font.underline = look.styles[2];
-  font.strikeOut = look.styles[3];
+  font.face = object.face.empty() ? platform::kDefaultFace : object.face;
+  font.height = object.height;
+  font.pitch = object.pitch == 1   ? platform::Pitch::Variable
+               : object.pitch == 2 ? platform::Pitch::Fixed
+                                   : platform::Pitch::Default;
+  font.charset = object.charset;
+  font.bold = object.styles[0];
+  font.italic = object.styles[1];
+  font.underline = object.styles[2];
+  font.strikeOut = object.styles[3];
+  font.colour = object.colour;
   return font;
 }
 
@@ -93,7 +77,7 @@ void TForm1::CreateTextObject(const engine::SceneObject& object) {
   label.OnMouseEnter = [this](platform::Control& control) { LabelMouseEnter(static_cast<platform::Label&>(control)); };
   label.OnMouseLeave = [this](platform::Control& control) { LabelMouseLeave(static_cast<platform::Label&>(control)); };
   label.SetBounds(object.rect.x, object.rect.y, object.rect.w, object.rect.h);
-  label.SetCaptionAndFont(object.look.text, TextObjectFont(object.look));
+  label.SetCaptionAndFont(object.look.text, FontOf(engine::TextObjectFont(object.look)));
 }
 
 }  // namespace ui

@@ -186,3 +186,52 @@ TEST(ObjectRandomList, NamesTheListByKindAndNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::TextObjectLook Look(int32_t size, int32_t height, int32_t pitch, int32_t charset) {
+  engine::TextObjectLook look;
+  look.size = size;
+  look.height = height;
+  look.pitch = pitch;
+  look.charset = charset;
+  return look;
+}
+
+TEST(TextObjectFont, TheHeightWinsAndPitchAndCharacterSetGoByTheirLowByte) {
+  struct Case {
+    const char* name;
+    engine::TextObjectLook look;
+    int32_t height;
+    int pitch;
+    int charset;
+  };
+  const Case cases[] = {
+      {"nothing set", Look(0, 0, 0, 0), 0, 0, 0},
+      {"height wins over size", Look(12, -16, 0, 0), -16, 0, 0},
+      {"size alone never shows", Look(30, 0, 0, 0), 0, 0, 0},
+      {"variable pitch", Look(0, 0, 1, 0), 0, 1, 0},
+      {"low bytes only", Look(0, 0, 258, 460), 0, 2, 204},
+      {"another pitch is the face's own", Look(0, 0, 3, 0), 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const engine::ObjectFont font = engine::TextObjectFont(c.look);
+    EXPECT_EQ(font.height, c.height) << c.name;
+    EXPECT_EQ(font.pitch, c.pitch) << c.name;
+    EXPECT_EQ(font.charset, c.charset) << c.name;
+  }
+}
+
+TEST(TextObjectFont, FaceColourAndStylesAsRead) {
+  engine::TextObjectLook look;
+  EXPECT_EQ(engine::TextObjectFont(look).face, "") << "empty: the windows' default face";
+  look.face = "Courier New";
+  look.colour = 255;
+  look.styles = {true, false, true, false};
+  const engine::ObjectFont font = engine::TextObjectFont(look);
+  EXPECT_EQ(font.face, "Courier New");
+  EXPECT_EQ(font.colour, 255);
+  EXPECT_EQ(font.styles, (std::array<bool, 4>{true, false, true, false}));
+}
+
+}  // namespace
