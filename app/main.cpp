@@ -1,26 +1,73 @@
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
+#include "app/command_line.h"
+#include "app/game_chooser.h"
 #include "app/player.h"
+#include "engine/debug_mode.h"
 #include "engine/program_file.h"
 #include "platform/controls/event_loop.h"
 #include "sound/mixer_output.h"
 
+namespace {
+
+// The game folder becomes the working directory too, where the game's
+// relative names are looked up.
+bool Enter(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::current_path(folder, error);
+  if (error) std::cerr << "kadry: cannot enter " << folder << ": " << error.message() << '\n';
+  return !error;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (!platform::StartVideo()) {
-    std::cerr << "The player needs a graphical display, and none was found (" << SDL_GetError() << ").\n"
-              << "To try it without one, run it under Xvfb: tests/support/with_display.sh make run\n";
+  const app::ParsedCommandLine parsed = app::ParseCommandLine(argc, argv, std::cout, std::cerr);
+  if (parsed.exitStatus) return *parsed.exitStatus;
+  std::error_code noWorkingDir;
+  const std::filesystem::path workingDir = std::filesystem::current_path(noWorkingDir);
+  if (noWorkingDir) {
+    std::cerr << "kadry: the working directory is gone (" << noWorkingDir.message() << ")\n";
     return 1;
   }
   const char* searchPath = std::getenv("PATH");
-  const auto program = engine::ProgramFileAsStarted(argc > 0 ? argv[0] : "kadry", std::filesystem::current_path(),
-                                                    searchPath ? searchPath : "");
+  const auto program =
+      engine::ProgramFileAsStarted(argc > 0 ? argv[0] : "kadry", workingDir, searchPath ? searchPath : "");
+  std::filesystem::path folder;
+  bool chooseGame = false;
+  if (parsed.options.game) {
+    const auto given = app::GameFolderOf(*parsed.options.game);
+    if (!given) {
+      std::cerr << "kadry: " << *parsed.options.game << " is neither a game folder nor a file in one\n";
+      return 2;
+    }
+    if (!Enter(*given)) return 2;
+    folder = *given;
+  } else {
+    const app::FoundGame found = app::FindGame(program.parent_path(), workingDir);
+    folder = found.folder;
+    if (found.search == app::GameSearch::WithoutFrameList) std::cerr << app::Usage();
+    chooseGame = found.search == app::GameSearch::NothingOfAGame;
+  }
+
+  if (!platform::StartVideo()) {
+    std::cerr << "The player needs a graphical display, and none was found (" << platform::VideoError() << ").\n"
+              << "To try it without one, run it under Xvfb: tests/support/with_display.sh make run\n";
+    return 1;
+  }
+  if (chooseGame) {
+    const auto chosen = app::ChooseGameFolder();
+    if (!chosen) return 0;
+    const auto chosenFolder = app::GameFolderOf(*chosen);
+    if (!chosenFolder || !Enter(*chosenFolder)) return 2;
+    folder = *chosenFolder;
+  }
+  const bool debug = parsed.options.debug || engine::IsDebugProgramName(engine::ProgramName1251(program));
   sound::MixerOutput audio;
-  app::Player player(program, audio);
+  app::Player player(folder, debug, audio);
   player.Run();
   // Nothing is left to save once the menu has closed. While SDL shuts down on
   // X11 it puts Xlib's own error handler back, and a late error about a window

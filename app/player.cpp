@@ -1,8 +1,6 @@
 #include "app/player.h"
 
 #include "app/error_handler.h"
-#include "engine/debug_mode.h"
-#include "engine/program_file.h"
 #include "platform/controls/event_loop.h"
 #include "platform/controls/message_box.h"
 #include "platform/text/decimal_separator.h"
@@ -23,9 +21,9 @@ void RunCreationSteps(Step step) {
 
 }  // namespace
 
-Player::Player(const std::filesystem::path& programFile, sound::AudioOutput& audio)
+Player::Player(const std::filesystem::path& gameFolder, bool debug, sound::AudioOutput& audio)
     : previousErrorHandler_(platform::SetErrorHandler(ShowError)),
-      files_(programFile.parent_path()),
+      files_(gameFolder),
       session_(files_, platform::UserDecimalSeparator()),
       sounds_(audio) {
   session_.showMessage = platform::ShowMessage;
@@ -35,7 +33,6 @@ Player::Player(const std::filesystem::path& programFile, sound::AudioOutput& aud
   form2_->ShowMenu();
 
   form1_ = std::make_unique<ui::TForm1>(session_, sounds_);
-  const bool debug = engine::IsDebugProgramName(engine::ProgramName1251(programFile));
   RunCreationSteps([this, debug] { form1_->FormCreate(debug); });
 
   session_.StartMenuMusic();

@@ -17,7 +17,9 @@ namespace app {
 // the player window follows, hidden; then the menu music starts.
 class Player {
  public:
-  Player(const std::filesystem::path& programFile, sound::AudioOutput& audio);
+  // The game in `gameFolder`; debug mode shows the frame list to jump to any
+  // frame.
+  Player(const std::filesystem::path& gameFolder, bool debug, sound::AudioOutput& audio);
   ~Player();
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;

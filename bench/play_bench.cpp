@@ -67,7 +67,7 @@ void BM_ClickToScreen(benchmark::State& state) {
     state.SkipWithError("no display");
     return;
   }
-  app::Player player(TheGame().root / "kadry", TheGame().silent);
+  app::Player player(TheGame().root, false, TheGame().silent);
   player.Form2().Label1Click();
   platform::PaintChangedForms();
   ui::TForm1& form = player.Form1();

@@ -146,6 +146,8 @@ void HandleError(const std::exception_ptr& error) {
   }
 }
 
+const char* VideoError() { return SDL_GetError(); }
+
 bool StartVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   // Without a desktop SDL may still reach the console's graphics device, where

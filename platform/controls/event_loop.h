@@ -12,6 +12,8 @@ class Form;
 // Starts SDL's video for the program's windows. False when there is no
 // display (SDL_GetError says why); the caller says so.
 bool StartVideo();
+// Why the video could not start.
+const char* VideoError();
 
 // The general error handler: every exception that escapes an event handler
 // or a painting comes here, and the program goes on with the next event.

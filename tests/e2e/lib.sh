@@ -26,6 +26,7 @@ make_game() {  # program, game folder, program name
   rm -f "$game"/*.exe "$game/kadry" "$game/игра.ini"
   ln -s "$1" "$game/$3"
   program_name=$3
+  program=$1
 }
 
 # Starts the program from the game folder. The sanitizer build's leak checks
@@ -34,6 +35,15 @@ make_game() {  # program, game folder, program name
 start_player() {
   (cd "$game" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
     exec "./$program_name" >>"$game/log" 2>&1) &
+  player=$!
+}
+
+# Starts the program itself (not the link in the game), from the folder and
+# with the arguments given, as a user starts an installed player.
+start_installed_player() {  # folder, arguments...
+  local from=$1; shift
+  (cd "$from" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
+    exec "$program" "$@" >>"$game/log" 2>&1) &
   player=$!
 }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Message boxes and the ways a program is ended from outside, with the real
+# How a game is found, message boxes and the ways a program is ended from
+# outside, with the real
 # program on a virtual display: the box for a missing frame list at start-up,
 # on top and readable; SIGTERM while a box is open; the window manager's
 # close of the player window (back to the menu) and of the menu (the end).
@@ -22,6 +23,17 @@ expect "Return closes it and the menu is there" "$(menu_xy 310 439)" $button
 menu_click 400 559
 expect_exit
 mv "$game/Кадры.txt.away" "$game/Кадры.txt"
+
+# The game named on the command line, and the game of the working directory,
+# with the program started from elsewhere.
+start_installed_player / "$game"
+expect "kadry GAME plays that game" "$(menu_xy 310 439)" $button
+menu_click 400 559
+expect_exit
+start_installed_player "$game"
+expect "cd GAME && kadry plays it too" "$(menu_xy 310 439)" $button
+menu_click 400 559
+expect_exit
 
 # SIGTERM ends the program at once, a box open or not.
 start_player

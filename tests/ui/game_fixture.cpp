@@ -1,5 +1,7 @@
 #include "game_fixture.h"
 
+#include "engine/debug_mode.h"
+#include "engine/program_file.h"
 #include "pixels.h"
 #include "platform/errors/error.h"
 #include "platform/text/cp1251.h"
@@ -37,7 +39,11 @@ void GameTest::AddFrame(const std::string& frameName, std::u8string_view dialog)
 
 void GameTest::Start(const std::string& programName) {
   if (!std::filesystem::exists(folder_.path() / "Переменные.txt")) WriteText("Переменные.txt", u8"");
-  player_ = std::make_unique<app::Player>(folder_.path() / programName, audio_);
+  // As the program started by that name: its folder is the game folder, and
+  // its name may choose debug mode.
+  const std::filesystem::path program = folder_.path() / programName;
+  const bool debug = engine::IsDebugProgramName(engine::ProgramName1251(program));
+  player_ = std::make_unique<app::Player>(program.parent_path(), debug, audio_);
 }
 
 std::string GameTest::ShowFrame(engine::ShowMode mode) {

@@ -1,0 +1,101 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <array>
+
+#include "engine/file_services.h"
+#include "engine/game_files.h"
+#include "engine/game_names.h"
+#include "platform/text/cp1251.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kDescription =
+    "Plays a branching picture-and-text game from its folder.\n"
+    "GAME is the game's folder or any file in it (its frame list \"Кадры.txt\", its Windows program).\n"
+    "Without GAME the player looks in its own folder, then in the working directory.";
+
+void Describe(CLI::App& cli, CommandLine& options, std::string& game) {
+  cli.description(kDescription);
+  cli.add_flag("-d,--debug", options.debug, "debug mode: the frame list to jump to any frame");
+  cli.set_version_flag("-V,--version", std::string("kadry ") + KADRY_VERSION);
+  cli.add_option("GAME", game, "the game's folder, or a file inside it");
+}
+
+bool HasEntry(engine::GameFiles& files, const std::string& name1251, bool folder) {
+  const platform::HostFile file = files.Find(engine::Place::GameFolder, name1251);
+  return folder ? engine::FileSizeOf(file) == 0 && !engine::FileExists(file) : engine::FileExists(file);
+}
+
+bool HasFrameList(const std::filesystem::path& folder) {
+  engine::GameFiles files(folder, folder);
+  return HasEntry(files, engine::kFrameListFile, false);
+}
+
+// A frame list, a settings file, or one of the folders of frames, menu
+// pictures and sounds.
+bool HasAnythingOfAGame(const std::filesystem::path& folder) {
+  engine::GameFiles files(folder, folder);
+  if (HasEntry(files, engine::kFrameListFile, false) || HasEntry(files, engine::kSettingsFile, false)) return true;
+  const std::array<std::string, 3> folders = {platform::Win1251(u8"Кадры"), platform::Win1251(u8"меню"),
+                                              platform::Win1251(u8"звуки")};
+  for (const std::string& name : folders) {
+    if (HasEntry(files, name, true)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string Usage() {
+  CommandLine options;
+  std::string game;
+  CLI::App cli("", "kadry");
+  Describe(cli, options, game);
+  return cli.help();
+}
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  ParsedCommandLine parsed;
+  std::string game;
+  CLI::App cli("", "kadry");
+  Describe(cli, parsed.options, game);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << cli.help();
+    parsed.exitStatus = 0;
+    return parsed;
+  } catch (const CLI::CallForVersion&) {
+    out << cli.version() << '\n';
+    parsed.exitStatus = 0;
+    return parsed;
+  } catch (const CLI::ParseError& error) {
+    err << "kadry: " << error.what() << " (kadry --help tells the options)\n";
+    parsed.exitStatus = 2;
+    return parsed;
+  }
+  if (!game.empty()) parsed.options.game = game;
+  return parsed;
+}
+
+std::optional<std::filesystem::path> GameFolderOf(const std::filesystem::path& game) {
+  std::error_code error;
+  std::filesystem::path full = std::filesystem::absolute(game, error).lexically_normal();
+  if (error) return std::nullopt;
+  if (!full.has_filename()) full = full.parent_path();  // "Маяк/" names the folder "Маяк"
+  if (std::filesystem::is_directory(full, error)) return full;
+  if (std::filesystem::is_regular_file(full, error)) return full.parent_path();
+  return std::nullopt;
+}
+
+FoundGame FindGame(const std::filesystem::path& programFolder, const std::filesystem::path& workingDir) {
+  if (HasFrameList(programFolder)) return {programFolder, GameSearch::Found};
+  if (HasFrameList(workingDir)) return {workingDir, GameSearch::Found};
+  return {programFolder,
+          HasAnythingOfAGame(programFolder) ? GameSearch::WithoutFrameList : GameSearch::NothingOfAGame};
+}
+
+}  // namespace app

@@ -1,0 +1,134 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "app/game_chooser.h"
+#include "platform/controls/message_box.h"
+#include "temp_folder.h"
+
+namespace {
+
+using testing_support::TempFolder;
+
+app::ParsedCommandLine Parse(std::vector<const char*> arguments, std::string* out = nullptr,
+                             std::string* err = nullptr) {
+  arguments.insert(arguments.begin(), "kadry");
+  std::ostringstream outStream, errStream;
+  app::ParsedCommandLine parsed =
+      app::ParseCommandLine(static_cast<int>(arguments.size()), arguments.data(), outStream, errStream);
+  if (out) *out = outStream.str();
+  if (err) *err = errStream.str();
+  return parsed;
+}
+
+TEST(CommandLine, OptionsAndTheirStatuses) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> arguments;
+    std::optional<int> exitStatus;
+    bool debug;
+    std::optional<std::string> game;
+  };
+  const Case cases[] = {
+      {"nothing", {}, std::nullopt, false, std::nullopt},
+      {"a game", {"/games/Маяк"}, std::nullopt, false, "/games/Маяк"},
+      {"debug mode and a game", {"--debug", "Маяк"}, std::nullopt, true, "Маяк"},
+      {"the short debug option", {"-d"}, std::nullopt, true, std::nullopt},
+      {"help", {"--help"}, 0, false, std::nullopt},
+      {"version", {"--version"}, 0, false, std::nullopt},
+      {"an unknown option", {"--fast"}, 2, false, std::nullopt},
+      {"two games", {"a", "b"}, 2, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const app::ParsedCommandLine parsed = Parse(c.arguments);
+    EXPECT_EQ(parsed.exitStatus, c.exitStatus) << c.name;
+    if (parsed.exitStatus) continue;
+    EXPECT_EQ(parsed.options.debug, c.debug) << c.name;
+    EXPECT_EQ(parsed.options.game ? std::optional(parsed.options.game->string()) : std::nullopt, c.game) << c.name;
+  }
+}
+
+TEST(CommandLine, HelpVersionAndErrorsSayWhatTheyShould) {
+  std::string out, err;
+  Parse({"--help"}, &out, &err);
+  EXPECT_NE(out.find("Usage: kadry [OPTIONS] [GAME]"), std::string::npos) << out;
+  EXPECT_NE(out.find("--debug"), std::string::npos);
+  EXPECT_EQ(err, "");
+  Parse({"--version"}, &out, &err);
+  EXPECT_EQ(out, std::string("kadry ") + KADRY_VERSION + "\n");
+  Parse({"--fast"}, &out, &err);
+  EXPECT_EQ(out, "");
+  EXPECT_NE(err.find("--fast"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line: " << err;
+}
+
+TEST(GameFolderOf, AFolderOrAnyFileInOne) {
+  TempFolder root;
+  const auto game = root.MakeFolder("Маяк");
+  root.Write("Маяк/Кадры.txt", "a");
+  root.Write("Маяк/Маяк.exe", "MZ");
+  root.Write("notes.txt", "a");
+  struct Case {
+    const char* name;
+    std::filesystem::path given;
+    std::optional<std::filesystem::path> folder;
+  };
+  const Case cases[] = {
+      {"the folder", game, game},
+      {"the folder with a separator at its end", game.string() + "/", game},
+      {"the frame list", game / "Кадры.txt", game},
+      {"the game's Windows program", game / "Маяк.exe", game},
+      {"a plain file elsewhere", root.path() / "notes.txt", root.path()},
+      {"nothing there", root.path() / "missing", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(app::GameFolderOf(c.given), c.folder) << c.name;
+  testing_support::WorkingDirectory inRoot(root.path());
+  EXPECT_EQ(app::GameFolderOf("Маяк"), game) << "a relative name, from the working directory";
+}
+
+TEST(FindGame, TheProgramsFolderThenTheWorkingDirectory) {
+  TempFolder root;
+  const auto program = root.MakeFolder("bin");
+  const auto game = root.MakeFolder("game");
+  const auto menuOnly = root.MakeFolder("menu-only");
+  root.MakeFolder("menu-only/МЕНЮ");
+  const auto empty = root.MakeFolder("empty");
+  root.Write("game/кадры.TXT", "a");
+
+  EXPECT_EQ(app::FindGame(game, empty).folder, game) << "a link to the player in the game folder";
+  EXPECT_EQ(app::FindGame(game, empty).search, app::GameSearch::Found);
+  EXPECT_EQ(app::FindGame(program, game).folder, game) << "cd MyGame && kadry";
+  EXPECT_EQ(app::FindGame(program, game).search, app::GameSearch::Found);
+  EXPECT_EQ(app::FindGame(menuOnly, empty).folder, menuOnly);
+  EXPECT_EQ(app::FindGame(menuOnly, empty).search, app::GameSearch::WithoutFrameList)
+      << "a game without its frame list is still a game";
+  EXPECT_EQ(app::FindGame(program, empty).search, app::GameSearch::NothingOfAGame)
+      << "an installed player started from a menu";
+}
+
+// The desktop's chooser gives the folder; without one a message says how to
+// start a game.
+TEST(ChooseGameFolder, AsksTheDesktopsChooserOrSaysHow) {
+  TempFolder tools;
+  const std::string savedPath = std::getenv("PATH");
+  std::vector<std::string> messages;
+  const auto previous = platform::SetMessageHandler([&messages](const std::string& text) { messages.push_back(text); });
+
+  setenv("PATH", tools.path().c_str(), 1);
+  EXPECT_EQ(app::ChooseGameFolder(), std::nullopt);
+  EXPECT_EQ(messages.size(), 1u) << "no chooser: a message";
+
+  const auto zenity = tools.Write("zenity", "#!/bin/sh\necho /games/Маяк\n");
+  std::filesystem::permissions(zenity, std::filesystem::perms::owner_all);
+  setenv("PATH", (tools.path().string() + ":/usr/bin:/bin").c_str(), 1);
+  EXPECT_EQ(app::ChooseGameFolder(), std::filesystem::path("/games/Маяк"));
+  EXPECT_EQ(messages.size(), 1u);
+
+  setenv("PATH", savedPath.c_str(), 1);
+  platform::SetMessageHandler(previous);
+}
+
+}  // namespace
