@@ -1,7 +1,6 @@
 #include "app/command_line.h"
 
 #include <CLI/CLI.hpp>
-
 #include <array>
 
 #include "engine/file_services.h"
@@ -94,8 +93,7 @@ std::optional<std::filesystem::path> GameFolderOf(const std::filesystem::path& g
 FoundGame FindGame(const std::filesystem::path& programFolder, const std::filesystem::path& workingDir) {
   if (HasFrameList(programFolder)) return {programFolder, GameSearch::Found};
   if (HasFrameList(workingDir)) return {workingDir, GameSearch::Found};
-  return {programFolder,
-          HasAnythingOfAGame(programFolder) ? GameSearch::WithoutFrameList : GameSearch::NothingOfAGame};
+  return {programFolder, HasAnythingOfAGame(programFolder) ? GameSearch::WithoutFrameList : GameSearch::NothingOfAGame};
 }
 
 }  // namespace app

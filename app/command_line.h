@@ -32,9 +32,9 @@ std::optional<std::filesystem::path> GameFolderOf(const std::filesystem::path& g
 
 // Where the player finds a game when no GAME is given.
 enum class GameSearch {
-  Found,            // `folder` has the frame list
-  WithoutFrameList, // the program's folder has something of a game, or the working directory is no game either
-  NothingOfAGame,   // the program's folder holds nothing of a game: an installed player started from a menu
+  Found,             // `folder` has the frame list
+  WithoutFrameList,  // the program's folder has something of a game, or the working directory is no game either
+  NothingOfAGame,    // the program's folder holds nothing of a game: an installed player started from a menu
 };
 struct FoundGame {
   std::filesystem::path folder;

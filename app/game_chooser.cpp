@@ -27,8 +27,9 @@ bool ChooserInstalled() { return std::system("command -v zenity >/dev/null 2>&1"
 
 std::optional<std::filesystem::path> ChooseGameFolder() {
   if (!ChooserInstalled()) {
-    platform::ShowMessage(platform::Win1251(
-        u8"Здесь нет игры. Чтобы начать игру, откройте её папку: kadry ПАПКА_ИГРЫ, или запустите kadry из папки игры."));
+    platform::ShowMessage(
+        platform::Win1251(u8"Здесь нет игры. Чтобы начать игру, откройте её папку: kadry ПАПКА_ИГРЫ, или запустите "
+                          u8"kadry из папки игры."));
     return std::nullopt;
   }
   const std::string chosen = ChooserOutput();

@@ -25,7 +25,7 @@ platform::Label& AddLabel(platform::Control& parent, int left, int top, const pl
 
 }  // namespace
 
-TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds)
+TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds, const WindowPlace& place)
     : platform::Form(Win1251(u8"Проигрыватель")),
       fon(Add<platform::ImageView>()),
       Label3(AddLabel(fon, 24, 32, SansSerif(-16, false), u8"Label3")),
@@ -41,7 +41,8 @@ TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds)
       ep(Panel1.Add<platform::ListBox>()),
       Splitter2(Panel1.Add<platform::Panel>()),
       session_(session),
-      sounds_(sounds) {
+      sounds_(sounds),
+      place_(place) {
   SetColour(0);
   fon.SetBounds(0, 0, 800, 600);
   fon.SetBackgroundColour(platform::kClBackground);  // the design's; the settings replace it
@@ -74,12 +75,12 @@ TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds)
 }
 
 void TForm1::FormCreate(bool debug) {
-  SetBounds(0, 0, 800, 600);
+  SetBounds(place_.left, place_.top, 800, 600);
   Panel1.SetVisible(debug);
   session_.PlayerCreate();
 }
 
-void TForm1::FormActivate() { SetBounds(0, 0, 800, 600); }
+void TForm1::FormActivate() { SetBounds(place_.left, place_.top, 800, 600); }
 
 // Closing the player window would put the display back into the mode it had
 // before a full-screen game changed it. The player never changes the display

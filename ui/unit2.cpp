@@ -43,7 +43,7 @@ int CentredLeft(int viewWidth, int pictureWidth) {
 
 }  // namespace
 
-TForm2::TForm2(engine::GameSession& session, sound::SoundBoard& sounds)
+TForm2::TForm2(engine::GameSession& session, sound::SoundBoard& sounds, WindowPlace& place)
     : platform::Form(Win1251(u8"Меню игры")),
       Image1(Add<platform::ImageView>()),
       Image2(AddButton(Image1, 424, u8"Новая игра")),
@@ -58,7 +58,8 @@ TForm2::TForm2(engine::GameSession& session, sound::SoundBoard& sounds)
       Image6(AddButton(Image1, 384, u8"Продолжить")),
       Label6(AddClickArea(Image1, Image6)),
       session_(session),
-      sounds_(sounds) {
+      sounds_(sounds),
+      place_(place) {
   SetBounds(0, 0, 800, 600);
   SetColour(0);
   Image1.SetBounds(0, 0, 800, 600);
@@ -123,8 +124,8 @@ void TForm2::ShowMenu() {
   if (!placed_) {
     placed_ = true;
     if (const auto screen = platform::DesktopSize()) {
-      SetBounds(std::max(0, (screen->width - Width()) / 2), std::max(0, (screen->height - Height()) / 2), Width(),
-                Height());
+      place_ = {std::max(0, (screen->width - Width()) / 2), std::max(0, (screen->height - Height()) / 2)};
+      SetBounds(place_.left, place_.top, Width(), Height());
     }
   }
   Show();

@@ -2,13 +2,24 @@
 # it, the mouse and keyboard, and checks on the screen's pixels. Sourced, not
 # run; the script first calls own_display "$@".
 #
-# The screen is 1024x768 (tests/support/with_display.sh). The player window
-# lies at 0,0; the menu, 800x600 too, is centred at 112,84. Each script runs
-# on a bare display and, with KADRY_E2E_WM=openbox, under a window manager.
+# The screen is 1024x768 (tests/support/with_display.sh). The menu, 800x600,
+# is centred at 112,84, and the player window takes the same place. Every
+# position the scripts name is in the windows' own coordinates. Each script
+# runs on a bare display and, with KADRY_E2E_WM=openbox, under a window
+# manager.
 
 e2e=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
-menu_left=112
-menu_top=84
+origin_x=112
+origin_y=84
+
+# "x,y" or "x0,y0,x1,y1" of the windows, on the screen.
+to_screen() {
+  local IFS=, out= i
+  local -a v
+  read -r -a v <<<"$1"
+  for ((i = 0; i < ${#v[@]}; i += 2)); do out+="${out:+,}$((v[i] + origin_x)),$((v[i + 1] + origin_y))"; done
+  echo "$out"
+}
 
 # Runs the calling script again on a virtual display of its own: the tests
 # move the pointer and type, which must not reach a desktop.
@@ -71,11 +82,13 @@ shoot() {  # file
 
 # Polls the screen until screen.py's check holds; its output is left in $seen.
 # The program draws on its own time, so each check waits up to about 10 s.
-look() {  # what, then screen.py's check and its arguments after the file
-  local what=$1 check=$2; shift 2
+look() {  # what, then screen.py's check, the place and the check's arguments
+  local what=$1 check=$2 where
+  where=$(to_screen "$3")
+  shift 3
   seen="no screen dump could be taken"
   for _ in $(seq 100); do
-    if shoot "$game/shot.xwd" && seen=$(python3 "$e2e/screen.py" "$check" "$game/shot.xwd" "$@"); then
+    if shoot "$game/shot.xwd" && seen=$(python3 "$e2e/screen.py" "$check" "$game/shot.xwd" "$where" "$@"); then
       pass "$what"
       return
     fi
@@ -89,14 +102,14 @@ expect() { look "$1" pixel "$2" "$3"; }  # what, x,y, colours
 expect_some() { look "$1" some "$2" "$3" "${4:-1}"; }  # what, x0,y0,x1,y1, colour[, at least]
 expect_none() { look "$1" none "$2" "$3"; }            # what, x0,y0,x1,y1, colour
 
-# Mouse and keyboard. Coordinates of the player window are the screen's.
-click() { xdotool mousemove "$1" "$2" click 1; }
-point() { xdotool mousemove "$1" "$2"; }
+# Mouse and keyboard, at points of the windows.
+click() { xdotool mousemove "$((origin_x + $1))" "$((origin_y + $2))" click 1; }
+point() { xdotool mousemove "$((origin_x + $1))" "$((origin_y + $2))"; }
 key() { xdotool key "$1"; }
-# A point of the menu window, in the window's own coordinates.
-menu_xy() { echo "$((menu_left + $1)),$((menu_top + $2))"; }
-menu_click() { click "$((menu_left + $1))" "$((menu_top + $2))"; }
-menu_point() { point "$((menu_left + $1))" "$((menu_top + $2))"; }
+# The menu lies where the player window lies.
+menu_xy() { echo "$1,$2"; }
+menu_click() { click "$1" "$2"; }
+menu_point() { point "$1" "$2"; }
 
 # The window manager's close of the active window, which is at (x, y): Alt+F4
 # under openbox, and without a manager the message that one would send.
@@ -105,7 +118,7 @@ wm_close() {  # x, y
     point "$1" "$2"
     key alt+F4
   else
-    python3 "$e2e/wm_close.py" "$1" "$2"
+    python3 "$e2e/wm_close.py" "$((origin_x + $1))" "$((origin_y + $2))"
   fi
 }
 

@@ -15,9 +15,9 @@ button=6b4423 message_box=f0f0f0 black=000000 sky_pier=f86010
 # Without its frame list the game says so at start-up, over the menu.
 mv "$game/Кадры.txt" "$game/Кадры.txt.away"
 start_player
-expect "the missing frame list is told at start-up" 512,384 $message_box
-expect "above the menu, centred on it" 512,340 $box_caption
-expect_some "in dark letters that a font of our own drew" 400,360,624,380 $black 20
+expect "the missing frame list is told at start-up" 400,300 $message_box
+expect "above the menu, centred on it" 400,256 $box_caption
+expect_some "in dark letters that a font of our own drew" 288,276,512,296 $black 20
 key Return
 expect "Return closes it and the menu is there" "$(menu_xy 310 439)" $button
 menu_click 400 559
@@ -39,7 +39,7 @@ expect_exit
 start_player
 expect "the menu shows" "$(menu_xy 310 439)" $button
 menu_click 400 476
-expect "Save shows its box" 512,340 $box_caption
+expect "Save shows its box" 400,256 $box_caption
 kill -TERM "$player"
 for _ in $(seq 10); do kill -0 "$player" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$player" 2>/dev/null; then fail "SIGTERM did not end the program within a second"; fi
@@ -54,5 +54,5 @@ menu_click 400 439
 expect "New game shows the pier" 780,16 $sky_pier
 wm_close 400 300
 expect "closing the player window goes back to the menu, with Continue" "$(menu_xy 310 399)" $button
-wm_close "$((menu_left + 400))" "$((menu_top + 300))"
+wm_close 400 300
 expect_exit

@@ -26,14 +26,14 @@ key Escape
 expect "Escape returns to the menu" "$(menu_xy 310 399)" $button
 [ ! -e "$game/игра.ini" ] || fail "a saved game is there before Save"
 menu_click 400 476
-expect "Save tells that the game is saved" 512,384 $message_box
-expect "the message box is on top, centred over the menu" 512,340 $box_caption
+expect "Save tells that the game is saved" 400,300 $message_box
+expect "the message box is on top, centred over the menu" 400,256 $box_caption
 menu_click 400 559
 sleep 0.5
 kill -0 "$player" 2>/dev/null || fail "a click on Exit while the box is open ended the program"
-expect "a click on Exit while the box is open does nothing" 512,340 $box_caption
+expect "a click on Exit while the box is open does nothing" 400,256 $box_caption
 key Return
-expect "Return closes the message; the menu stays" 512,384 $menu_sea
+expect "Return closes the message; the menu stays" 400,300 $menu_sea
 sleep 0.5
 kill -0 "$player" 2>/dev/null || fail "the click on Exit made while the box was open ran after it closed"
 menu_click 400 559
