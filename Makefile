@@ -2,13 +2,14 @@
 
 PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libcli11-dev libsdl2-dev libsdl2-ttf-dev libx11-dev libfontconfig-dev libturbojpeg0-dev fonts-dejavu-core \
-            libmpg123-dev xvfb x11-utils x11-apps xdotool openbox python3 clang-format clang-tidy
+            libmpg123-dev xvfb x11-utils x11-apps xdotool openbox python3 clang-format clang-tidy dpkg-dev
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 CMAKE_GENERATE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=$(2) $(3) > /dev/null
 
-.PHONY: deps release asan run run-debug lint test bench clean
+.PHONY: deps release asan run run-debug lint test bench install package clean
+PREFIX ?= /usr/local
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -53,6 +54,13 @@ test: release asan lint
 
 bench: release
 	@for b in build/release/bench/*_bench; do tests/support/with_display.sh $$b || exit 1; done
+
+install: release
+	cmake --install build/release --prefix $(PREFIX)
+
+# A Debian package in build/release: apt install ./build/release/kadry_*.deb
+package: release
+	cd build/release && cpack -G DEB
 
 clean:
 	rm -rf build demo/kadry "demo/Кадры Отладка.exe"
