@@ -23,7 +23,14 @@ struct SavedGame {
 // sections and keys in the file stay. Throws Error "Unable to write to %s".
 void WriteSavedGame(GameFiles& files, int32_t frameIndex, const GameState& state);
 
-// "игра.ini" is in the game folder.
+// Where saves go: "игра.ini" in the game folder, written whole. Where the
+// game folder takes no new file (installed system-wide, a read-only medium),
+// a writable "игра.ini" there is rewritten in place; otherwise the save goes
+// to the user's data folder for that game ("kadry/<folder>-<hash of its
+// full path>/игра.ini"). Load reads the newer of the two.
+platform::HostFile UserSaveFile(GameFiles& files);
+
+// A saved game is there to load.
 bool SavedGameExists(GameFiles& files);
 
 // Reads the save; a missing file or key gives the default: frame index 1,

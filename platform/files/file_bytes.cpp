@@ -76,6 +76,21 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+void RewriteFileBytes(const HostFile& file, std::string_view bytes) {
+  Descriptor fd(::open(file.path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+  if (fd.get() < 0 || !WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || ::close(fd.release()) != 0) {
+    ThrowCannotWrite(file);
+  }
+}
+
+bool FolderTakesNewFiles(const std::filesystem::path& folder) {
+  std::string probe;
+  Descriptor fd(CreateTemporary(folder / ".kadry-probe", probe));
+  if (fd.get() < 0) return false;
+  ::unlink(probe.c_str());
+  return true;
+}
+
 std::string SystemReason(int errorNumber) { return Utf8ToCp1251(std::strerror(errorNumber)); }
 
 std::string ReadFileBytes(const HostFile& file) {

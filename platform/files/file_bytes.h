@@ -17,6 +17,15 @@ std::string ReadFileBytes(const HostFile& file);
 // "Unable to write to %s" when that cannot be done; the old file then stays.
 void ReplaceFileBytes(const HostFile& file, std::string_view bytes);
 
+// Writes the file's content over the old one in the file itself, for a file
+// whose folder takes no new file (a temporary one to rename): the bytes reach
+// the disk before it returns. Throws Error "Unable to write to %s".
+void RewriteFileBytes(const HostFile& file, std::string_view bytes);
+
+// The folder takes a new file: false on a read-only medium or without the
+// permission to create one.
+bool FolderTakesNewFiles(const std::filesystem::path& folder);
+
 // The text that the host gives for a system error number, in 1251.
 std::string SystemReason(int errorNumber);
 

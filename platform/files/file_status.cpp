@@ -3,12 +3,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 namespace platform {
 
 std::optional<FileStatus> StatusOf(const std::filesystem::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return std::nullopt;
-  return FileStatus{static_cast<int64_t>(info.st_size), S_ISDIR(info.st_mode)};
+  return FileStatus{static_cast<int64_t>(info.st_size), S_ISDIR(info.st_mode),
+                    static_cast<int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+bool IsWritableFile(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::access(path.c_str(), W_OK) == 0 && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::filesystem::path UserDataFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && dataHome[0] == '/') return dataHome;
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && home[0] ? home : "/") / ".local/share";
 }
 
 bool IsRunnableFile(const std::filesystem::path& path) {

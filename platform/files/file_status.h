@@ -10,6 +10,7 @@ namespace platform {
 struct FileStatus {
   int64_t size = 0;
   bool folder = false;
+  int64_t modifiedNanoseconds = 0;
 };
 
 // The entry at `path`, or none when there is no such entry (or it cannot be
@@ -18,5 +19,11 @@ std::optional<FileStatus> StatusOf(const std::filesystem::path& path);
 
 // A regular file that this user may run, as a shell looks for programs.
 bool IsRunnableFile(const std::filesystem::path& path);
+// A regular file that this user may write.
+bool IsWritableFile(const std::filesystem::path& path);
+
+// The user's folder for a program's data, by the desktop's rules:
+// $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
+std::filesystem::path UserDataFolder();
 
 }  // namespace platform
