@@ -46,7 +46,7 @@ platform::HostFile SaveToRead(GameFiles& files) {
 }  // namespace
 
 platform::HostFile UserSaveFile(GameFiles& files) {
-  const std::filesystem::path game = files.GameFolder();
+  const std::filesystem::path& game = files.GameFolder();
   const std::filesystem::path path =
       platform::UserDataFolder() / "kadry" / (game.filename().string() + "-" + ShortHash(game.string())) / "игра.ini";
   return {path, platform::Utf8ToCp1251(path.string())};
