@@ -44,18 +44,6 @@ ShownLine ResolvePrefixes(std::string_view line) {
   return shown;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view caption) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = caption.find_first_of("\r\n", start);
-    lines.push_back(caption.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return lines;
-    start = end + 1;
-    if (caption[end] == '\r' && start < caption.size() && caption[start] == '\n') ++start;
-  }
-}
-
 CaptionLayout::Line LayOutLine(TTF_Font* font, const ShownLine& shown, int tabWidth, int& width) {
   CaptionLayout::Line line;
   int x = 0;
@@ -80,6 +68,27 @@ CaptionLayout::Line LayOutLine(TTF_Font* font, const ShownLine& shown, int tabWi
 }
 
 }  // namespace
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = text.find_first_of("\r\n", start);
+    lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  }
+}
+
+std::string ShownAsWritten(std::string_view text) {
+  std::string shown;
+  for (char c : text) {
+    if (c == '&') shown += '&';
+    shown += c;
+  }
+  return shown;
+}
 
 CaptionLayout LayOutCaption(TTF_Font* font, std::string_view caption1251) {
   CaptionLayout layout;

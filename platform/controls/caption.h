@@ -29,6 +29,13 @@ struct CaptionLayout {
   int lineHeight = 0;
 };
 
+// The lines of a text: CR, LF and CR LF each end one.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+// A text that a caption shows as it stands: each "&" doubled, so that none
+// is taken for an accelerator prefix (file and frame names may hold one).
+std::string ShownAsWritten(std::string_view text);
+
 CaptionLayout LayOutCaption(TTF_Font* font, std::string_view caption1251);
 
 // The caption's characters in `colour` on a transparent surface of the

@@ -8,20 +8,6 @@
 #include "platform/controls/painter.h"
 
 namespace platform {
-namespace {
-
-// Items are drawn as they stand: an ampersand in a frame name is no prefix.
-std::string WithoutPrefixes(const std::string& item) {
-  std::string shown;
-  for (char c : item) {
-    if (c == '&') shown += '&';
-    shown += c;
-  }
-  return shown;
-}
-
-}  // namespace
-
 void ListBox::SetItems(std::vector<std::string> items1251) {
   items_ = std::move(items1251);
   itemIndex_ = -1;
@@ -103,7 +89,7 @@ void ListBox::Paint(Painter& painter, int x, int y) {
     // Each row's drawing is kept while the list is unchanged.
     painter.DrawSurface(
         this, i * 2 + (selected ? 1 : 0), Version(),
-        [&] { return RenderCaption(font, LayOutCaption(font, WithoutPrefixes(items_[i])), colour); }, x + 2, top);
+        [&] { return RenderCaption(font, LayOutCaption(font, ShownAsWritten(items_[i])), colour); }, x + 2, top);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/caption.h"
 #include "platform/controls/event_loop.h"
 #include "platform/controls/message_layout.h"
 #include "platform/text/cp1251.h"
@@ -17,16 +18,6 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kMinWidth = 240;
 const Font kTextFont{.face = kDefaultFace, .height = -13};
-
-// A message is shown as it stands: an ampersand in a file name is no prefix.
-std::string Literal(const std::string& text) {
-  std::string shown;
-  for (char c : text) {
-    if (c == '&') shown += '&';
-    shown += c;
-  }
-  return shown;
-}
 
 std::string WrappedText(const std::string& text1251) {
   TTF_Font* font = OpenFont(kTextFont);
@@ -75,7 +66,8 @@ MessageForm::MessageForm(const std::string& text1251)
   Title.SetFont({.face = kDefaultFace, .height = -12, .bold = true, .colour = kClCaptionText});
   Title.SetCaption(Win1251(u8"Проигрыватель"));
   Text.SetFont(kTextFont);
-  Text.SetCaption(Literal(WrappedText(text1251)));
+  // A message is shown as it stands: an ampersand in a file name is no prefix.
+  Text.SetCaption(ShownAsWritten(WrappedText(text1251)));
   Ok.SetFont(kTextFont);
   Ok.SetCaption("OK");
 

@@ -3,20 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/controls/caption.h"
+
 namespace platform {
 namespace {
-
-std::vector<std::string_view> Paragraphs(std::string_view text) {
-  std::vector<std::string_view> paragraphs;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find_first_of("\r\n", start);
-    paragraphs.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return paragraphs;
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-  }
-}
 
 std::vector<std::string_view> Words(std::string_view paragraph) {
   std::vector<std::string_view> words;
@@ -71,7 +61,7 @@ class LineFiller {
 std::vector<std::string> WrapMessage(std::string_view text1251, int maxWidth,
                                      const std::function<int(std::string_view)>& widthOf) {
   std::vector<std::string> lines;
-  for (std::string_view paragraph : Paragraphs(text1251)) {
+  for (std::string_view paragraph : SplitLines(text1251)) {
     const size_t before = lines.size();
     LineFiller filler(maxWidth, widthOf, lines);
     for (std::string_view word : Words(paragraph)) filler.AddWord(word);
