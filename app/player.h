@@ -30,7 +30,6 @@ class Player {
   ui::TForm1& Form1() { return *form1_; }
   ui::TForm2& Form2() { return *form2_; }
   engine::GameSession& Session() { return session_; }
-  const sound::SoundBoard& Sounds() const { return sounds_; }
 
  private:
   platform::ErrorHandler previousErrorHandler_;

@@ -27,7 +27,6 @@ class GameSession {
   void AttachPlayer(PlayerView& player) { player_ = &player; }
   MenuView& Menu() { return *menu_; }
   PlayerView& Player() { return *player_; }
-  bool HasPlayer() const { return player_ != nullptr; }
 
   // The creation steps of the two windows, and the menu music that follows.
   void MenuCreate();

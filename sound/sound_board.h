@@ -31,8 +31,6 @@ class SoundBoard {
   void StopFrameMusic() { slots_.Stop(Slot::FrameMusic); }
   void StopFrameSound() { slots_.Stop(Slot::FrameSound); }
 
-  const SoundSlots& Slots() const { return slots_; }
-
  private:
   AudioOutput& output_;
   SoundSlots slots_;

@@ -83,12 +83,10 @@ void RewriteFileBytes(const HostFile& file, std::string_view bytes) {
   }
 }
 
+// The host answers without a file being made: it refuses on a read-only
+// medium (EROFS) and without the permissions, as creating one would.
 bool FolderTakesNewFiles(const std::filesystem::path& folder) {
-  std::string probe;
-  Descriptor fd(CreateTemporary(folder / ".kadry-probe", probe));
-  if (fd.get() < 0) return false;
-  ::unlink(probe.c_str());
-  return true;
+  return ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
 }
 
 std::string SystemReason(int errorNumber) { return Utf8ToCp1251(std::strerror(errorNumber)); }
