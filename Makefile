@@ -53,7 +53,7 @@ test: release asan lint
 	  ctest --test-dir build/asan -j $(JOBS) --output-on-failure
 
 bench: release
-	@for b in build/release/bench/*_bench; do tests/support/with_display.sh $$b || exit 1; done
+	@for b in build/release/bench/*_bench; do DISPLAY= KADRY_E2E_SCREEN=1920x1080 tests/support/with_display.sh $$b || exit 1; done
 
 install: release
 	cmake --install build/release --prefix $(PREFIX)

@@ -19,6 +19,16 @@ constexpr const char* kDescription =
 void Describe(CLI::App& cli, CommandLine& options, std::string& game) {
   cli.description(kDescription);
   cli.add_flag("-d,--debug", options.debug, "debug mode: the frame list to jump to any frame");
+  auto* fullScreen = cli.add_flag_callback(
+      "-f,--fullscreen", [&options] { options.fullScreen = true; }, "fill the screen (F11 or Alt+Enter switch)");
+  auto* window = cli.add_flag_callback(
+      "-w,--window", [&options] { options.fullScreen = false; }, "play in a window");
+  fullScreen->excludes(window);
+  cli.add_option_function<double>(
+         "-s,--scale", [&options](double scale) { options.scale = scale; },
+         "the window N times its size, 0.5 to 8 (Ctrl+plus and Ctrl+minus change it)")
+      ->type_name("N")
+      ->check(CLI::Range(0.5, 8.0));
   cli.set_version_flag("-V,--version", std::string("kadry ") + KADRY_VERSION);
   cli.add_option("GAME", game, "the game's folder, or a file inside it");
 }

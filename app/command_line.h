@@ -11,6 +11,8 @@ namespace app {
 struct CommandLine {
   std::optional<std::filesystem::path> game;  // a game folder, or a file inside one
   bool debug = false;                         // debug mode whatever the program's name
+  std::optional<bool> fullScreen;             // --fullscreen or --window; else as the user last chose
+  std::optional<double> scale;                // the window's size factor; else as the user last chose
 };
 
 // The command line read. When the program must end at once (after --help or

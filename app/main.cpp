@@ -4,11 +4,13 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/display_memory.h"
 #include "app/game_chooser.h"
 #include "app/player.h"
 #include "engine/debug_mode.h"
 #include "engine/program_file.h"
 #include "platform/controls/event_loop.h"
+#include "platform/controls/stage.h"
 #include "sound/mixer_output.h"
 
 namespace {
@@ -65,6 +67,11 @@ int main(int argc, char** argv) {
     if (!chosenFolder || !Enter(*chosenFolder)) return 2;
     folder = *chosenFolder;
   }
+  // The command line decides for this run; a key pressed during play is
+  // what the player remembers.
+  const std::filesystem::path memory = app::DisplayMemoryFile();
+  platform::ChooseDisplay(app::WithCommandLine(app::RecallDisplay(memory), parsed.options));
+  platform::OnDisplayChosen([memory](const platform::DisplayChoice& choice) { app::RememberDisplay(memory, choice); });
   const bool debug = parsed.options.debug || engine::IsDebugProgramName(engine::ProgramName1251(program));
   sound::MixerOutput audio;
   app::Player player(folder, debug, audio);

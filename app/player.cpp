@@ -27,12 +27,12 @@ Player::Player(const std::filesystem::path& gameFolder, bool debug, sound::Audio
       session_(files_, platform::UserDecimalSeparator()),
       sounds_(audio) {
   session_.showMessage = platform::ShowMessage;
-  form2_ = std::make_unique<ui::TForm2>(session_, sounds_, place_);
+  form2_ = std::make_unique<ui::TForm2>(session_, sounds_);
   form2_->OnClose = [this](platform::Form&) { menuClosed_ = true; };
   RunCreationSteps([this] { form2_->FormCreate(); });
   form2_->ShowMenu();
 
-  form1_ = std::make_unique<ui::TForm1>(session_, sounds_, place_);
+  form1_ = std::make_unique<ui::TForm1>(session_, sounds_);
   RunCreationSteps([this, debug] { form1_->FormCreate(debug); });
 
   session_.StartMenuMusic();

@@ -36,7 +36,6 @@ class Player {
   engine::GameFiles files_;
   engine::GameSession session_;
   sound::SoundBoard sounds_;
-  ui::WindowPlace place_;
   std::unique_ptr<ui::TForm2> form2_;
   std::unique_ptr<ui::TForm1> form1_;
   bool menuClosed_ = false;

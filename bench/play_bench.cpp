@@ -11,6 +11,7 @@
 #include "app/player.h"
 #include "fixtures.h"
 #include "platform/controls/event_loop.h"
+#include "platform/controls/stage.h"
 #include "platform/text/cp1251.h"
 #include "ratio_report.h"
 #include "windowless_player.h"
@@ -61,12 +62,14 @@ void BM_PresentWithoutWindow(benchmark::State& state) {
 BENCHMARK(BM_PresentWithoutWindow)->Unit(benchmark::kMicrosecond);
 
 // A press and release on answer 1, handled as the event loop hands them
-// over, until the new frame's last pixel is on the screen.
-void BM_ClickToScreen(benchmark::State& state) {
+// over, until the new frame's last pixel is on the screen: in the 800x600
+// window, or filling the screen (1920x1080 under `make bench`).
+void ClickToScreen(benchmark::State& state, bool fullScreen) {
   if (!platform::StartVideo()) {
     state.SkipWithError("no display");
     return;
   }
+  platform::ChooseDisplay({fullScreen, 1.0});
   app::Player player(TheGame().root, false, TheGame().silent);
   player.Form2().Label1Click();
   platform::PaintChangedForms();
@@ -77,8 +80,18 @@ void BM_ClickToScreen(benchmark::State& state) {
     form.MouseUp(at.x + 2, at.y + 2, platform::MouseButton::Left);
     platform::PaintChangedForms();
   }
+  if (fullScreen) {
+    SDL_Rect screen{};
+    SDL_GetDisplayBounds(0, &screen);
+    state.SetLabel(std::to_string(screen.w) + "x" + std::to_string(screen.h));
+  }
 }
+
+void BM_ClickToScreen(benchmark::State& state) { ClickToScreen(state, false); }
 BENCHMARK(BM_ClickToScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_ClickToFullScreen(benchmark::State& state) { ClickToScreen(state, true); }
+BENCHMARK(BM_ClickToFullScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -86,5 +99,8 @@ int main(int argc, char** argv) {
   return bench::RunAndReportRatios(argc, argv,
                                    {{"from a click on an answer to the new frame on screen / presenting it without a "
                                      "window",
-                                     "BM_ClickToScreen", "BM_PresentWithoutWindow", 1.5}});
+                                     "BM_ClickToScreen", "BM_PresentWithoutWindow", 1.5},
+                                    {"from a click to the new frame on screen: full screen at 1920x1080 / the 800x600 "
+                                     "window",
+                                     "BM_ClickToFullScreen", "BM_ClickToScreen", 1.5}});
 }

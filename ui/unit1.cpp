@@ -1,5 +1,6 @@
 #include "ui/unit1.h"
 
+#include "platform/controls/stage.h"
 #include "platform/text/cp1251.h"
 
 namespace ui {
@@ -25,7 +26,7 @@ platform::Label& AddLabel(platform::Control& parent, int left, int top, const pl
 
 }  // namespace
 
-TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds, const WindowPlace& place)
+TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds)
     : platform::Form(Win1251(u8"Проигрыватель")),
       fon(Add<platform::ImageView>()),
       Label3(AddLabel(fon, 24, 32, SansSerif(-16, false), u8"Label3")),
@@ -41,8 +42,8 @@ TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds, const Wi
       ep(Panel1.Add<platform::ListBox>()),
       Splitter2(Panel1.Add<platform::Panel>()),
       session_(session),
-      sounds_(sounds),
-      place_(place) {
+      sounds_(sounds) {
+  platform::JoinStage(*this);
   SetColour(0);
   fon.SetBounds(0, 0, 800, 600);
   fon.SetBackgroundColour(platform::kClBackground);  // the design's; the settings replace it
@@ -75,12 +76,14 @@ TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds, const Wi
 }
 
 void TForm1::FormCreate(bool debug) {
-  SetBounds(place_.left, place_.top, 800, 600);
+  SetBounds(Left(), Top(), 800, 600);
   Panel1.SetVisible(debug);
   session_.PlayerCreate();
 }
 
-void TForm1::FormActivate() { SetBounds(place_.left, place_.top, 800, 600); }
+// The original put the window back in the screen's corner; the stage keeps
+// it where the menu stands, at the size the user chose.
+void TForm1::FormActivate() { platform::PlaceOnStage(*this); }
 
 // Closing the player window would put the display back into the mode it had
 // before a full-screen game changed it. The player never changes the display

@@ -13,7 +13,6 @@
 #include "platform/controls/picture.h"
 #include "platform/pictures/picture_batch.h"
 #include "sound/sound_board.h"
-#include "ui/window_place.h"
 
 namespace ui {
 
@@ -22,7 +21,7 @@ namespace ui {
 // shows what the game session decides and hands it the user's events.
 class TForm1 : public platform::Form, public engine::PlayerView {
  public:
-  TForm1(engine::GameSession& session, sound::SoundBoard& sounds, const WindowPlace& place);
+  TForm1(engine::GameSession& session, sound::SoundBoard& sounds);
 
   // The creation steps: placed, debug mode decided, the frame list read, the
   // score and the settings applied.
@@ -104,7 +103,6 @@ class TForm1 : public platform::Form, public engine::PlayerView {
 
   engine::GameSession& session_;
   sound::SoundBoard& sounds_;
-  const WindowPlace& place_;
 };
 
 }  // namespace ui

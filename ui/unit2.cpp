@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/file_services.h"
-#include "platform/controls/screen.h"
+#include "platform/controls/stage.h"
 #include "platform/text/cp1251.h"
 #include "ui/menu_button.h"
 
@@ -43,7 +43,7 @@ int CentredLeft(int viewWidth, int pictureWidth) {
 
 }  // namespace
 
-TForm2::TForm2(engine::GameSession& session, sound::SoundBoard& sounds, WindowPlace& place)
+TForm2::TForm2(engine::GameSession& session, sound::SoundBoard& sounds)
     : platform::Form(Win1251(u8"Меню игры")),
       Image1(Add<platform::ImageView>()),
       Image2(AddButton(Image1, 424, u8"Новая игра")),
@@ -58,8 +58,8 @@ TForm2::TForm2(engine::GameSession& session, sound::SoundBoard& sounds, WindowPl
       Image6(AddButton(Image1, 384, u8"Продолжить")),
       Label6(AddClickArea(Image1, Image6)),
       session_(session),
-      sounds_(sounds),
-      place_(place) {
+      sounds_(sounds) {
+  platform::JoinStage(*this);
   SetBounds(0, 0, 800, 600);
   SetColour(0);
   Image1.SetBounds(0, 0, 800, 600);
@@ -120,16 +120,8 @@ void TForm2::FormKeyDown(int key) {
   if (key == platform::kKeyEscape && Label6.Visible()) Label6Click();
 }
 
-void TForm2::ShowMenu() {
-  if (!placed_) {
-    placed_ = true;
-    if (const auto screen = platform::DesktopSize()) {
-      place_ = {std::max(0, (screen->width - Width()) / 2), std::max(0, (screen->height - Height()) / 2)};
-      SetBounds(place_.left, place_.top, Width(), Height());
-    }
-  }
-  Show();
-}
+// The stage centres the menu on the screen the first time it shows.
+void TForm2::ShowMenu() { Show(); }
 
 void TForm2::ShowContinue(bool shown) {
   Image6.SetVisible(shown);

@@ -10,7 +10,6 @@
 #include "platform/controls/picture.h"
 #include "platform/files/host_file.h"
 #include "sound/sound_board.h"
-#include "ui/window_place.h"
 
 namespace ui {
 
@@ -20,7 +19,7 @@ namespace ui {
 // The menu's and the dialogue's sound slots belong to it.
 class TForm2 : public platform::Form, public engine::MenuView {
  public:
-  TForm2(engine::GameSession& session, sound::SoundBoard& sounds, WindowPlace& place);
+  TForm2(engine::GameSession& session, sound::SoundBoard& sounds);
 
   // The creation steps: the variables emptied, the settings applied, the
   // menu's pictures read and centred, the window sized.
@@ -76,8 +75,6 @@ class TForm2 : public platform::Form, public engine::MenuView {
 
   engine::GameSession& session_;
   sound::SoundBoard& sounds_;
-  WindowPlace& place_;
-  bool placed_ = false;
 };
 
 }  // namespace ui

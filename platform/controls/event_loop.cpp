@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/controls/form.h"
+#include "platform/controls/stage.h"
 #include "platform/controls/x11_errors.h"
 
 namespace platform {
@@ -59,6 +60,9 @@ void HandleWindowEvent(Form& form, const SDL_WindowEvent& event) {
       form.MouseLeft();
       break;
     case SDL_WINDOWEVENT_EXPOSED:
+      form.Exposed();
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
       form.MarkDirty();
       break;
     case SDL_WINDOWEVENT_CLOSE:
@@ -69,19 +73,27 @@ void HandleWindowEvent(Form& form, const SDL_WindowEvent& event) {
   }
 }
 
+// Pointer positions come in the window's pixels and go to the form in its
+// own, which differ when the window is scaled or fills the screen.
 void Route(Form& form, const SDL_Event& event) {
   switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONDOWN: {
       // The second press of a double-click is a double-click, as on the
       // original's platform; a third press is a plain press again.
-      form.MouseDown(event.button.x, event.button.y, ButtonOf(event.button.button), event.button.clicks % 2 == 0);
+      const SDL_Point at = form.ToClient(event.button.x, event.button.y);
+      form.MouseDown(at.x, at.y, ButtonOf(event.button.button), event.button.clicks % 2 == 0);
       break;
-    case SDL_MOUSEBUTTONUP:
-      form.MouseUp(event.button.x, event.button.y, ButtonOf(event.button.button));
+    }
+    case SDL_MOUSEBUTTONUP: {
+      const SDL_Point at = form.ToClient(event.button.x, event.button.y);
+      form.MouseUp(at.x, at.y, ButtonOf(event.button.button));
       break;
-    case SDL_MOUSEMOTION:
-      form.MouseMove(event.motion.x, event.motion.y);
+    }
+    case SDL_MOUSEMOTION: {
+      const SDL_Point at = form.ToClient(event.motion.x, event.motion.y);
+      form.MouseMove(at.x, at.y);
       break;
+    }
     case SDL_MOUSEWHEEL:
       form.MouseWheel(event.wheel.y);
       break;
@@ -185,11 +197,12 @@ void DispatchEvent(const SDL_Event& event, Form* modal) {
   Form* form = FormOfWindow(WindowOf(event));
   if (!form) return;
   if (modal && form != modal) {
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) form->MarkDirty();
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) form->Exposed();
     if (TurnsToModal(event) && modal->IsShown()) modal->BringToFront();
     return;
   }
   try {
+    if (event.type == SDL_KEYDOWN && !modal && HandleStageKey(event.key.keysym)) return;
     Route(*form, event);
   } catch (...) {
     HandleError(std::current_exception());

@@ -3,9 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "platform/controls/event_loop.h"
 #include "platform/controls/painter.h"
+#include "platform/controls/screen_bounds.h"
+#include "platform/controls/stage.h"
 #include "platform/errors/error.h"
 #include "platform/text/cp1251.h"
 
@@ -43,15 +47,60 @@ Form* ActiveForm() {
 Form::Form(std::string caption1251) : Control(true), caption_(std::move(caption1251)) { Forms().push_back(this); }
 
 Form::~Form() {
+  LeaveStage(*this);
   std::erase(Forms(), this);
   if (lastShown == this) lastShown = nullptr;
 }
 
 void Form::SetBounds(int left, int top, int width, int height) {
   Control::SetBounds(left, top, width, height);
-  if (!window_) return;
+  if (!window_ || fullScreen_) return;
+  const SDL_Point size = WindowSize();
   SDL_SetWindowPosition(window_.get(), left, top);
-  SDL_SetWindowSize(window_.get(), width, height);
+  SDL_SetWindowSize(window_.get(), size.x, size.y);
+}
+
+SDL_Point Form::WindowSize() const {
+  return {std::max(1, static_cast<int>(std::lround(Width() * zoom_))),
+          std::max(1, static_cast<int>(std::lround(Height() * zoom_)))};
+}
+
+void Form::SetZoom(double factor, bool fullScreen) {
+  if (factor == zoom_ && fullScreen == fullScreen_) return;
+  zoom_ = factor;
+  fullScreen_ = fullScreen;
+  MarkDirty();
+  if (!window_) return;
+  // A hidden window's mode would change only when it is shown again, and a
+  // window manager may restore the old mode on the way: it is made anew.
+  if (!shown_) {
+    painter_.reset();
+    canvas_.reset();
+    window_.reset();
+    return;
+  }
+  ApplyWindowMode();
+}
+
+// A window filling the screen is not kept above the others, so that the
+// user can switch away from the game and back.
+// Without a window manager nothing would make a window fill the screen, so
+// the window first takes the screen's place and size itself.
+void Form::ApplyWindowMode() {
+  SDL_Window* window = window_.get();
+  if (fullScreen_) {
+    const SDL_Rect screen = ScreenBounds(window);
+    SDL_SetWindowAlwaysOnTop(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, screen.x, screen.y);
+    SDL_SetWindowSize(window, screen.w, screen.h);
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(window, 0);
+  SDL_SetWindowAlwaysOnTop(window, SDL_TRUE);
+  const SDL_Point size = WindowSize();
+  SDL_SetWindowSize(window, size.x, size.y);
+  SDL_SetWindowPosition(window, Left(), Top());
 }
 
 void Form::SetColour(Colour colour) {
@@ -61,13 +110,16 @@ void Form::SetColour(Colour colour) {
 }
 
 void Form::MakeWindow() {
-  window_.reset(SDL_CreateWindow(Cp1251ToUtf8(caption_).c_str(), Left(), Top(), std::max(1, Width()),
-                                 std::max(1, Height()),
-                                 SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_HIDDEN));
+  const SDL_Point size = WindowSize();
+  const SDL_Rect place = fullScreen_ ? ScreenBounds(nullptr) : SDL_Rect{Left(), Top(), size.x, size.y};
+  const uint32_t mode = fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_ALWAYS_ON_TOP;
+  window_.reset(SDL_CreateWindow(Cp1251ToUtf8(caption_).c_str(), place.x, place.y, place.w, place.h,
+                                 SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | mode));
   if (!window_) throw Error(std::string("A window cannot be opened: ") + SDL_GetError());
 }
 
 void Form::Show() {
+  if (OnStage(*this)) PlaceOnStage(*this);
   shown_ = true;
   lastShown = this;
   MarkDirty();
@@ -118,6 +170,11 @@ void Form::SetFocus(Control* control) {
 
 void Form::MarkDirty() { dirty_.Add({0, 0, Width(), Height()}); }
 
+void Form::Exposed() {
+  MarkDirty();
+  sendWhole_ = true;
+}
+
 bool Form::Covered() const {
   return std::any_of(Children().begin(), Children().end(), [this](const auto& child) {
     return child->Visible() && child->Opaque() && child->Left() <= 0 && child->Top() <= 0 &&
@@ -150,16 +207,44 @@ std::vector<SDL_Rect> Form::PaintChanges(Painter& painter) {
 }
 
 // The window's surface is made anew when the window changes size; a new one
-// holds nothing yet, and its painter draws into it from then on.
+// holds nothing yet. When the window is the form's size the painter draws
+// straight into it; else into a canvas of the form's size, which is scaled
+// into the window.
 Painter& Form::WindowPainter() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   if (!surface) throw Error(std::string("A window cannot be drawn: ") + SDL_GetError());
-  if (surface->userdata != this || !painter_) {
-    surface->userdata = this;
-    painter_ = std::make_unique<Painter>(surface);
-    MarkDirty();
+  const bool canvasFits = !canvas_ || (canvas_->w == Width() && canvas_->h == Height());
+  if (surface->userdata == this && painter_ && canvasFits) return *painter_;
+  surface->userdata = this;
+  view_ = FitInside(Width(), Height(), surface->w, surface->h);
+  canvas_.reset();
+  if (!view_.Identity()) {
+    canvas_.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, Width()), std::max(1, Height()),
+                                                 surface->format->BitsPerPixel, surface->format->format));
+    if (!canvas_) throw Error(std::string("A window cannot be drawn: ") + SDL_GetError());
   }
+  painter_ = std::make_unique<Painter>(canvas_ ? canvas_.get() : surface);
+  sendWhole_ = true;
+  MarkDirty();
   return *painter_;
+}
+
+void Form::Present(const std::vector<SDL_Rect>& areas) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (!canvas_ || !surface) {
+    SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
+    return;
+  }
+  // A new or uncovered surface is sent whole, with its black bars.
+  const bool whole = std::exchange(sendWhole_, false);
+  if (whole) FillBars(*surface, view_);
+  std::vector<SDL_Rect> shown;
+  for (const SDL_Rect& area : areas) {
+    shown.push_back(view_.ToWindow(area));
+    scaler_.Draw(*canvas_, *surface, view_, shown.back());
+  }
+  if (whole) shown = {{0, 0, surface->w, surface->h}};
+  SDL_UpdateWindowSurfaceRects(window_.get(), shown.data(), static_cast<int>(shown.size()));
 }
 
 // What could be painted goes to the screen before a control's failure is
@@ -170,7 +255,7 @@ void Form::PaintNow() {
   const std::vector<SDL_Rect> areas = dirty_.Areas();
   dirty_.Clear();
   const std::exception_ptr error = PaintAreas(painter, areas);
-  SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
+  Present(areas);
   if (error) std::rethrow_exception(error);
 }
 

@@ -9,6 +9,8 @@
 #include "platform/controls/control.h"
 #include "platform/controls/dirty_areas.h"
 #include "platform/controls/sdl_ptrs.h"
+#include "platform/controls/view_scale.h"
+#include "platform/controls/view_scaler.h"
 
 namespace platform {
 
@@ -38,6 +40,17 @@ class Form : public Control, public ControlHost {
   // The form stays above `owner` and belongs to it, as a dialogue box to its
   // window; a window manager keeps it in front. Takes effect when shown.
   void SetModalFor(Form* owner) { owner_ = owner; }
+  // The window shows the form `factor` times its size, or fills the screen
+  // with the form as large as it fits there on black. The form's controls
+  // keep their sizes; only the window's pixels grow.
+  void SetZoom(double factor, bool fullScreen);
+  bool FullScreen() const { return fullScreen_; }
+  // The window's size outside full screen.
+  SDL_Point WindowSize() const;
+  // The client position under a position in the window, as the last
+  // painting laid the form out in it.
+  SDL_Point ToClient(int windowX, int windowY) const { return view_.ToClient(windowX, windowY); }
+  const ViewScale& View() const { return view_; }
 
   Control* Focused() const override { return focused_; }
   void SetFocus(Control* control);
@@ -55,6 +68,9 @@ class Form : public Control, public ControlHost {
   // The whole form, or one area of it, must be painted again.
   void MarkDirty();
   void MarkDirty(const SDL_Rect& area) override { dirty_.Add(area); }
+  // The window was uncovered: all of it goes to the screen again, the black
+  // around a scaled form included.
+  void Exposed();
 
   // Input, in client coordinates, as the event loop hands it over.
   // The second press of a double-click runs OnMouseDown but makes no click,
@@ -79,6 +95,10 @@ class Form : public Control, public ControlHost {
 
  private:
   void MakeWindow();
+  void ApplyWindowMode();
+  // Puts the painted areas on the screen, scaled to the window when it is
+  // not the form's size.
+  void Present(const std::vector<SDL_Rect>& areas);
   // Paints the areas; returns the first error of a control that could not be
   // painted, after everything else was.
   std::exception_ptr PaintAreas(Painter& painter, const std::vector<SDL_Rect>& areas);
@@ -96,6 +116,13 @@ class Form : public Control, public ControlHost {
   // Draws into the window's surface, so it is declared after the window and
   // goes before it.
   std::unique_ptr<Painter> painter_;
+  double zoom_ = 1.0;
+  bool fullScreen_ = false;
+  ViewScale view_{};
+  // The form's own pixels, when the window is of another size.
+  SdlSurfacePtr canvas_;
+  ViewScaler scaler_;
+  bool sendWhole_ = false;
   Control* hovered_ = nullptr;
   Control* pressed_ = nullptr;
   Control* focused_ = nullptr;

@@ -8,6 +8,8 @@
 #include "platform/controls/caption.h"
 #include "platform/controls/event_loop.h"
 #include "platform/controls/message_layout.h"
+#include "platform/controls/screen_bounds.h"
+#include "platform/controls/stage.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {
@@ -44,15 +46,9 @@ void AddBorder(Form& form, int width, int height) {
 }
 
 // The caption bar moves the box where a window manager lets it.
-SDL_HitTestResult DragByCaption(SDL_Window*, const SDL_Point* point, void*) {
-  return point->y < MessageForm::kCaptionHeight ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
-}
-
-SDL_Rect ScreenOf(SDL_Window* window) {
-  const int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
-  SDL_Rect screen{0, 0, 0, 0};
-  if (SDL_GetDisplayBounds(display, &screen) != 0) screen = {0, 0, 800, 600};
-  return screen;
+SDL_HitTestResult DragByCaption(SDL_Window*, const SDL_Point* point, void* box) {
+  const SDL_Point at = static_cast<const Form*>(box)->ToClient(point->x, point->y);
+  return at.y < MessageForm::kCaptionHeight ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
 }
 
 }  // namespace
@@ -96,21 +92,24 @@ MessageForm::MessageForm(const std::string& text1251)
 
 void MessageForm::Place(Form* owner) {
   SDL_Window* ownerWindow = owner ? owner->Window() : nullptr;
-  const SDL_Rect screen = ScreenOf(ownerWindow);
+  const SDL_Rect screen = ScreenBounds(ownerWindow);
   SDL_Rect over = screen;
   if (ownerWindow) {
     SDL_GetWindowPosition(ownerWindow, &over.x, &over.y);
     SDL_GetWindowSize(ownerWindow, &over.w, &over.h);
   }
-  const SDL_Rect at = CentreOver(over, Width(), Height(), screen);
-  SetBounds(at.x, at.y, at.w, at.h);
+  // The box is as large as the game's windows show their pixels.
+  SetZoom(StageFactor(), false);
+  const SDL_Point size = WindowSize();
+  const SDL_Rect at = CentreOver(over, size.x, size.y, screen);
+  SetBounds(at.x, at.y, Width(), Height());
 }
 
 void MessageForm::ShowModal(Form* owner) {
   Place(owner);
   SetModalFor(owner);
   Show();
-  if (Window()) SDL_SetWindowHitTest(Window(), DragByCaption, nullptr);
+  if (Window()) SDL_SetWindowHitTest(Window(), DragByCaption, this);
   BringToFront();
   RunEventLoop([this] { return closed_ || !IsShown(); }, this);
   Hide();

@@ -19,12 +19,22 @@ bool IsWritableFile(const std::filesystem::path& path) {
   return ::access(path.c_str(), W_OK) == 0 && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::filesystem::path UserDataFolder() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && dataHome[0] == '/') return dataHome;
+namespace {
+
+// A folder of the desktop's rules: the variable when it holds an absolute
+// path, else the default under the home folder.
+std::filesystem::path XdgFolder(const char* variable, const char* underHome) {
+  const char* given = std::getenv(variable);
+  if (given && given[0] == '/') return given;
   const char* home = std::getenv("HOME");
-  return std::filesystem::path(home && home[0] ? home : "/") / ".local/share";
+  return std::filesystem::path(home && home[0] ? home : "/") / underHome;
 }
+
+}  // namespace
+
+std::filesystem::path UserDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+
+std::filesystem::path UserConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
 
 bool IsRunnableFile(const std::filesystem::path& path) {
   struct stat info {};

@@ -25,5 +25,8 @@ bool IsWritableFile(const std::filesystem::path& path);
 // The user's folder for a program's data, by the desktop's rules:
 // $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
 std::filesystem::path UserDataFolder();
+// The user's folder for programs' settings: $XDG_CONFIG_HOME when it is an
+// absolute path, else ~/.config.
+std::filesystem::path UserConfigFolder();
 
 }  // namespace platform

@@ -44,12 +44,15 @@ class PaintChangesTest : public testing::Test {
     label.SetTop(top);
   }
 
-  // The first pixel where `shown` differs from the form painted whole.
-  std::string FirstDifference(const SDL_Surface* shown) {
+  // The first window pixel that differs from the form painted whole, shown
+  // `factor` times its size.
+  std::string FirstDifference(const SDL_Surface* shown, int factor = 1) {
     const SurfacePtr whole = Snapshot(form_);
-    for (int y = 0; y < form_.Height(); ++y) {
-      for (int x = 0; x < form_.Width(); ++x) {
-        if (PixelAt(shown, x, y) != PixelAt(whole.get(), x, y)) return std::to_string(x) + "," + std::to_string(y);
+    for (int y = 0; y < form_.Height() * factor; ++y) {
+      for (int x = 0; x < form_.Width() * factor; ++x) {
+        if (PixelAt(shown, x, y) != PixelAt(whole.get(), x / factor, y / factor)) {
+          return std::to_string(x) + "," + std::to_string(y);
+        }
       }
     }
     return "none";
@@ -132,7 +135,8 @@ TEST_F(PaintChangesTest, AChangeOnAHiddenPanelPaintsNothing) {
 }
 
 // The window, with the dummy video driver: its surface is made anew when the
-// window changes size, as a window manager may do it.
+// window changes size, as a window manager may do it, and then shows the
+// form at the window's size: twice the form's size, every pixel a 2x2 square.
 TEST_F(PaintChangesTest, TheWindowShowsTheFormAfterChangesAndOnANewSurface) {
   ASSERT_TRUE(platform::StartVideo()) << SDL_GetError();
   form_.Show();
@@ -140,10 +144,10 @@ TEST_F(PaintChangesTest, TheWindowShowsTheFormAfterChangesAndOnANewSurface) {
   label_.SetCaption("B");
   form_.PaintNow();
   EXPECT_EQ(FirstDifference(SDL_GetWindowSurface(form_.Window())), "none");
-  SDL_SetWindowSize(form_.Window(), 320, 220);
+  SDL_SetWindowSize(form_.Window(), 600, 400);
   label_.SetCaption("C");
   form_.PaintNow();
-  EXPECT_EQ(FirstDifference(SDL_GetWindowSurface(form_.Window())), "none");
+  EXPECT_EQ(FirstDifference(SDL_GetWindowSurface(form_.Window()), 2), "none");
 }
 
 }  // namespace

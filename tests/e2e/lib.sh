@@ -2,22 +2,32 @@
 # it, the mouse and keyboard, and checks on the screen's pixels. Sourced, not
 # run; the script first calls own_display "$@".
 #
-# The screen is 1024x768 (tests/support/with_display.sh). The menu, 800x600,
-# is centred at 112,84, and the player window takes the same place. Every
-# position the scripts name is in the windows' own coordinates. Each script
-# runs on a bare display and, with KADRY_E2E_WM=openbox, under a window
-# manager.
+# The screen is 1024x768 unless the script sets KADRY_E2E_SCREEN before
+# own_display (tests/support/with_display.sh). The menu, 800x600, is centred
+# at 112,84, and the player window takes the same place. Every position the
+# scripts name is in the windows' own coordinates: a script that shows the
+# game scaled sets view_at to where the game's pixel 0,0 lies on the screen
+# and how many screen pixels one of the game's takes. Each script runs on a
+# bare display and, with KADRY_E2E_WM=openbox, under a window manager.
 
 e2e=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 origin_x=112
 origin_y=84
+zoom_num=1 zoom_den=1
 
-# "x,y" or "x0,y0,x1,y1" of the windows, on the screen.
+view_at() {  # x, y, factor as a fraction num/den
+  origin_x=$1 origin_y=$2 zoom_num=${3%/*} zoom_den=${3#*/}
+}
+
+# "x,y" or "x0,y0,x1,y1" of the windows, on the screen: the middle of the
+# screen pixels that show the game's pixel.
 to_screen() {
   local IFS=, out= i
   local -a v
   read -r -a v <<<"$1"
-  for ((i = 0; i < ${#v[@]}; i += 2)); do out+="${out:+,}$((v[i] + origin_x)),$((v[i + 1] + origin_y))"; done
+  for ((i = 0; i < ${#v[@]}; i += 2)); do
+    out+="${out:+,}$(((2 * v[i] + 1) * zoom_num / (2 * zoom_den) + origin_x)),$(((2 * v[i + 1] + 1) * zoom_num / (2 * zoom_den) + origin_y))"
+  done
   echo "$out"
 }
 
@@ -33,6 +43,9 @@ own_display() {
 make_game() {  # program, game folder, program name
   game=$(mktemp -d)
   trap 'stop_player; rm -rf "$game"' EXIT
+  # The player remembers the user's choice of full screen and scale; each
+  # script starts from none.
+  export XDG_CONFIG_HOME="$game/.config"
   cp -r "$2/." "$game/"
   rm -f "$game"/*.exe "$game/kadry" "$game/игра.ini"
   ln -s "$1" "$game/$3"
@@ -40,12 +53,12 @@ make_game() {  # program, game folder, program name
   program=$1
 }
 
-# Starts the program from the game folder. The sanitizer build's leak checks
-# belong to the unit tests: the desktop's own libraries (D-Bus, X) keep memory
-# that no program frees.
+# Starts the program from the game folder, with the arguments given. The
+# sanitizer build's leak checks belong to the unit tests: the desktop's own
+# libraries (D-Bus, X) keep memory that no program frees.
 start_player() {
   (cd "$game" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
-    exec "./$program_name" >>"$game/log" 2>&1) &
+    exec "./$program_name" "$@" >>"$game/log" 2>&1) &
   player=$!
 }
 
@@ -103,8 +116,8 @@ expect_some() { look "$1" some "$2" "$3" "${4:-1}"; }  # what, x0,y0,x1,y1, colo
 expect_none() { look "$1" none "$2" "$3"; }            # what, x0,y0,x1,y1, colour
 
 # Mouse and keyboard, at points of the windows.
-click() { xdotool mousemove "$((origin_x + $1))" "$((origin_y + $2))" click 1; }
-point() { xdotool mousemove "$((origin_x + $1))" "$((origin_y + $2))"; }
+click() { xdotool mousemove $(to_screen "$1,$2" | tr , ' ') click 1; }
+point() { xdotool mousemove $(to_screen "$1,$2" | tr , ' '); }
 key() { xdotool key "$1"; }
 # The menu lies where the player window lies.
 menu_xy() { echo "$1,$2"; }
@@ -118,7 +131,7 @@ wm_close() {  # x, y
     point "$1" "$2"
     key alt+F4
   else
-    python3 "$e2e/wm_close.py" "$((origin_x + $1))" "$((origin_y + $2))"
+    python3 "$e2e/wm_close.py" $(to_screen "$1,$2" | tr , ' ')
   fi
 }
 

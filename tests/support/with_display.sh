@@ -2,12 +2,12 @@
 # Runs a command with an X display: the one there is, or a virtual one that
 # lives as long as the command. With KADRY_E2E_WM=openbox the virtual display
 # gets a window manager that honours always-on-top windows, as a user's
-# desktop has.
+# desktop has. KADRY_E2E_SCREEN sets the virtual screen's size (1024x768).
 set -euo pipefail
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then exec "$@"; fi
 command -v Xvfb >/dev/null || { echo "Xvfb is missing: run 'make deps'" >&2; exit 1; }
 displayFile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayFile" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${KADRY_E2E_SCREEN:-1024x768}x24" -nolisten tcp 3>"$displayFile" 2>/dev/null &
 server=$!
 manager=
 trap 'kill $manager $server 2>/dev/null || true; rm -f "$displayFile"' EXIT

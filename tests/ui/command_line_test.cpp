@@ -31,6 +31,8 @@ TEST(CommandLine, OptionsAndTheirStatuses) {
     std::optional<int> exitStatus;
     bool debug;
     std::optional<std::string> game;
+    std::optional<bool> fullScreen = std::nullopt;
+    std::optional<double> scale = std::nullopt;
   };
   const Case cases[] = {
       {"nothing", {}, std::nullopt, false, std::nullopt},
@@ -41,6 +43,16 @@ TEST(CommandLine, OptionsAndTheirStatuses) {
       {"version", {"--version"}, 0, false, std::nullopt},
       {"an unknown option", {"--fast"}, 2, false, std::nullopt},
       {"two games", {"a", "b"}, 2, false, std::nullopt},
+      {"full screen", {"--fullscreen", "Маяк"}, std::nullopt, false, "Маяк", true},
+      {"a window", {"--window"}, std::nullopt, false, std::nullopt, false},
+      {"full screen and a window at once", {"--fullscreen", "--window"}, 2, false, std::nullopt},
+      {"a scale", {"--scale", "2"}, std::nullopt, false, std::nullopt, std::nullopt, 2.0},
+      {"a scale between whole ones", {"--scale=1.5", "--window"}, std::nullopt, false, std::nullopt, false, 1.5},
+      {"the short scale option", {"-s", "0.5"}, std::nullopt, false, std::nullopt, std::nullopt, 0.5},
+      {"a scale too large", {"--scale", "9"}, 2, false, std::nullopt},
+      {"a scale too small", {"--scale", "0.25"}, 2, false, std::nullopt},
+      {"a scale that is no number", {"--scale", "big"}, 2, false, std::nullopt},
+      {"a scale without its number", {"--scale"}, 2, false, std::nullopt},
   };
   for (const Case& c : cases) {
     const app::ParsedCommandLine parsed = Parse(c.arguments);
@@ -48,6 +60,8 @@ TEST(CommandLine, OptionsAndTheirStatuses) {
     if (parsed.exitStatus) continue;
     EXPECT_EQ(parsed.options.debug, c.debug) << c.name;
     EXPECT_EQ(parsed.options.game ? std::optional(parsed.options.game->string()) : std::nullopt, c.game) << c.name;
+    EXPECT_EQ(parsed.options.fullScreen, c.fullScreen) << c.name;
+    EXPECT_EQ(parsed.options.scale, c.scale) << c.name;
   }
 }
 
@@ -55,13 +69,18 @@ TEST(CommandLine, HelpVersionAndErrorsSayWhatTheyShould) {
   std::string out, err;
   Parse({"--help"}, &out, &err);
   EXPECT_NE(out.find("Usage: kadry [OPTIONS] [GAME]"), std::string::npos) << out;
-  EXPECT_NE(out.find("--debug"), std::string::npos);
+  for (const char* option : {"--debug", "--fullscreen", "--window", "--scale N", "--version"}) {
+    EXPECT_NE(out.find(option), std::string::npos) << option;
+  }
   EXPECT_EQ(err, "");
   Parse({"--version"}, &out, &err);
   EXPECT_EQ(out, std::string("kadry ") + KADRY_VERSION + "\n");
   Parse({"--fast"}, &out, &err);
   EXPECT_EQ(out, "");
   EXPECT_NE(err.find("--fast"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line: " << err;
+  Parse({"--scale", "9"}, &out, &err);
+  EXPECT_NE(err.find("--scale"), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line: " << err;
 }
 
