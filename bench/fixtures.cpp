@@ -40,13 +40,13 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string PhotoJpeg(int width, int height) {
+std::string PhotoJpeg(int width, int height, int variant) {
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const uint32_t r = (x * 255 / width) ^ ((y * 7) & 0x1F);
       const uint32_t g = (y * 255 / height) ^ ((x * 5) & 0x0F);
-      const uint32_t b = ((x + y) * 3) & 0xFF;
+      const uint32_t b = ((x + y) * 3 + variant * 85) & 0xFF;
       pixels[static_cast<size_t>(y) * width + x] = (r << 16) | (g << 8) | b;
     }
   }

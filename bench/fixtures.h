@@ -27,7 +27,8 @@ class TempGame {
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
 // JPEG data of a photograph-like picture: smooth gradients with some fine
-// detail, which costs a decoder what real backgrounds cost it.
-std::string PhotoJpeg(int width, int height);
+// detail, which costs a decoder what real backgrounds cost it. Pictures of
+// different variants differ in every pixel.
+std::string PhotoJpeg(int width, int height, int variant = 0);
 
 }  // namespace bench

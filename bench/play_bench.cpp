@@ -21,20 +21,23 @@ namespace {
 using platform::Win1251;
 
 // Two frames whose first answers lead to each other; their texts differ, as
-// a game's do, so every click draws new captions.
+// a game's do, so every click draws new captions. At one place both frames
+// show the same pictures (a conversation goes on); at two places each frame
+// has pictures of its own, and a click changes every pixel.
 struct Game {
   bench::TempGame temp{"kadry-play"};
   const std::filesystem::path root = temp.root();
   sound::SilentOutput silent;
 
-  Game() {
+  explicit Game(bool twoPlaces) {
     bench::WriteFile(root / "Кадры.txt", Win1251(u8"Первый\r\nВторой\r\n"));
     bench::WriteFile(root / "Переменные.txt", "");
     int target = 1;
     for (const char* name : {"Первый", "Второй"}) {
       const auto folder = root / "Кадры" / name;
-      bench::WriteFile(folder / "фон.jpg", bench::PhotoJpeg(800, 600));
-      bench::WriteFile(folder / "диалог.jpg", bench::PhotoJpeg(800, 121));
+      const int variant = twoPlaces ? target : 0;
+      bench::WriteFile(folder / "фон.jpg", bench::PhotoJpeg(800, 600, variant));
+      bench::WriteFile(folder / "диалог.jpg", bench::PhotoJpeg(800, 121, variant));
       const std::string frame = Win1251(reinterpret_cast<const char8_t*>(name));
       std::string dialog = Win1251(u8"[фон]\r\nтекст=Вы на месте: ").append(frame);
       dialog.append(Win1251(u8"\r\n[диалог]\r\nдиалог=Кадр «")).append(frame).append(Win1251(u8"». Куда теперь?"));
@@ -48,7 +51,12 @@ struct Game {
 };
 
 Game& TheGame() {
-  static Game game;
+  static Game game(false);
+  return game;
+}
+
+Game& TwoPlaces() {
+  static Game game(true);
   return game;
 }
 
@@ -64,13 +72,14 @@ BENCHMARK(BM_PresentWithoutWindow)->Unit(benchmark::kMicrosecond);
 // A press and release on answer 1, handled as the event loop hands them
 // over, until the new frame's last pixel is on the screen: in the 800x600
 // window, or filling the screen (1920x1080 under `make bench`).
-void ClickToScreen(benchmark::State& state, bool fullScreen) {
+void ClickToScreen(benchmark::State& state, Game& game, bool fullScreen) {
   if (!platform::StartVideo()) {
     state.SkipWithError("no display");
     return;
   }
   platform::ChooseDisplay({fullScreen, 1.0});
-  app::Player player(TheGame().root, false, TheGame().silent);
+  game.temp.Enter();
+  app::Player player(game.root, false, game.silent);
   player.Form2().Label1Click();
   platform::PaintChangedForms();
   ui::TForm1& form = player.Form1();
@@ -87,11 +96,17 @@ void ClickToScreen(benchmark::State& state, bool fullScreen) {
   }
 }
 
-void BM_ClickToScreen(benchmark::State& state) { ClickToScreen(state, false); }
+void BM_ClickToScreen(benchmark::State& state) { ClickToScreen(state, TheGame(), false); }
 BENCHMARK(BM_ClickToScreen)->Unit(benchmark::kMicrosecond);
 
-void BM_ClickToFullScreen(benchmark::State& state) { ClickToScreen(state, true); }
+void BM_ClickToFullScreen(benchmark::State& state) { ClickToScreen(state, TheGame(), true); }
 BENCHMARK(BM_ClickToFullScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_NewPlaceToScreen(benchmark::State& state) { ClickToScreen(state, TwoPlaces(), false); }
+BENCHMARK(BM_NewPlaceToScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_NewPlaceToFullScreen(benchmark::State& state) { ClickToScreen(state, TwoPlaces(), true); }
+BENCHMARK(BM_NewPlaceToFullScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -101,6 +116,11 @@ int main(int argc, char** argv) {
                                      "window",
                                      "BM_ClickToScreen", "BM_PresentWithoutWindow", 1.5},
                                     {"from a click to the new frame on screen: full screen at 1920x1080 / the 800x600 "
-                                     "window",
-                                     "BM_ClickToFullScreen", "BM_ClickToScreen", 1.5}});
+                                     "window, the same pictures",
+                                     "BM_ClickToFullScreen", "BM_ClickToScreen", 1.5},
+                                    // A full screen writes, and the X server copies, 3.2 times the
+                                    // pixels of the window; on a 2-core machine that memory traffic
+                                    // alone costs about 1.45 times the window's click.
+                                    {"the same, every picture new", "BM_NewPlaceToFullScreen", "BM_NewPlaceToScreen",
+                                     2.0}});
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/controls/changed_rows.h"
 #include "platform/controls/event_loop.h"
 #include "platform/controls/painter.h"
 #include "platform/controls/screen_bounds.h"
@@ -218,10 +219,16 @@ Painter& Form::WindowPainter() {
   surface->userdata = this;
   view_ = FitInside(Width(), Height(), surface->w, surface->h);
   canvas_.reset();
+  scaledCanvas_.reset();
   if (!view_.Identity()) {
-    canvas_.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, Width()), std::max(1, Height()),
-                                                 surface->format->BitsPerPixel, surface->format->format));
-    if (!canvas_) throw Error(std::string("A window cannot be drawn: ") + SDL_GetError());
+    const auto make = [this, surface] {
+      SdlSurfacePtr made(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, Width()), std::max(1, Height()),
+                                                        surface->format->BitsPerPixel, surface->format->format));
+      if (!made) throw Error(std::string("A window cannot be drawn: ") + SDL_GetError());
+      return made;
+    };
+    canvas_ = make();
+    scaledCanvas_ = make();
   }
   painter_ = std::make_unique<Painter>(canvas_ ? canvas_.get() : surface);
   sendWhole_ = true;
@@ -235,16 +242,25 @@ void Form::Present(const std::vector<SDL_Rect>& areas) {
     SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
     return;
   }
-  // A new or uncovered surface is sent whole, with its black bars.
+  // A new or uncovered surface is sent whole, with its black bars. Else only
+  // the rows whose pixels changed since they were last scaled are scaled and
+  // sent: scaling and sending are what a large window costs.
   const bool whole = std::exchange(sendWhole_, false);
-  if (whole) FillBars(*surface, view_);
+  if (whole) {
+    FillBars(*surface, view_);
+    TakeChangedRows(*canvas_, *scaledCanvas_, {0, 0, canvas_->w, canvas_->h});
+    scaler_.Draw(*canvas_, *surface, view_, view_.shown);
+    SDL_UpdateWindowSurface(window_.get());
+    return;
+  }
   std::vector<SDL_Rect> shown;
   for (const SDL_Rect& area : areas) {
-    shown.push_back(view_.ToWindow(area));
-    scaler_.Draw(*canvas_, *surface, view_, shown.back());
+    for (const SDL_Rect& rows : TakeChangedRows(*canvas_, *scaledCanvas_, area)) {
+      shown.push_back(view_.ToWindow(rows));
+      scaler_.Draw(*canvas_, *surface, view_, shown.back());
+    }
   }
-  if (whole) shown = {{0, 0, surface->w, surface->h}};
-  SDL_UpdateWindowSurfaceRects(window_.get(), shown.data(), static_cast<int>(shown.size()));
+  if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), shown.data(), static_cast<int>(shown.size()));
 }
 
 // What could be painted goes to the screen before a control's failure is

@@ -119,8 +119,10 @@ class Form : public Control, public ControlHost {
   double zoom_ = 1.0;
   bool fullScreen_ = false;
   ViewScale view_{};
-  // The form's own pixels, when the window is of another size.
+  // The form's own pixels, when the window is of another size, and what of
+  // them was last scaled into the window.
   SdlSurfacePtr canvas_;
+  SdlSurfacePtr scaledCanvas_;
   ViewScaler scaler_;
   bool sendWhole_ = false;
   Control* hovered_ = nullptr;

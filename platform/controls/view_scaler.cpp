@@ -87,8 +87,22 @@ void ViewScaler::SmoothRow(const SDL_Surface& client, int row, int from, int to,
 
 // Each client row is smoothed across once and kept while the window rows
 // that need it are mixed from it and the row below.
+// A large area, as a new frame in full screen is, is shared with a helper
+// thread: it draws the lower half while this one draws the upper.
 void ViewScaler::DrawSmooth(const SDL_Surface& client, SDL_Surface& window, const SDL_Rect& area) {
-  RowPair& rows = rowPair_;
+  constexpr int kShareFrom = 1 << 18;
+  if (area.w * area.h < kShareFrom) {
+    DrawSmoothRows(client, window, area, rowPair_);
+    return;
+  }
+  const SDL_Rect upper{area.x, area.y, area.w, area.h / 2};
+  const SDL_Rect lower{area.x, area.y + upper.h, area.w, area.h - upper.h};
+  helper_.Share([&] { DrawSmoothRows(client, window, upper, rowPair_); },
+                [&] { DrawSmoothRows(client, window, lower, helpersRowPair_); });
+}
+
+void ViewScaler::DrawSmoothRows(const SDL_Surface& client, SDL_Surface& window, const SDL_Rect& area,
+                                RowPair& rows) const {
   int upperRow = -1;
   int lowerRow = -1;
   for (int y = area.y; y < area.y + area.h; ++y) {

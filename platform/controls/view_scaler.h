@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/controls/helper_thread.h"
 #include "platform/controls/pixel_mix.h"
 #include "platform/controls/view_scale.h"
 
@@ -32,12 +33,15 @@ class ViewScaler {
     std::vector<uint32_t> lower;
   };
   void DrawSmooth(const SDL_Surface& client, SDL_Surface& window, const SDL_Rect& area);
+  void DrawSmoothRows(const SDL_Surface& client, SDL_Surface& window, const SDL_Rect& area, RowPair& rows) const;
   void SmoothRow(const SDL_Surface& client, int row, int from, int to, std::vector<uint32_t>& into) const;
 
   ViewScale prepared_{};
   std::vector<MixSample> columns_;
   std::vector<MixSample> rows_;
   RowPair rowPair_;
+  RowPair helpersRowPair_;
+  HelperThread helper_;
 };
 
 // Paints the window black where the form does not cover it.

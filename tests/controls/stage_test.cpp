@@ -171,6 +171,16 @@ TEST_F(StageWindowTest, AScaledWindowIsPaintedAndClickedAtItsSize) {
   Click(151, 151);
   Click(148, 148);
   EXPECT_EQ(heard_, (std::vector<std::string>{"button", "form"}));
+
+  // A change is scaled into the window; painting the same again sends
+  // nothing new and leaves the pixels as they are.
+  button_.SetColour(0xFF00FF);
+  platform::PaintChangedForms();
+  EXPECT_EQ(ScreenPixel(300, 300), 0xFF00FFu);
+  EXPECT_EQ(ScreenPixel(140, 140), 0xF0F0F0u);
+  form_.MarkDirty();
+  platform::PaintChangedForms();
+  EXPECT_EQ(ScreenPixel(300, 300), 0xFF00FFu);
 }
 
 TEST_F(StageWindowTest, KeysMakeTheWindowLargerUpToTheScreenAndFillIt) {

@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/controls/changed_rows.h"
+#include "platform/controls/helper_thread.h"
 #include "platform/controls/pixel_mix.h"
 #include "platform/controls/view_scale.h"
 #include "platform/controls/view_scaler.h"
@@ -204,4 +207,66 @@ TEST(PixelMix, EveryPathMixesAsOnePixelAtATime) {
       ASSERT_EQ(out[i], platform::MixPixels(row[s.first], row[s.second], s.weight)) << count << " pixels, at " << i;
     }
   }
+}
+
+// Only the rows whose pixels changed since the copy are told, and the copy
+// takes them.
+TEST(ChangedRows, TellsTheChangedBandsAndKeepsThem) {
+  struct Case {
+    const char* name;
+    std::vector<int> changedRows;
+    SDL_Rect area;
+    std::vector<SDL_Rect> bands;
+  };
+  const Case cases[] = {
+      {"nothing changed", {}, {0, 0, 16, 12}, {}},
+      {"one row", {5}, {0, 0, 16, 12}, {{0, 5, 16, 1}}},
+      {"rows side by side make one band", {3, 4, 5}, {0, 0, 16, 12}, {{0, 3, 16, 3}}},
+      {"rows apart make two", {1, 8}, {0, 0, 16, 12}, {{0, 1, 16, 1}, {0, 8, 16, 1}}},
+      {"a change outside the area is not looked at", {1, 8}, {2, 4, 10, 6}, {{2, 8, 10, 1}}},
+      {"an area partly beyond the surface", {11}, {0, 10, 16, 20}, {{0, 11, 16, 1}}},
+      {"an area wholly beyond it", {11}, {20, 20, 5, 5}, {}},
+  };
+  for (const Case& c : cases) {
+    const Surface before = Make(16, 12);
+    const Surface now = Make(16, 12);
+    SDL_FillRect(before.get(), nullptr, 0x101010);
+    SDL_FillRect(now.get(), nullptr, 0x101010);
+    for (int row : c.changedRows) At(*now, 7, row) = 0xFFFFFF;
+    const std::vector<SDL_Rect> bands = platform::TakeChangedRows(*now, *before, c.area);
+    ASSERT_EQ(bands.size(), c.bands.size()) << c.name;
+    for (size_t i = 0; i < bands.size(); ++i) {
+      EXPECT_TRUE(SDL_RectEquals(&bands[i], &c.bands[i])) << c.name << ": band " << i;
+    }
+    EXPECT_TRUE(platform::TakeChangedRows(*now, *before, c.area).empty()) << c.name << ": the copy took the change";
+  }
+}
+
+// A new frame in full screen is large enough to be shared with a helper
+// thread; its pixels are those of small pieces drawn by this thread alone.
+TEST(ViewScaler, ALargeAreaSharedWithAHelperHasTheSamePixels) {
+  const Surface client = Noise(800, 600, 6);
+  const ViewScale view = FitInside(800, 600, 1920, 1080);
+  const Surface shared = Make(1920, 1080);
+  const Surface pieces = Make(1920, 1080);
+  ViewScaler scaler;
+  for (int round = 0; round < 3; ++round) scaler.Draw(*client, *shared, view, view.shown);
+  ViewScaler single;
+  for (int y = 0; y < 600; y += 50) single.Draw(*client, *pieces, view, view.ToWindow({0, y, 800, 50}));
+  EXPECT_TRUE(SamePixels(*shared, *pieces));
+}
+
+TEST(HelperThread, BothPartsRunAndTheirFailuresComeBack) {
+  platform::HelperThread helper;
+  for (int round = 0; round < 3; ++round) {
+    int mine = 0, theirs = 0;
+    helper.Share([&] { ++mine; }, [&] { ++theirs; });
+    EXPECT_EQ(mine, 1);
+    EXPECT_EQ(theirs, 1);
+  }
+  EXPECT_THROW(helper.Share([] {}, [] { throw std::runtime_error("theirs"); }), std::runtime_error);
+  EXPECT_THROW(helper.Share([] { throw std::logic_error("mine"); }, [] {}), std::logic_error);
+  int after = 0;
+  helper.Share([&] { ++after; }, [&] { ++after; });
+  EXPECT_EQ(after, 2) << "the helper goes on after a failure";
 }
