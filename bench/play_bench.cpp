@@ -111,16 +111,16 @@ BENCHMARK(BM_NewPlaceToFullScreen)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::RunAndReportRatios(argc, argv,
-                                   {{"from a click on an answer to the new frame on screen / presenting it without a "
-                                     "window",
-                                     "BM_ClickToScreen", "BM_PresentWithoutWindow", 1.5},
-                                    {"from a click to the new frame on screen: full screen at 1920x1080 / the 800x600 "
-                                     "window, the same pictures",
-                                     "BM_ClickToFullScreen", "BM_ClickToScreen", 1.5},
-                                    // A full screen writes, and the X server copies, 3.2 times the
-                                    // pixels of the window; on a 2-core machine that memory traffic
-                                    // alone costs about 1.45 times the window's click.
-                                    {"the same, every picture new", "BM_NewPlaceToFullScreen", "BM_NewPlaceToScreen",
-                                     2.0}});
+  return bench::RunAndReportRatios(
+      argc, argv,
+      {{"from a click on an answer to the new frame on screen / presenting it without a "
+        "window",
+        "BM_ClickToScreen", "BM_PresentWithoutWindow", 1.5},
+       {"from a click to the new frame on screen: full screen at 1920x1080 / the 800x600 "
+        "window, the same pictures",
+        "BM_ClickToFullScreen", "BM_ClickToScreen", 1.5},
+       // A full screen writes, and the X server copies, 3.2 times the
+       // pixels of the window; on a 2-core machine that memory traffic
+       // alone costs about 1.45 times the window's click.
+       {"the same, every picture new", "BM_NewPlaceToFullScreen", "BM_NewPlaceToScreen", 2.0}});
 }

@@ -87,8 +87,8 @@ __attribute__((target("avx2"))) void MixRowsAvx2(const uint32_t* a, const uint32
 __attribute__((target("avx2"))) void MixAcrossAvx2(const uint32_t* row, const MixSample* samples, uint32_t* out,
                                                    size_t count) {
   const __m256i zero = _mm256_setzero_si256();
-  const __m256i pairChannels = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2,
-                                                6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+  const __m256i pairChannels = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2, 6,
+                                                3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
   const __m256i evens = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2);
   const __m256i odds = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
   size_t i = 0;
@@ -101,9 +101,9 @@ __attribute__((target("avx2"))) void MixAcrossAvx2(const uint32_t* row, const Mi
     const __m256i sources = _mm256_shuffle_epi8(
         _mm256_set_m128i(_mm_unpacklo_epi64(pair(s[2]), pair(s[3])), _mm_unpacklo_epi64(pair(s[0]), pair(s[1]))),
         pairChannels);
-    const __m256i weights = _mm256_castsi128_si256(
-        _mm_setr_epi32(static_cast<int>(s[0].pair), static_cast<int>(s[1].pair), static_cast<int>(s[2].pair),
-                       static_cast<int>(s[3].pair)));
+    const __m256i weights =
+        _mm256_castsi128_si256(_mm_setr_epi32(static_cast<int>(s[0].pair), static_cast<int>(s[1].pair),
+                                              static_cast<int>(s[2].pair), static_cast<int>(s[3].pair)));
     // Pixels 0 and 2, then 1 and 3.
     const __m256i even = _mm256_srli_epi32(
         _mm256_madd_epi16(_mm256_unpacklo_epi8(sources, zero), _mm256_permutevar8x32_epi32(weights, evens)), 8);
@@ -147,7 +147,8 @@ void MixRows(const uint32_t* a, const uint32_t* b, uint32_t* out, size_t count, 
 }
 
 void MixAcross(const uint32_t* row, const MixSample* samples, uint32_t* out, size_t count) {
-  for (size_t i = 0; i < count; ++i) out[i] = MixPixels(row[samples[i].first], row[samples[i].second], samples[i].weight);
+  for (size_t i = 0; i < count; ++i)
+    out[i] = MixPixels(row[samples[i].first], row[samples[i].second], samples[i].weight);
 }
 
 #endif

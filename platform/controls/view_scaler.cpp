@@ -16,18 +16,19 @@ std::vector<MixSample> Samples(int shown, int client) {
   for (int i = 0; i < shown; ++i) {
     const double at = std::max(0.0, (i + 0.5) * client / shown - 0.5);
     const int first = std::min(static_cast<int>(at), client - 1);
-    samples[static_cast<size_t>(i)] = MakeMixSample(first, std::min(first + 1, client - 1),
-                                                    static_cast<uint32_t>(std::lround((at - first) * 256)));
+    samples[static_cast<size_t>(i)] =
+        MakeMixSample(first, std::min(first + 1, client - 1), static_cast<uint32_t>(std::lround((at - first) * 256)));
   }
   return samples;
 }
 
 const uint32_t* Row(const SDL_Surface& surface, int y) {
-  return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch);
+  return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) +
+                                           static_cast<ptrdiff_t>(y) * surface.pitch);
 }
 
 uint32_t* Row(SDL_Surface& surface, int y) {
-  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + y * surface.pitch);
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch);
 }
 
 bool SameView(const ViewScale& a, const ViewScale& b) {

@@ -2,6 +2,8 @@
 // keys that change the display choice, and a real window (SDL's dummy
 // driver, a 1024x768 screen) shown scaled and full screen, clicked through
 // the event loop.
+#include "platform/controls/stage.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -12,7 +14,6 @@
 #include "platform/controls/event_loop.h"
 #include "platform/controls/form.h"
 #include "platform/controls/panel.h"
-#include "platform/controls/stage.h"
 
 namespace {
 
@@ -80,8 +81,9 @@ TEST(StageKeys, ChangeTheChoiceAndAreRemembered) {
 }
 
 TEST(StageKeys, OtherKeysGoToTheGame) {
-  const SDL_Keysym keys[] = {Key(SDLK_RETURN), Key(SDLK_ESCAPE), Key(SDLK_a), Key(SDLK_EQUALS),
-                             Key(SDLK_RETURN, KMOD_LCTRL | KMOD_LALT), Key(SDLK_0)};
+  const SDL_Keysym keys[] = {
+      Key(SDLK_RETURN), Key(SDLK_ESCAPE), Key(SDLK_a), Key(SDLK_EQUALS), Key(SDLK_RETURN, KMOD_LCTRL | KMOD_LALT),
+      Key(SDLK_0)};
   for (const SDL_Keysym& key : keys) {
     platform::ChooseDisplay({false, 1});
     bool remembered = false;
@@ -149,7 +151,7 @@ class StageWindowTest : public testing::Test {
   uint32_t ScreenPixel(int x, int y) {
     SDL_Surface* surface = SDL_GetWindowSurface(form_.Window());
     uint8_t r = 0, g = 0, b = 0;
-    const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+    const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
     SDL_GetRGB(reinterpret_cast<const uint32_t*>(row)[x], surface->format, &r, &g, &b);
     return static_cast<uint32_t>(r << 16 | g << 8 | b);
   }

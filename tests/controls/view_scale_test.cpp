@@ -1,6 +1,8 @@
 // Where a form lies in a window of another size, and which form pixel lies
 // under each window position: at scales 1, 2 and 1.5, in full screen with
 // black bars, and smaller than the form.
+#include "platform/controls/view_scale.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,7 +11,6 @@
 
 #include "platform/controls/form.h"
 #include "platform/controls/panel.h"
-#include "platform/controls/view_scale.h"
 
 namespace {
 

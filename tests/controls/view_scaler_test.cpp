@@ -1,6 +1,8 @@
 // Putting a form's pixels into a window of another size: sharp squares at
 // whole factors, smoothing otherwise, the same pixels whichever areas they
 // were drawn in, and black bars around.
+#include "platform/controls/view_scaler.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -15,7 +17,6 @@
 #include "platform/controls/helper_thread.h"
 #include "platform/controls/pixel_mix.h"
 #include "platform/controls/view_scale.h"
-#include "platform/controls/view_scaler.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ Surface Make(int width, int height, uint32_t format = SDL_PIXELFORMAT_RGB888) {
 }
 
 uint32_t& At(SDL_Surface& surface, int x, int y) {
-  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) + y * surface.pitch)[x];
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) +
+                                     static_cast<ptrdiff_t>(y) * surface.pitch)[x];
 }
 
 // A client picture with detail everywhere: every pixel differs from its
@@ -55,7 +57,7 @@ struct Size {
   const char* name;
   int width, height;
 };
-const Size kWindows[] = {{"scale 2", 320, 240}, {"scale 1.5", 240, 180}, {"full screen 16:9", 384, 216},
+const Size kWindows[] = {{"scale 2", 320, 240},         {"scale 1.5", 240, 180}, {"full screen 16:9", 384, 216},
                          {"full screen 5:4", 320, 256}, {"scale 0.75", 120, 90}, {"scale 0.5", 80, 60}};
 constexpr int kClientWidth = 160;
 constexpr int kClientHeight = 120;
@@ -170,7 +172,8 @@ TEST(ViewScaler, OtherPixelFormatsAreStretchedAllTheSame) {
   const ViewScale view = FitInside(kClientWidth, kClientHeight, 320, 240);
   ViewScaler().Draw(*client, *window, view, {10, 10, 20, 20});
   const auto pixel = [&](int x, int y) {
-    return reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(window->pixels) + y * window->pitch)[x];
+    return reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(window->pixels) +
+                                       static_cast<ptrdiff_t>(y) * window->pitch)[x];
   };
   EXPECT_EQ(pixel(15, 15), SDL_MapRGB(window->format, 255, 0, 0));
   EXPECT_EQ(pixel(5, 5), 0) << "outside the area nothing is drawn";
