@@ -1,7 +1,7 @@
 # The front door: `make run` and `make test` each install what they need.
 
 PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-            libcli11-dev libsdl2-dev libsdl2-ttf-dev libx11-dev libfontconfig-dev libturbojpeg0-dev fonts-dejavu-core \
+            libcli11-dev libsdl2-dev libsdl2-ttf-dev libx11-dev libfontconfig-dev libturbojpeg0-dev libjpeg62-turbo-dev fonts-dejavu-core \
             libmpg123-dev xvfb x11-utils x11-apps xdotool openbox python3 clang-format clang-tidy dpkg-dev
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
@@ -40,7 +40,7 @@ run-debug: release
 # The sources as .clang-format lays them out, and the checks and names of
 # .clang-tidy, over every file the build compiles (the layering probes,
 # which must not compile, aside).
-LINTED := '/(app|ui|engine|sound|platform|bench|tests/(support|ui|engine|controls|audio|platform))/[^/]*\.cpp$$'
+LINTED := '/(app|ui|engine|sound|platform|bench|tests/(support|ui|engine|controls|audio|platform|pictures))/[^/]*\.cpp$$'
 lint: release
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 	@run-clang-tidy -p build/release -j $(JOBS) -quiet $(LINTED) > build/lint.log 2>&1 || \

@@ -1,36 +1,47 @@
 #include "platform/pictures/picture_file.h"
 
-#include <turbojpeg.h>
-
 #include <memory>
+#include <string>
 
 #include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
+#include "platform/pictures/cmyk.h"
+#include "platform/pictures/jpeg_reader.h"
+#include "platform/pictures/picture_signature.h"
 #include "platform/text/letter_case.h"
 
 namespace platform {
 namespace {
 
-using Decompressor = std::unique_ptr<void, int (*)(tjhandle)>;
-
 [[noreturn]] void ThrowUnreadable(const std::string& name, const std::string& reason) {
   throw Error("The picture \"" + name + "\" cannot be read: " + reason);
 }
 
-// A frame may hold dozens of small pictures: each thread keeps its decoder
+// A frame may hold dozens of small pictures: each thread keeps its reader
 // rather than setting one up for each.
-Decompressor& ThreadDecompressor() {
-  thread_local Decompressor decompressor(nullptr, tjDestroy);
-  if (!decompressor) decompressor.reset(tjInitDecompress());
-  return decompressor;
+JpegReader& ThreadReader() {
+  thread_local JpegReader reader;
+  return reader;
 }
 
-// A decoder that met an error keeps some of its state, which would spoil the
-// next picture: it is given up.
-[[noreturn]] void ThrowDecoderError(Decompressor& decompressor, const std::string& name) {
-  const std::string reason = tjGetErrorStr2(decompressor.get());
-  decompressor.reset();
-  ThrowUnreadable(name, reason);
+// Ends the reader's work on a picture however the decoding ends, so the next
+// picture starts afresh.
+class Reading {
+ public:
+  explicit Reading(JpegReader& reader) : reader_(reader) {}
+  ~Reading() { reader_.Finish(); }
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+
+ private:
+  JpegReader& reader_;
+};
+
+void CheckSize(int width, int height, const std::string& name) {
+  if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
+      static_cast<long long>(width) * height > kMaxPicturePixels) {
+    ThrowUnreadable(name, "it is too large (" + std::to_string(width) + "x" + std::to_string(height) + ")");
+  }
 }
 
 bool HasJpegExtension(const HostFile& file) {
@@ -40,29 +51,51 @@ bool HasJpegExtension(const HostFile& file) {
 
 }  // namespace
 
+namespace {
+
+// What libjpeg decodes of the data: null when not one row decodes, with
+// `reason` saying why and `stoppedAt` where in the data it stopped.
+SharedBitmap DecodedRows(std::string_view bytes, const std::string& name, std::string& reason, size_t& stoppedAt) {
+  JpegReader& reader = ThreadReader();
+  if (!reader.Ready()) ThrowUnreadable(name, "no decoder");
+  const Reading reading(reader);
+  if (!reader.ReadHeader(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
+    reason = reader.Reason();
+    stoppedAt = reader.BytesRead();
+    return nullptr;
+  }
+  CheckSize(reader.Width(), reader.Height(), name);
+  auto bitmap = std::make_shared<Bitmap>(reader.Width(), reader.Height());
+  auto* pixels = reinterpret_cast<unsigned char*>(bitmap->pixels.data());
+  if (reader.ReadPixels(pixels, static_cast<size_t>(bitmap->width) * 4) == 0) {
+    reason = reader.Reason();
+    stoppedAt = reader.BytesRead();
+    return nullptr;
+  }
+  if (reader.HasInks()) CmykToRgb(bitmap->pixels.data(), bitmap->pixels.size());
+  return bitmap;
+}
+
+}  // namespace
+
+// A damaged or truncated picture shows what libjpeg makes of it, as image
+// viewers show it: the rows it decoded, and what it filled in for data that
+// is missing. Only a picture of which not one row decodes is refused.
 SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name) {
   if (bytes.empty()) ThrowUnreadable(name, "the file is empty");
-  Decompressor& decompressor = ThreadDecompressor();
-  if (!decompressor) ThrowUnreadable(name, "no decoder");
-  auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-  int width = 0;
-  int height = 0;
-  int subsampling = 0;
-  int colourSpace = 0;
-  if (tjDecompressHeader3(decompressor.get(), data, bytes.size(), &width, &height, &subsampling, &colourSpace) != 0) {
-    ThrowDecoderError(decompressor, name);
+  if (!StartsAsJpeg(bytes)) ThrowUnreadable(name, NotJpegReason(bytes));
+  std::string reason;
+  size_t stoppedAt = 0;
+  if (SharedBitmap bitmap = DecodedRows(bytes, name, reason, stoppedAt)) return bitmap;
+  // A progressive picture cut short inside the tables of a later scan is an
+  // error to libjpeg, which then shows none of its scans; ended before that
+  // scan, the data shows the scans before it.
+  const size_t lastScan = stoppedAt == 0 ? std::string_view::npos : bytes.rfind("\xFF\xDA", stoppedAt - 1);
+  if (lastScan != std::string_view::npos && lastScan > 0) {
+    std::string ignored;
+    if (SharedBitmap bitmap = DecodedRows(bytes.substr(0, lastScan), name, ignored, stoppedAt)) return bitmap;
   }
-  if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
-      static_cast<long long>(width) * height > kMaxPicturePixels) {
-    ThrowUnreadable(name, "it is too large (" + std::to_string(width) + "x" + std::to_string(height) + ")");
-  }
-  auto bitmap = std::make_shared<Bitmap>(width, height);
-  // A truncated or damaged picture is refused whole rather than shown in part.
-  if (tjDecompress2(decompressor.get(), data, bytes.size(), reinterpret_cast<unsigned char*>(bitmap->pixels.data()),
-                    width, width * 4, height, TJPF_BGRX, TJFLAG_STOPONWARNING) != 0) {
-    ThrowDecoderError(decompressor, name);
-  }
-  return bitmap;
+  ThrowUnreadable(name, reason);
 }
 
 namespace {

@@ -12,8 +12,11 @@ namespace platform {
 constexpr int kMaxPictureSide = 16384;
 constexpr long long kMaxPicturePixels = 50'000'000;
 
-// Decodes JPEG data. Throws Error naming `name` when the data is not a JPEG
-// picture, is damaged or truncated, or is too large.
+// Decodes JPEG data of every kind libjpeg reads: baseline, progressive or
+// arithmetic-coded; greyscale, colour, CMYK or YCCK. A damaged or truncated
+// picture decodes as far as it can. Throws Error naming `name` when the data
+// is not a JPEG picture, when not one row of it decodes, or when it is too
+// large.
 SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name);
 
 // Loads a picture file by the reader its extension selects (".jpg", ".jpeg").

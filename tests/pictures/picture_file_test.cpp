@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "jpeg_kinds.h"
 #include "pixels.h"
 #include "platform/errors/error.h"
 #include "platform/pictures/picture_batch.h"
@@ -46,30 +47,37 @@ TEST(PictureFile, AFileThatCannotBeOpenedNamesItsFullPath) {
             "Cannot open file \"/nowhere/x.jpg\". " + std::string(std::strerror(ENOENT)));
 }
 
-TEST(PictureFile, BadPicturesGiveAnErrorNamingTheFile) {
+// Data that holds no picture is refused, with the file's name and a reason;
+// where the data is another kind of picture, the reason names its kind.
+TEST(PictureFile, DataWithNoPictureIsRefusedNamingTheFile) {
   TempFolder folder;
   const std::string good = testing_support::EncodeJpeg(*testing_support::SolidBitmap(32, 32, 0xFF0000));
   std::string random;
   for (int i = 0; i < 5000; ++i) random += static_cast<char>((i * 7919 + 13) % 251);
-  std::string damaged = good;
-  for (size_t i = damaged.size() / 2; i < damaged.size() - 2; ++i) damaged[i] = static_cast<char>(i * 37);
   const std::string png = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0"s;
   struct Case {
     const char* name;
     std::string bytes;
+    const char* reason;  // nullptr: libjpeg's own
   };
   const Case cases[] = {
-      {"empty.jpg", ""},
-      {"truncated.jpg", good.substr(0, good.size() / 2)},
-      {"header-only.jpg", good.substr(0, 20)},
-      {"png.jpg", png},
-      {"random.jpg", random},
-      {"damaged.jpg", damaged},
+      {"empty.jpg", "", "the file is empty"},
+      {"png.jpg", png, "it is a PNG picture, not a JPEG one"},
+      {"gif.jpg", "GIF89a\x10\0\x10\0\x80\0\0"s, "it is a GIF picture, not a JPEG one"},
+      {"random.jpg", random, "it is not a JPEG picture"},
+      {"start-marker-only.jpg", good.substr(0, 2), nullptr},
+      {"header-only.jpg", good.substr(0, 20), nullptr},
+      {"tables-only.jpg", good.substr(0, testing_support::MarkerAt(good, 0xDA)), nullptr},
   };
   for (const Case& c : cases) {
     const auto path = folder.Write(c.name, c.bytes);
     const std::string error = ErrorOf({path, path.native()});
-    EXPECT_TRUE(error.starts_with("The picture \"" + path.native() + "\" cannot be read: ")) << c.name << ": " << error;
+    const std::string prefix = "The picture \"" + path.native() + "\" cannot be read: ";
+    if (c.reason) {
+      EXPECT_EQ(error, prefix + c.reason) << c.name;
+    } else {
+      EXPECT_TRUE(error.starts_with(prefix) && error.size() > prefix.size()) << c.name << ": " << error;
+    }
   }
 }
 
@@ -113,7 +121,7 @@ TEST(PictureBatch, ResultsStandInTheOrderOfTheFiles) {
     const std::string name = std::string("p").append(std::to_string(i)).append(".jpg");
     const auto bitmap = testing_support::SolidBitmap(10 + i, 20, 0x102030u * static_cast<uint32_t>(i));
     std::string jpeg = testing_support::EncodeJpeg(*bitmap);
-    if (i == 2) jpeg.resize(jpeg.size() / 2);
+    if (i == 2) jpeg.resize(2);
     if (i == 5) jpeg[3] ^= 0x55;
     if (i == 7) {
       files.push_back({folder.path() / name, name});  // never written

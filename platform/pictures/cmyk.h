@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+// Turns pixels decoded as four inks (the bytes C, M, Y, K of each pixel, in
+// that order) into 0x00RRGGBB, in place. The inks are stored inverted, as
+// Adobe's programs write CMYK and YCCK JPEGs, so 255 means no ink; libjpeg's
+// own tools and ImageMagick read every four-ink JPEG that way and show
+// red = C * K / 255, green = M * K / 255, blue = Y * K / 255, rounded.
+void CmykToRgb(uint32_t* pixels, size_t count);
+
+}  // namespace platform

@@ -1,0 +1,126 @@
+#include "platform/pictures/jpeg_reader.h"
+
+#include <csetjmp>
+#include <vector>
+
+// jpeglib.h needs FILE and size_t declared before it.
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
+
+namespace platform {
+
+// libjpeg reports an error by calling error_exit, which must not return: it
+// jumps back to the step that started the work. The steps that set the jump
+// hold no object with a destructor, so the jump skips none.
+struct JpegReaderState {
+  jpeg_decompress_struct info{};
+  jpeg_error_mgr errors{};
+  std::jmp_buf jump{};
+  char reason[JMSG_LENGTH_MAX] = "";
+  bool created = false;
+  const unsigned char* data = nullptr;
+  size_t size = 0;
+  std::vector<JSAMPROW> rows;
+  JDIMENSION rowsRead = 0;
+};
+
+namespace {
+
+JpegReaderState& StateOf(j_common_ptr info) { return *static_cast<JpegReaderState*>(info->client_data); }
+
+[[noreturn]] void OnError(j_common_ptr info) {
+  JpegReaderState& state = StateOf(info);
+  info->err->format_message(info, state.reason);
+  std::longjmp(state.jump, 1);
+}
+
+// Warnings are libjpeg's repairs of damaged data, which the picture shows;
+// nothing is printed.
+void OnMessage(j_common_ptr /*info*/, int /*level*/) {}
+
+bool Create(JpegReaderState& state) {
+  if (setjmp(state.jump) != 0) return false;
+  jpeg_create_decompress(&state.info);
+  return true;
+}
+
+bool ReadHeaderOf(JpegReaderState& state, const unsigned char* data, size_t size) {
+  if (setjmp(state.jump) != 0) return false;
+  jpeg_mem_src(&state.info, data, static_cast<unsigned long>(size));
+  jpeg_read_header(&state.info, TRUE);
+  return true;
+}
+
+// Fills state.rows from the top; a picture whose error comes after its last
+// row (damaged data after the picture) is whole all the same. The count is
+// kept apart from libjpeg's, which an error may leave as the last picture
+// left it.
+void ReadRowsOf(JpegReaderState& state, J_COLOR_SPACE space) {
+  state.rowsRead = 0;
+  if (setjmp(state.jump) != 0) return;
+  state.info.out_color_space = space;
+  jpeg_start_decompress(&state.info);
+  while (state.info.output_scanline < state.info.output_height) {
+    const JDIMENSION row = state.info.output_scanline;
+    jpeg_read_scanlines(&state.info, &state.rows[row], state.info.output_height - row);
+    state.rowsRead = state.info.output_scanline;
+  }
+  jpeg_finish_decompress(&state.info);
+}
+
+}  // namespace
+
+JpegReader::JpegReader() : state_(std::make_unique<JpegReaderState>()) {
+  state_->info.err = jpeg_std_error(&state_->errors);
+  state_->errors.error_exit = OnError;
+  state_->errors.emit_message = OnMessage;
+  state_->info.client_data = state_.get();
+  state_->created = Create(*state_);
+}
+
+JpegReader::~JpegReader() {
+  if (state_->created) jpeg_destroy_decompress(&state_->info);
+}
+
+bool JpegReader::Ready() const { return state_->created; }
+
+bool JpegReader::ReadHeader(const unsigned char* data, size_t size) {
+  state_->reason[0] = '\0';
+  state_->data = data;
+  state_->size = size;
+  return ReadHeaderOf(*state_, data, size);
+}
+
+int JpegReader::Width() const { return static_cast<int>(state_->info.image_width); }
+
+int JpegReader::Height() const { return static_cast<int>(state_->info.image_height); }
+
+bool JpegReader::HasInks() const {
+  return state_->info.jpeg_color_space == JCS_CMYK || state_->info.jpeg_color_space == JCS_YCCK;
+}
+
+int JpegReader::ReadPixels(unsigned char* pixels, size_t pitch) {
+  const auto height = static_cast<size_t>(Height());
+  state_->rows.resize(height);
+  for (size_t y = 0; y < height; ++y) state_->rows[y] = pixels + y * pitch;
+  ReadRowsOf(*state_, HasInks() ? JCS_CMYK : JCS_EXT_BGRX);
+  return static_cast<int>(state_->rowsRead);
+}
+
+size_t JpegReader::BytesRead() const {
+  const jpeg_source_mgr* source = state_->info.src;
+  // At the end of the data libjpeg reads an end marker of its own.
+  if (source == nullptr || source->next_input_byte < state_->data ||
+      source->next_input_byte > state_->data + state_->size) {
+    return state_->size;
+  }
+  return static_cast<size_t>(source->next_input_byte - state_->data);
+}
+
+void JpegReader::Finish() { jpeg_abort_decompress(&state_->info); }
+
+std::string JpegReader::Reason() const { return state_->reason; }
+
+}  // namespace platform

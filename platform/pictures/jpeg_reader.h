@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+struct JpegReaderState;
+
+// libjpeg's reading of one JPEG picture after another, in two steps: the
+// header, then the pixels into rows the caller owns. Warnings (a truncated
+// file whose missing tail libjpeg fills, stray bytes before a marker) do not
+// stop it; only an error does, and Reason() then says why.
+class JpegReader {
+ public:
+  JpegReader();
+  ~JpegReader();
+  JpegReader(const JpegReader&) = delete;
+  JpegReader& operator=(const JpegReader&) = delete;
+
+  // False when libjpeg could not be set up.
+  bool Ready() const;
+
+  // Reads the header; false when the data holds no picture libjpeg can read.
+  bool ReadHeader(const unsigned char* data, size_t size);
+  int Width() const;
+  int Height() const;
+  // Four inks, plain CMYK or YCCK: ReadPixels gives C, M, Y, K bytes.
+  bool HasInks() const;
+
+  // Decodes the picture into rows of 4-byte pixels, `pitch` bytes apart: B,
+  // G, R, X, or the four inks. Returns how many rows were decoded from the
+  // top: all of them unless an error stopped libjpeg on the way.
+  int ReadPixels(unsigned char* pixels, size_t pitch);
+
+  // How far into the data libjpeg has read, as where an error stopped it.
+  size_t BytesRead() const;
+
+  // Ends the reading of the present picture, however far it went.
+  void Finish();
+
+  std::string Reason() const;
+
+ private:
+  std::unique_ptr<JpegReaderState> state_;
+};
+
+}  // namespace platform
