@@ -1,6 +1,7 @@
 // What the controls cost: decoding pictures through our layer against the
-// bare decoder, repainting a form against drawing its background alone, and
-// the processor time of a form that waits for input.
+// bare decoder, a CMYK picture against an ordinary one, repainting a form
+// against drawing its background alone, and the processor time of a form
+// that waits for input.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -28,18 +29,27 @@
 
 namespace {
 
+std::filesystem::path WrittenPicture(const char* name, const std::string& bytes) {
+  auto file = std::filesystem::temp_directory_path() / name;
+  std::ofstream(file, std::ios::binary) << bytes;
+  return file;
+}
+
 const std::filesystem::path& JpegFile() {
-  static const std::filesystem::path path = [] {
-    auto file = std::filesystem::temp_directory_path() / "kadry-bench-picture.jpg";
-    std::ofstream(file, std::ios::binary) << bench::PhotoJpeg(800, 600);
-    return file;
-  }();
+  static const std::filesystem::path path = WrittenPicture("kadry-bench-picture.jpg", bench::PhotoJpeg(800, 600));
   return path;
 }
 
-void BM_DecodeBare(benchmark::State& state) {
+const std::filesystem::path& CmykJpegFile() {
+  static const std::filesystem::path path =
+      WrittenPicture("kadry-bench-picture-cmyk.jpg", bench::PhotoCmykJpeg(800, 600));
+  return path;
+}
+
+// The file read and decoded by TurboJPEG alone, into `pixelFormat` pixels.
+void DecodeBare(benchmark::State& state, const std::filesystem::path& file, int pixelFormat) {
   for (auto _ : state) {
-    std::ifstream in(JpegFile(), std::ios::binary | std::ios::ate);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     std::string data(static_cast<size_t>(in.tellg()), '\0');
     in.seekg(0);
     in.read(data.data(), static_cast<std::streamsize>(data.size()));
@@ -49,11 +59,12 @@ void BM_DecodeBare(benchmark::State& state) {
     tjDecompressHeader3(decoder, jpeg, data.size(), &width, &height, &subsampling, &colourSpace);
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
     tjDecompress2(decoder, jpeg, data.size(), reinterpret_cast<unsigned char*>(pixels.data()), width, width * 4, height,
-                  TJPF_BGRX, 0);
+                  pixelFormat, 0);
     tjDestroy(decoder);
     benchmark::DoNotOptimize(pixels.data());
   }
 }
+void BM_DecodeBare(benchmark::State& state) { DecodeBare(state, JpegFile(), TJPF_BGRX); }
 BENCHMARK(BM_DecodeBare)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeOurs(benchmark::State& state) {
@@ -61,6 +72,18 @@ void BM_DecodeOurs(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(platform::LoadPictureFile(file));
 }
 BENCHMARK(BM_DecodeOurs)->Unit(benchmark::kMicrosecond);
+
+// Four inks cost libjpeg a fourth plane and its YCCK conversion, and cost
+// the player its turn of the inks into colours.
+void BM_DecodeCmyk(benchmark::State& state) {
+  const platform::HostFile file{CmykJpegFile(), "picture.jpg"};
+  for (auto _ : state) benchmark::DoNotOptimize(platform::LoadPictureFile(file));
+}
+BENCHMARK(BM_DecodeCmyk)->Unit(benchmark::kMicrosecond);
+
+// libjpeg-turbo's own share of a CMYK picture: its inks, as it gives them.
+void BM_DecodeCmykBare(benchmark::State& state) { DecodeBare(state, CmykJpegFile(), TJPF_CMYK); }
+BENCHMARK(BM_DecodeCmykBare)->Unit(benchmark::kMicrosecond);
 
 // An 800x600 surface in the pixel format of a window on a 24-bit X display.
 struct Canvas {
@@ -144,10 +167,15 @@ int main(int argc, char** argv) {
       argc, argv,
       {
           {"decoding an 800x600 JPEG through our layer / bare libjpeg-turbo", "BM_DecodeOurs", "BM_DecodeBare", 1.1},
+          {"decoding an 800x600 CMYK JPEG / the same picture as an ordinary JPEG, both through our layer",
+           "BM_DecodeCmyk", "BM_DecodeOurs", 2.0},
+          {"decoding that CMYK JPEG through our layer / bare libjpeg-turbo giving its inks", "BM_DecodeCmyk",
+           "BM_DecodeCmykBare", 1.3},
           {"repainting a form (background, 10 cached labels) / background alone", "BM_RepaintForm",
            "BM_DrawBackgroundAlone", 2.0},
       });
   ReportIdleCpu();
   std::filesystem::remove(JpegFile());
+  std::filesystem::remove(CmykJpegFile());
   return result;
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <fstream>
@@ -40,7 +41,9 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string PhotoJpeg(int width, int height, int variant) {
+namespace {
+
+std::vector<uint32_t> PhotoPixels(int width, int height, int variant) {
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -50,15 +53,46 @@ std::string PhotoJpeg(int width, int height, int variant) {
       pixels[static_cast<size_t>(y) * width + x] = (r << 16) | (g << 8) | b;
     }
   }
+  return pixels;
+}
+
+// Four bytes a pixel, in the order `pixelFormat` (a TJPF_ value) names.
+std::string Encode(const std::vector<uint32_t>& pixels, int width, int height, int pixelFormat) {
   tjhandle encoder = tjInitCompress();
   unsigned char* data = nullptr;
   unsigned long size = 0;
-  tjCompress2(encoder, reinterpret_cast<unsigned char*>(pixels.data()), width, width * 4, height, TJPF_BGRX, &data,
-              &size, TJSAMP_420, 85, 0);
+  tjCompress2(encoder, reinterpret_cast<const unsigned char*>(pixels.data()), width, width * 4, height, pixelFormat,
+              &data, &size, TJSAMP_420, 85, 0);
   std::string bytes(reinterpret_cast<char*>(data), size);
   tjFree(data);
   tjDestroy(encoder);
   return bytes;
+}
+
+}  // namespace
+
+std::string PhotoJpeg(int width, int height, int variant) {
+  return Encode(PhotoPixels(width, height, variant), width, height, TJPF_BGRX);
+}
+
+// Inks stored inverted, as Adobe's programs store them, separated as print
+// software separates a photograph: black ink takes half of the darkness
+// (255 - the brightest of red, green and blue), and each colour ink the rest
+// of its colour's, so a viewer shows the same colours as PhotoJpeg's. (Black
+// taking all of the darkness would make the colour inks of dark pixels
+// swing from 0 to 255 with every step of the picture's detail.)
+std::string PhotoCmykJpeg(int width, int height) {
+  std::vector<uint32_t> pixels = PhotoPixels(width, height, 0);
+  for (uint32_t& pixel : pixels) {
+    const uint32_t r = (pixel >> 16) & 0xFF;
+    const uint32_t g = (pixel >> 8) & 0xFF;
+    const uint32_t b = pixel & 0xFF;
+    const uint32_t k = (255 + std::max({r, g, b}) + 1) / 2;
+    const auto ink = [k](uint32_t colour) { return std::min(255u, (colour * 255 + k / 2) / k); };
+    pixel = ink(r) | (ink(g) << 8) | (ink(b) << 16) | (k << 24);  // the bytes C, M, Y, K
+  }
+  // TurboJPEG writes CMYK pixels as YCCK, the form most CMYK JPEGs take.
+  return Encode(pixels, width, height, TJPF_CMYK);
 }
 
 }  // namespace bench

@@ -31,4 +31,8 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 // different variants differ in every pixel.
 std::string PhotoJpeg(int width, int height, int variant = 0);
 
+// The same picture (variant 0) as a CMYK JPEG, which a viewer shows in the
+// same colours.
+std::string PhotoCmykJpeg(int width, int height);
+
 }  // namespace bench
