@@ -49,10 +49,6 @@ bool HasJpegExtension(const HostFile& file) {
   return name.ends_with(".jpg") || name.ends_with(".jpeg") || name.ends_with(".jpe");
 }
 
-}  // namespace
-
-namespace {
-
 // What libjpeg decodes of the data: null when not one row decodes, with
 // `reason` saying why and `stoppedAt` where in the data it stopped.
 SharedBitmap DecodedRows(std::string_view bytes, const std::string& name, std::string& reason, size_t& stoppedAt) {
