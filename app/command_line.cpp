@@ -6,6 +6,7 @@
 #include "engine/file_services.h"
 #include "engine/game_files.h"
 #include "engine/game_names.h"
+#include "platform/controls/stage.h"
 #include "platform/text/cp1251.h"
 
 namespace app {
@@ -28,7 +29,7 @@ void Describe(CLI::App& cli, CommandLine& options, std::string& game) {
          "-s,--scale", [&options](double scale) { options.scale = scale; },
          "the window N times its size, 0.5 to 8 (Ctrl+plus and Ctrl+minus change it)")
       ->type_name("N")
-      ->check(CLI::Range(0.5, 8.0));
+      ->check(CLI::Range(platform::kSmallestScale, platform::kLargestScale));
   cli.set_version_flag("-V,--version", std::string("kadry ") + KADRY_VERSION);
   cli.add_option("GAME", game, "the game's folder, or a file inside it");
 }

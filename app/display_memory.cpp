@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -40,7 +41,7 @@ platform::DisplayChoice RecallDisplay(const std::filesystem::path& file) {
       const std::string_view value = text.substr(std::char_traits<char>::length(kScaleKey));
       double scale = 0;
       const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
-      if (error == std::errc() && end == value.data() + value.size() && scale == scale) {
+      if (error == std::errc() && end == value.data() + value.size() && !std::isnan(scale)) {
         choice.scale = std::clamp(scale, platform::kSmallestScale, platform::kLargestScale);
       }
     }

@@ -76,7 +76,6 @@ void Form::SetZoom(double factor, bool fullScreen) {
   // window manager may restore the old mode on the way: it is made anew.
   if (!shown_) {
     painter_.reset();
-    canvas_.reset();
     window_.reset();
     return;
   }
@@ -84,9 +83,9 @@ void Form::SetZoom(double factor, bool fullScreen) {
 }
 
 // A window filling the screen is not kept above the others, so that the
-// user can switch away from the game and back.
-// Without a window manager nothing would make a window fill the screen, so
-// the window first takes the screen's place and size itself.
+// user can switch away from the game and back. Without a window manager
+// nothing would make it fill the screen, so it takes the screen's place and
+// size itself first.
 void Form::ApplyWindowMode() {
   SDL_Window* window = window_.get();
   if (fullScreen_) {

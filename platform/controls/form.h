@@ -50,7 +50,6 @@ class Form : public Control, public ControlHost {
   // The client position under a position in the window, as the last
   // painting laid the form out in it.
   SDL_Point ToClient(int windowX, int windowY) const { return view_.ToClient(windowX, windowY); }
-  const ViewScale& View() const { return view_; }
 
   Control* Focused() const override { return focused_; }
   void SetFocus(Control* control);

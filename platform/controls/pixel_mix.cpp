@@ -1,6 +1,7 @@
 #include "platform/controls/pixel_mix.h"
 
-#if defined(__x86_64__) || defined(__i386__)
+// Every x86-64 processor has SSE2; AVX2 is asked of the processor at run time.
+#if defined(__x86_64__)
 #include <immintrin.h>
 #define KADRY_X86 1
 #endif
