@@ -18,8 +18,10 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The libraries come from what the program links; the fonts it draws with
-# are no library.
+# are no library: Liberation for the default face, Arial, Times New Roman
+# and Courier New, Wine's Tahoma, DejaVu for Verdana, Comic Sans MS and every
+# face the system lacks (platform/controls/font_aliases.cpp).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2, fonts-wine")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "zenity")
 include(CPack)

@@ -24,6 +24,19 @@ platform::Label& AddLabel(platform::Control& parent, int left, int top, const pl
   return label;
 }
 
+// A text's lines may reach the right edge of the view it lies on, and no
+// further: what lies beyond is off the window. A left answer reaches the
+// right column only while the answer beside it is empty.
+void FitToParent(platform::Label& text) { text.SetFitWidth(text.Parent()->Width() - text.Left()); }
+
+void FitLeftAnswer(platform::Label& left, const platform::Label& beside) {
+  if (beside.Caption().empty()) {
+    FitToParent(left);
+  } else {
+    left.SetFitWidth(beside.Left() - left.Left());
+  }
+}
+
 }  // namespace
 
 TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds)
@@ -49,6 +62,9 @@ TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds)
   fon.SetBackgroundColour(platform::kClBackground);  // the design's; the settings replace it
   Image2.SetBounds(0, 479, 800, 121);
   Image2.SetBackgroundColour(0xFFFFFF);
+  for (platform::Label* text : {&Label3, &Label1, &Label13, &Label14}) FitToParent(*text);
+  FitLeftAnswer(Label11, Label13);
+  FitLeftAnswer(Label12, Label14);
   for (platform::Label* answer : AnswerLabels()) answer->SetCursor(platform::Cursor::Hand);
   Panel1.SetBounds(0, 0, 113, 597);
   Panel1.SetVisible(false);
@@ -128,6 +144,8 @@ void TForm1::SetText(engine::FrameText text, const engine::TextLayout& layout) {
                                : AnswerLabels()[static_cast<size_t>(text) - static_cast<size_t>(FrameText::Answer1)];
   label->SetCaption(layout.caption);
   if (layout.height) label->SetHeight(*layout.height);
+  if (text == FrameText::Answer3) FitLeftAnswer(Label11, Label13);
+  if (text == FrameText::Answer4) FitLeftAnswer(Label12, Label14);
 }
 
 void TForm1::SetWindowColour(int32_t colour) {

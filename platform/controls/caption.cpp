@@ -63,6 +63,7 @@ CaptionLayout::Line LayOutLine(TTF_Font* font, const ShownLine& shown, int tabWi
     x = (x / tabWidth + 1) * tabWidth;
     start = tab + 1;
   }
+  line.width = x;
   width = std::max(width, x);
   return line;
 }

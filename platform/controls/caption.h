@@ -22,6 +22,7 @@ struct CaptionLayout {
     std::vector<Run> runs;
     int underlineX = 0;
     int underlineWidth = 0;  // 0: nothing underlined
+    int width = 0;
   };
   std::vector<Line> lines;
   int width = 0;

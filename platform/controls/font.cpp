@@ -11,6 +11,7 @@
 #include <optional>
 #include <tuple>
 
+#include "platform/controls/font_aliases.h"
 #include "platform/controls/sdl_ptrs.h"
 #include "platform/errors/error.h"
 #include "platform/text/cp1251.h"
@@ -45,27 +46,64 @@ int FcInteger(FcPattern* pattern, const char* object, int fallback) {
   return value;
 }
 
-// The best file for `family`, or nothing when fontconfig would only
-// substitute another family for it.
-std::optional<FaceFile> MatchFace(const std::string& family, bool bold, bool italic, bool exactFamily) {
-  std::unique_ptr<FcPattern, void (*)(FcPattern*)> pattern(FcPatternCreate(), FcPatternDestroy);
+using FcPatternPtr = std::unique_ptr<FcPattern, void (*)(FcPattern*)>;
+
+// Fontconfig's best face for `family` (UTF-8), which may be of any family.
+FcPatternPtr Match(const std::string& family, bool bold, bool italic, bool cyrillic) {
+  FcPatternPtr pattern(FcPatternCreate(), FcPatternDestroy);
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  if (!exactFamily) FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("ru"));
+  if (cyrillic) FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>("ru"));
   FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
-  std::unique_ptr<FcPattern, void (*)(FcPattern*)> match(FcFontMatch(nullptr, pattern.get(), &result),
-                                                         FcPatternDestroy);
+  return {FcFontMatch(nullptr, pattern.get(), &result), FcPatternDestroy};
+}
+
+std::optional<FaceFile> FileOf(FcPattern* match) {
   if (!match) return std::nullopt;
-  if (exactFamily && !SameText1251(Utf8ToCp1251(FcString(match.get(), FC_FAMILY)), Utf8ToCp1251(family))) {
-    return std::nullopt;
-  }
-  FaceFile face{FcString(match.get(), FC_FILE), FcInteger(match.get(), FC_WEIGHT, 0) >= FC_WEIGHT_BOLD,
-                FcInteger(match.get(), FC_SLANT, 0) != FC_SLANT_ROMAN};
+  FaceFile face{FcString(match, FC_FILE), FcInteger(match, FC_WEIGHT, 0) >= FC_WEIGHT_BOLD,
+                FcInteger(match, FC_SLANT, 0) != FC_SLANT_ROMAN};
   if (face.path.empty()) return std::nullopt;
   return face;
+}
+
+// The file of the face named `face1251` or of its substitute, or nothing
+// when fontconfig would only give another family for it.
+std::optional<FaceFile> MatchNamed(const std::string& face1251, bool bold, bool italic) {
+  const FcPatternPtr match = Match(Cp1251ToUtf8(face1251), bold, italic, false);
+  if (!match) return std::nullopt;
+  const std::string family = Utf8ToCp1251(FcString(match.get(), FC_FAMILY));
+  const char* substitute = SubstituteFor(face1251);
+  if (!SameText1251(family, face1251) && !(substitute && SameText1251(family, substitute))) return std::nullopt;
+  return FileOf(match.get());
+}
+
+// A sans (or monospace) face with Cyrillic letters, for the 1251 texts.
+std::optional<FaceFile> MatchGeneric(Pitch pitch, bool bold, bool italic) {
+  return FileOf(Match(pitch == Pitch::Fixed ? "monospace" : "sans-serif", bold, italic, true).get());
+}
+
+// A face the system lacks draws as the default face; the default face asked
+// for a fixed pitch draws as a monospace one.
+std::optional<FaceFile> FindFaceFile(const Font& font) {
+  std::optional<FaceFile> face;
+  const bool defaultFace = SameText1251(font.face, kDefaultFace);
+  if (!defaultFace || font.pitch != Pitch::Fixed) face = MatchNamed(font.face, font.bold, font.italic);
+  if (!face && !defaultFace && font.pitch != Pitch::Fixed) face = MatchNamed(kDefaultFace, font.bold, font.italic);
+  if (!face) face = MatchGeneric(font.pitch, font.bold, font.italic);
+  return face;
+}
+
+// The system's font configuration with the program's aliases added, made the
+// one that every match uses.
+bool StartFontconfig() {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return false;
+  const bool started = AddFontAliases(config) && FcConfigSetCurrent(config);
+  FcConfigDestroy(config);  // the current configuration holds a reference of its own
+  return started;
 }
 
 // The faces found and the fonts opened, kept for the life of the program and
@@ -82,12 +120,10 @@ class FontLibrary {
   FaceFile FindFace(const Font& font) {
     const auto key = std::make_tuple(LowerCase1251(font.face), font.bold, font.italic, font.pitch);
     if (auto it = faces_.find(key); it != faces_.end()) return it->second;
-    if (!fontconfigStarted_ && !(fontconfigStarted_ = FcInit())) throw Error("The font configuration cannot be loaded");
-    std::optional<FaceFile> face;
-    if (!SameText1251(font.face, kDefaultFace)) {
-      face = MatchFace(Cp1251ToUtf8(font.face), font.bold, font.italic, true);
+    if (!fontconfigStarted_ && !(fontconfigStarted_ = StartFontconfig())) {
+      throw Error("The font configuration cannot be loaded");
     }
-    if (!face) face = MatchFace(font.pitch == Pitch::Fixed ? "monospace" : "sans-serif", font.bold, font.italic, false);
+    const std::optional<FaceFile> face = FindFaceFile(font);
     if (!face) throw Error("No font with Cyrillic letters is installed");
     return faces_.emplace(key, *face).first->second;
   }

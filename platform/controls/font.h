@@ -34,9 +34,11 @@ struct Font {
 };
 
 // The opened font that draws `font`: the face found by name through
-// fontconfig, or, for kDefaultFace and every face the system lacks, a sans
-// (or, for a fixed pitch, a monospace) face with Cyrillic letters. Fonts stay
-// open for the life of the program. Throws Error when no face can be opened.
+// fontconfig, with the program's own aliases (font_aliases.h) for the faces
+// that games name. A face the system lacks draws as kDefaultFace; with
+// neither, or for kDefaultFace at a fixed pitch, a sans (or monospace) face
+// with Cyrillic letters draws. Fonts stay open for the life of the program.
+// Throws Error when no face can be opened.
 TTF_Font* OpenFont(const Font& font);
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #include "platform/controls/label.h"
 
+#include <utility>
+
+#include "platform/controls/caption_fit.h"
 #include "platform/controls/painter.h"
 
 namespace platform {
@@ -31,6 +34,14 @@ void Label::SetAutoSize(bool autoSize) {
   Changed();
 }
 
+void Label::SetFitWidth(int width) {
+  fitWidth_ = width;
+  if (autoSize_) SetWidth(Squeezed() ? fitWidth_ : layout_.width);
+  Invalidate();
+}
+
+bool Label::Squeezed() const { return fitWidth_ > 0 && layout_.width > fitWidth_; }
+
 void Label::SetColour(Colour colour) {
   if (colour == colour_) return;
   colour_ = colour;
@@ -44,7 +55,7 @@ void Label::SetTransparent(bool transparent) {
 
 void Label::Changed() {
   layout_ = LayOutCaption(OpenFont(font_), caption_);
-  if (autoSize_) SetBounds(Left(), Top(), layout_.width, layout_.height);
+  if (autoSize_) SetBounds(Left(), Top(), Squeezed() ? fitWidth_ : layout_.width, layout_.height);
   Invalidate();
 }
 
@@ -52,9 +63,10 @@ void Label::Changed() {
 // since it was made: a frame sets each caption and colour anew, mostly to
 // what they were, and the same caption often passes through another first.
 uint64_t Label::DrawingVersion() {
-  if (drawingVersion_ == 0 || caption_ != drawnCaption_ || font_ != drawnFont_) {
+  if (drawingVersion_ == 0 || caption_ != drawnCaption_ || font_ != drawnFont_ || fitWidth_ != drawnFitWidth_) {
     drawnCaption_ = caption_;
     drawnFont_ = font_;
+    drawnFitWidth_ = fitWidth_;
     drawingVersion_ = Version();
   }
   return drawingVersion_;
@@ -64,7 +76,12 @@ void Label::Paint(Painter& painter, int x, int y) {
   if (!transparent_) painter.Fill({x, y, Width(), Height()}, ToRgb(colour_));
   if (caption_.empty()) return;
   painter.DrawSurface(
-      this, 0, DrawingVersion(), [this] { return RenderCaption(OpenFont(font_), layout_, font_.colour); }, x, y);
+      this, 0, DrawingVersion(),
+      [this] {
+        SdlSurfacePtr drawn = RenderCaption(OpenFont(font_), layout_, font_.colour);
+        return Squeezed() ? SqueezeLines(drawn.get(), layout_, fitWidth_) : std::move(drawn);
+      },
+      x, y);
 }
 
 }  // namespace platform

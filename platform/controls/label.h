@@ -25,6 +25,10 @@ class Label : public Control {
   void SetCaptionAndFont(std::string caption1251, const Font& font);
   void SetFontColour(Colour colour);
   void SetAutoSize(bool autoSize);
+  // Lines wider than `width` are drawn squeezed to it, and an auto-sized
+  // label is no wider (its height stays); 0 leaves every line as wide as
+  // the font makes it.
+  void SetFitWidth(int width);
   // The background colour, painted only when the label is not transparent.
   void SetColour(Colour colour);
   Colour GetColour() const { return colour_; }
@@ -35,17 +39,20 @@ class Label : public Control {
 
  private:
   void Changed();
+  bool Squeezed() const;
   uint64_t DrawingVersion();
 
   std::string caption_;
   Font font_;
   Colour colour_ = kClBtnFace;
   bool autoSize_ = true;
+  int fitWidth_ = 0;
   bool transparent_ = true;
   CaptionLayout layout_;
   // What the kept drawing of the caption shows.
   std::string drawnCaption_;
   Font drawnFont_;
+  int drawnFitWidth_ = 0;
   uint64_t drawingVersion_ = 0;
 };
 

@@ -149,6 +149,39 @@ TEST_F(LabelTest, StylesChangeTheDrawing) {
   }
 }
 
+TEST_F(LabelTest, LinesWiderThanTheFitWidthAreDrawnSqueezedToIt) {
+  const std::string shortLine = "short";
+  const std::string longLine = "a line far wider than the place it has";
+  const auto inkColumns = [this](const Label& label, int line) {
+    const auto shot = Snapshot(form_);
+    std::set<int> columns;
+    for (int y = line * LineHeight(); y < (line + 1) * LineHeight(); ++y) {
+      for (int x = 0; x < 300; ++x) {
+        if (PixelAt(shot.get(), label.Left() + x, y) != 0xFFFFFFu) columns.insert(x);
+      }
+    }
+    return columns;
+  };
+  const int fit = TextWidth(longLine.c_str()) * 3 / 4;
+  Label& natural = AddLabel(shortLine + "\r" + longLine);
+  const std::set<int> shortInk = inkColumns(natural, 0);
+  form_.Release(natural);
+
+  Label& squeezed = AddLabel(shortLine + "\r" + longLine);
+  squeezed.SetFitWidth(fit);
+  EXPECT_EQ(squeezed.Width(), fit);
+  EXPECT_EQ(inkColumns(squeezed, 0), shortInk) << "a line that fits is drawn as it was";
+  const std::set<int> longInk = inkColumns(squeezed, 1);
+  ASSERT_FALSE(longInk.empty());
+  EXPECT_LT(*longInk.rbegin(), fit) << "nothing beyond the fit width";
+  EXPECT_GE(*longInk.rbegin(), fit - TextWidth("s")) << "the line's end is drawn, not cut off";
+
+  squeezed.SetHeight(48);
+  squeezed.SetFitWidth(TextWidth(longLine.c_str()) + 10);
+  EXPECT_EQ(squeezed.Height(), 48) << "a height set after the caption holds";
+  EXPECT_EQ(squeezed.Width(), TextWidth(longLine.c_str())) << "a label no wider than its widest line";
+}
+
 TEST_F(LabelTest, APressBetweenTheCharactersHitsTheLabel) {
   Label& label = AddLabel("I          I");
   int clicks = 0;

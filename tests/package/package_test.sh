@@ -18,10 +18,10 @@ for file in usr/bin/kadry usr/share/applications/kadry.desktop usr/share/icons/h
 done
 echo "ok 2 - the program, its desktop entry, its icon and its manual page are in place"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libsdl2 libsdl2-ttf libjpeg62-turbo libmpg123 fonts-dejavu-core; do
+for library in libsdl2 libsdl2-ttf libjpeg62-turbo libmpg123 fonts-dejavu-core fonts-liberation2 fonts-wine; do
   [[ $depends == *"$library"* ]] || { echo "not ok - Depends lacks $library: $depends"; exit 1; }
 done
-echo "ok 3 - it depends on what the program links: $depends"
+echo "ok 3 - it depends on what the program links and the fonts it draws with: $depends"
 grep -q '^Exec=kadry %f$' "$work/root/usr/share/applications/kadry.desktop" || { echo "not ok - Exec"; exit 1; }
 version=$("$work/root/usr/bin/kadry" --version)
 [[ $version == "kadry "* ]] || { echo "not ok - kadry --version said: $version"; exit 1; }

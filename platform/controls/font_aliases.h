@@ -1,0 +1,26 @@
+#pragma once
+
+#include <fontconfig/fontconfig.h>
+
+#include <string_view>
+
+namespace platform {
+
+// The faces that games name and the freely licensed faces that draw them,
+// chosen for their widths: the games' texts are cut into lines of a fixed
+// number of characters, laid out for the original faces.
+struct FaceAlias {
+  const char* name;
+  const char* substitute;
+};
+
+// The substitute for `face` (any letter case), or nullptr for a face without
+// one.
+const char* SubstituteFor(std::string_view face);
+
+// Adds the program's own aliases to `config`, ahead of the system's, so that
+// what a game shows does not depend on the user's font configuration.
+// False when fontconfig refuses them.
+bool AddFontAliases(FcConfig* config);
+
+}  // namespace platform
