@@ -97,15 +97,25 @@ int JpegReader::Width() const { return static_cast<int>(state_->info.image_width
 
 int JpegReader::Height() const { return static_cast<int>(state_->info.image_height); }
 
-bool JpegReader::HasInks() const {
-  return state_->info.jpeg_color_space == JCS_CMYK || state_->info.jpeg_color_space == JCS_YCCK;
+JpegReader::Pixels JpegReader::PixelKind() const {
+  switch (state_->info.jpeg_color_space) {
+    case JCS_CMYK:
+      return Pixels::Cmyk;
+    case JCS_YCCK:
+      return Pixels::Ycck;
+    default:
+      return Pixels::Bgrx;
+  }
 }
 
 int JpegReader::ReadPixels(unsigned char* pixels, size_t pitch) {
   const auto height = static_cast<size_t>(Height());
   state_->rows.resize(height);
   for (size_t y = 0; y < height; ++y) state_->rows[y] = pixels + y * pitch;
-  ReadRowsOf(*state_, HasInks() ? JCS_CMYK : JCS_EXT_BGRX);
+  // YCCK is given as it is stored, and turned into colours in one step
+  // with its inks (see YcckToRgb).
+  const Pixels kind = PixelKind();
+  ReadRowsOf(*state_, kind == Pixels::Cmyk ? JCS_CMYK : kind == Pixels::Ycck ? JCS_YCCK : JCS_EXT_BGRX);
   return static_cast<int>(state_->rowsRead);
 }
 

@@ -26,11 +26,13 @@ class JpegReader {
   bool ReadHeader(const unsigned char* data, size_t size);
   int Width() const;
   int Height() const;
-  // Four inks, plain CMYK or YCCK: ReadPixels gives C, M, Y, K bytes.
-  bool HasInks() const;
+  // What ReadPixels gives: colours, or the bytes of four inks as the
+  // picture holds them.
+  enum class Pixels { Bgrx, Cmyk, Ycck };
+  Pixels PixelKind() const;
 
-  // Decodes the picture into rows of 4-byte pixels, `pitch` bytes apart: B,
-  // G, R, X, or the four inks. Returns how many rows were decoded from the
+  // Decodes the picture into rows of 4-byte pixels, `pitch` bytes apart, of
+  // the kind PixelKind tells. Returns how many rows were decoded from the
   // top: all of them unless an error stopped libjpeg on the way.
   int ReadPixels(unsigned char* pixels, size_t pitch);
 

@@ -68,7 +68,8 @@ SharedBitmap DecodedRows(std::string_view bytes, const std::string& name, std::s
     stoppedAt = reader.BytesRead();
     return nullptr;
   }
-  if (reader.HasInks()) CmykToRgb(bitmap->pixels.data(), bitmap->pixels.size());
+  if (reader.PixelKind() == JpegReader::Pixels::Cmyk) CmykToRgb(bitmap->pixels.data(), bitmap->pixels.size());
+  if (reader.PixelKind() == JpegReader::Pixels::Ycck) YcckToRgb(bitmap->pixels.data(), bitmap->pixels.size());
   return bitmap;
 }
 

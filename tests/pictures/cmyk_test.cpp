@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -26,6 +28,51 @@ TEST(Cmyk, EveryInkAndBlackAsLibjpegShowsThem) {
   for (size_t i = 0; i < pixels.size(); ++i) {
     ASSERT_EQ(shown[i], Shown(pixels[i], 0) | Shown(pixels[i], 8) | Shown(pixels[i], 16))
         << std::hex << "inks 0x" << pixels[i];
+  }
+}
+
+// libjpeg's own YCCK to CMYK, in its fixed-point arithmetic: each of C, M
+// and Y is 255 less the colour that Y, Cb and Cr make.
+uint32_t LibjpegInks(uint32_t ycck) {
+  const auto fixed = [](double factor) { return static_cast<int>(factor * 65536.0 + 0.5); };
+  const int y = static_cast<int>(ycck & 0xFF);
+  const int cb = static_cast<int>((ycck >> 8) & 0xFF) - 128;
+  const int cr = static_cast<int>((ycck >> 16) & 0xFF) - 128;
+  const auto ink = [y](int offset) { return static_cast<uint32_t>(255 - std::clamp(y + offset, 0, 255)); };
+  const uint32_t c = ink((fixed(1.40200) * cr + 32768) >> 16);
+  const uint32_t m = ink((-fixed(0.34414) * cb - fixed(0.71414) * cr + 32768) >> 16);
+  const uint32_t yellow = ink((fixed(1.77200) * cb + 32768) >> 16);
+  return c | (m << 8) | (yellow << 16) | (ycck & 0xFF000000);
+}
+
+bool Near(uint32_t a, uint32_t b) {
+  for (int shift = 0; shift < 24; shift += 8) {
+    if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 1) return false;
+  }
+  return true;
+}
+
+// A grid over every byte's range, the extremes that clamp included, in a
+// count that leaves a tail of single pixels after the groups of four.
+TEST(Cmyk, YcckShowsAsLibjpegsInksWould) {
+  std::vector<uint32_t> pixels;
+  const uint32_t steps[] = {0, 1, 37, 64, 127, 128, 129, 200, 254, 255};
+  for (uint32_t y : steps) {
+    for (uint32_t cb : steps) {
+      for (uint32_t cr : steps) {
+        for (uint32_t k : {0u, 90u, 255u}) pixels.push_back(y | (cb << 8) | (cr << 16) | (k << 24));
+      }
+    }
+  }
+  pixels.pop_back();
+  ASSERT_NE(pixels.size() % 4, 0u);
+  std::vector<uint32_t> shown = pixels;
+  platform::YcckToRgb(shown.data(), shown.size());
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    std::vector<uint32_t> expected{LibjpegInks(pixels[i])};
+    platform::CmykToRgb(expected.data(), 1);
+    ASSERT_TRUE(Near(shown[i], expected[0]))
+        << std::hex << "YCCK 0x" << pixels[i] << " shows 0x" << shown[i] << ", libjpeg's inks 0x" << expected[0];
   }
 }
 
