@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -160,6 +161,28 @@ void HandleError(const std::exception_ptr& error) {
 
 const char* VideoError() { return SDL_GetError(); }
 
+namespace {
+
+// When the desktop's driver cannot connect, SDL goes on to drivers that draw
+// to nowhere (its offscreen one): the program would run with no window that
+// anyone could see. Unless the user names a driver, only the desktop's own
+// are tried.
+bool StartDesktopVideo() {
+  if (std::getenv("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  std::string errors;
+  for (const auto& [variable, driver] : {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
+    if (!std::getenv(variable)) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    errors +=
+        (errors.empty() ? "" : "; ") + std::string(variable) + "=" + std::getenv(variable) + ": " + SDL_GetError();
+  }
+  SDL_SetError("%s", errors.c_str());
+  return false;
+}
+
+}  // namespace
+
 bool StartVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   // Without a desktop SDL may still reach the console's graphics device, where
@@ -181,7 +204,7 @@ bool StartVideo() {
   // the original's platform.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (!StartDesktopVideo()) return false;
   // The forms paint into their windows' surfaces. X11 takes a surface's
   // changed areas through shared memory; SDL would otherwise send it whole
   // through OpenGL, which without a graphics card (a virtual display, a

@@ -84,6 +84,19 @@ fail() {
   step=$((step + 1))
   echo "not ok $step - $1"
   [ ! -s "$game/log" ] || sed 's/^/# /' "$game/log"
+  # Where the windows stood tells a window that was never shown from one
+  # that was shown elsewhere or left unpainted.
+  xwininfo -root -tree 2>/dev/null | sed -n 's/^ *\(0x.*\)/# window \1/p' || true
+  if [ -n "${player:-}" ]; then
+    if kill -0 "$player" 2>/dev/null; then
+      # What the program was doing, where gdb is installed.
+      command -v gdb >/dev/null && gdb -p "$player" -batch -ex "thread apply all bt" 2>&1 | sed -n 's/^\(#\|Thread\)/# gdb &/p' || true
+    else
+      local status=0
+      wait "$player" || status=$?
+      echo "# the program had ended with status $status"
+    fi
+  fi
   exit 1
 }
 

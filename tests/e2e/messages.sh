@@ -35,6 +35,15 @@ expect "cd GAME && kadry plays it too" "$(menu_xy 310 439)" $button
 menu_click 400 559
 expect_exit
 
+# A display that cannot be reached ends the program with a message, where
+# SDL alone would go on to a driver that draws to nowhere and leave an
+# invisible program running.
+status=0
+said=$(cd "$game" && DISPLAY=:9999 SDL_AUDIODRIVER=dummy timeout 60 "./$program_name" 2>&1) || status=$?
+[ "$status" = 1 ] || fail "with an unreachable display the program ended with status $status: $said"
+[[ $said == *"DISPLAY=:9999"* ]] || fail "the message does not name the display: $said"
+pass "an unreachable display is told, with no invisible window"
+
 # SIGTERM ends the program at once, a box open or not.
 start_player
 expect "the menu shows" "$(menu_xy 310 439)" $button

@@ -7,7 +7,10 @@ set -euo pipefail
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then exec "$@"; fi
 command -v Xvfb >/dev/null || { echo "Xvfb is missing: run 'make deps'" >&2; exit 1; }
 displayFile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${KADRY_E2E_SCREEN:-1024x768}x24" -nolisten tcp 3>"$displayFile" 2>/dev/null &
+# Without -noreset the server starts itself anew whenever its last client
+# leaves, and drops a program that connects meanwhile: the test after a
+# program's exit would find no window.
+Xvfb -displayfd 3 -screen 0 "${KADRY_E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$displayFile" 2>/dev/null &
 server=$!
 manager=
 trap 'kill $manager $server 2>/dev/null || true; rm -f "$displayFile"' EXIT
