@@ -2,13 +2,21 @@
 
 namespace platform {
 
-void StreamFeed::Cancel() {
-  cancelled_.store(true, std::memory_order_release);
-  consumed_.fetch_add(1, std::memory_order_release);
-  consumed_.notify_all();
+// Taking the worker's lock puts the wake either before the worker looks at
+// the ring or after it sleeps, never between.
+void StreamFeed::Wake() {
+  std::unique_lock lock(wakeMutex_);
+  lock.unlock();
+  wake_.notify_all();
 }
 
-void StreamFeed::WaitUntilBuffered() const {
+void StreamFeed::Cancel() {
+  cancelled_.store(true, std::memory_order_release);
+  Wake();
+}
+
+void StreamFeed::WaitUntilBuffered() {
+  Wake();
   for (;;) {
     const uint32_t seen = produced_.load(std::memory_order_acquire);
     if (finished_.load(std::memory_order_acquire) || ring_.Free() == 0) return;
@@ -21,21 +29,13 @@ void StreamFeed::MixInto(float* out, int frames) {
   // Read before the ring: when the worker had finished, all it wrote is
   // visible, and a short read means the sound is over.
   const bool finished = finished_.load(std::memory_order_acquire);
-  const int mixed = ring_.AddTo(out, frames);
-  if (mixed > 0) {
-    consumed_.fetch_add(1, std::memory_order_release);
-    consumed_.notify_one();
-  }
-  if (mixed < frames && finished) SetPlaying(false);
+  if (ring_.AddTo(out, frames) < frames && finished) SetPlaying(false);
 }
 
-bool StreamFeed::WaitForRoom() const {
-  for (;;) {
-    const uint32_t seen = consumed_.load(std::memory_order_acquire);
-    if (cancelled_.load(std::memory_order_acquire)) return false;
-    if (ring_.Free() > 0) return true;
-    consumed_.wait(seen, std::memory_order_acquire);
-  }
+bool StreamFeed::WaitForRoom() {
+  std::unique_lock lock(wakeMutex_);
+  while (!cancelled_.load(std::memory_order_acquire) && ring_.Free() == 0) wake_.wait_for(lock, kRefillPeriod);
+  return !cancelled_.load(std::memory_order_acquire);
 }
 
 void StreamFeed::Produced() {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 #include "platform/audio/sample_ring.h"
 
@@ -9,9 +12,15 @@ namespace platform {
 
 // What three threads share about one stream: its worker decodes ahead into
 // the ring, the audio thread mixes from it, the program's thread plays,
-// stops and frees the stream. Nothing here takes a lock.
+// stops and frees the stream. The audio thread takes no lock here and makes
+// no system call: it does not wake the worker, which looks for room in the
+// ring every kRefillPeriod on its own.
 class StreamFeed {
  public:
+  // Far less than the half second decoded ahead, so the ring never runs dry
+  // while the file keeps up.
+  static constexpr std::chrono::milliseconds kRefillPeriod{20};
+
   StreamFeed(int frames, int channels) : ring_(frames, channels) {}
 
   // The program's thread.
@@ -19,8 +28,9 @@ class StreamFeed {
   bool IsPlaying() const { return playing_.load(std::memory_order_acquire); }
   // The stream is freed: its worker stops at its next step.
   void Cancel();
-  // Until the ring is full or holds the rest of the sound.
-  void WaitUntilBuffered() const;
+  // Wakes the worker to fill the ring now, and waits until the ring is full
+  // or holds the rest of the sound.
+  void WaitUntilBuffered();
 
   // The audio thread: adds the next frames of a playing stream to `out`.
   // Frames the worker has not decoded yet stay silent and follow later; a
@@ -30,7 +40,7 @@ class StreamFeed {
   // The worker.
   SampleRing& Ring() { return ring_; }
   // Until the ring has room; false when the stream was freed meanwhile.
-  bool WaitForRoom() const;
+  bool WaitForRoom();
   void Produced();
   // The ring holds the whole rest of the sound.
   void Finish();
@@ -39,13 +49,18 @@ class StreamFeed {
   bool HasExited() const { return exited_.load(std::memory_order_acquire); }
 
  private:
+  void Wake();
+
   SampleRing ring_;
   std::atomic<bool> playing_{false};
   std::atomic<bool> cancelled_{false};
   std::atomic<bool> finished_{false};
   std::atomic<bool> exited_{false};
-  std::atomic<uint32_t> consumed_{0};  // moved by the audio thread and Cancel; the worker waits on it
   std::atomic<uint32_t> produced_{0};  // moved by the worker; WaitUntilBuffered waits on it
+  // The worker's sleep, cut short by Cancel and WaitUntilBuffered; never by
+  // the audio thread.
+  std::mutex wakeMutex_;
+  std::condition_variable wake_;
 };
 
 }  // namespace platform
