@@ -126,7 +126,7 @@ TEST(SlowSound, PlaysSilenceForWhatHasNotArrivedThenTheSound) {
   whole.insert(whole.end(), secondPart.begin(), secondPart.end());
   EXPECT_NEAR(audio_test::Seconds(whole), 0.5, 0.01) << "nothing lost, nothing twice";
   EXPECT_NEAR(audio_test::Pitch(whole), 440, 440 * 0.015);
-  EXPECT_LT(audio_test::LargestStep(whole), 0.1f) << "the sound goes on where it stopped";
+  EXPECT_LT(audio_test::LargestBend(whole, 440), 0.03f) << "the sound goes on where it stopped";
   EXPECT_FALSE(mixer.IsPlaying(stream));
   EXPECT_FALSE(gate->StalledTheTestThread());
 }

@@ -37,6 +37,9 @@ constexpr size_t kMp2SilenceFrames = 2 * 1152;
 
 constexpr double kTone = 440;
 constexpr double kSeconds = 0.5;
+// The coding of each test file bends its tone by less than 0.02; a cut
+// anywhere in it by 0.04 or more.
+constexpr float kLargestBend = 0.03f;
 
 class SoundKind : public testing::TestWithParam<Kind> {
  protected:
@@ -72,7 +75,8 @@ TEST_P(SoundKind, LoopsWithoutAGap) {
     return;
   }
   EXPECT_LT(audio_test::LongestGap(samples), 8u) << "no silence where the sound starts again";
-  EXPECT_LT(audio_test::LargestStep(audio_test::Sounding(samples)), 0.1f) << "no jump where it starts again";
+  EXPECT_LT(audio_test::LargestBend(audio_test::Sounding(samples), kTone), kLargestBend)
+      << "no cut where it starts again";
   EXPECT_NEAR(audio_test::Pitch(audio_test::Sounding(samples)), kTone, kTone * 0.015) << "no samples lost or doubled";
 }
 
@@ -81,6 +85,11 @@ INSTANTIATE_TEST_SUITE_P(Files, SoundKind, testing::ValuesIn(kKinds), [](const a
   std::erase(name, '-');
   return name;
 });
+
+Samples Window(const Samples& samples, double from, double to) {
+  const auto frameAt = [](double seconds) { return static_cast<ptrdiff_t>(seconds * Mixer::kRate) * Mixer::kChannels; };
+  return Samples(samples.begin() + frameAt(from), samples.begin() + frameAt(to));
+}
 
 // The sample rate and channel count change where a second MPEG stream
 // follows the first: each half keeps its pitch and length.
@@ -91,12 +100,13 @@ TEST(SoundFormat, AChangePartWayThroughAnMp3KeepsEachHalfInTune) {
   mixer.Play(stream);
   const Samples sounding = audio_test::Sounding(Pull(mixer, 1.5));
   EXPECT_NEAR(audio_test::Seconds(sounding), 2 * kSeconds, 0.1);
-  const auto part = static_cast<ptrdiff_t>(0.4 * Mixer::kRate) * Mixer::kChannels;
-  const Samples first(sounding.begin(), sounding.begin() + part);
-  const Samples second(sounding.end() - part, sounding.end());
+  // Each half away from its ends, where the tone starts and stops.
+  const double total = audio_test::Seconds(sounding);
+  const Samples first = Window(sounding, 0.05, 0.45);
+  const Samples second = Window(sounding, total - 0.45, total - 0.05);
   EXPECT_NEAR(audio_test::Pitch(first), kTone, kTone * 0.015) << "22.05 kHz mono";
   EXPECT_NEAR(audio_test::Pitch(second), 2 * kTone, 2 * kTone * 0.015) << "44.1 kHz stereo";
-  EXPECT_LT(audio_test::LargestStep(second), 0.2f) << "not garbled";
+  EXPECT_LT(audio_test::LargestBend(second, 2 * kTone), kLargestBend) << "not garbled";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace audio_test {
 namespace {
@@ -75,9 +76,12 @@ size_t LongestGap(const Samples& samples) {
   return longest;
 }
 
-float LargestStep(const Samples& samples) {
+float LargestBend(const Samples& samples, double frequency) {
+  const auto twiceCosine = static_cast<float>(2 * std::cos(2 * std::numbers::pi * frequency / Mixer::kRate));
   float largest = 0;
-  for (size_t i = 2; i < samples.size(); ++i) largest = std::max(largest, std::abs(samples[i] - samples[i - 2]));
+  for (size_t i = 4; i < samples.size(); i += 2) {
+    largest = std::max(largest, std::abs(samples[i] - twiceCosine * samples[i - 2] + samples[i - 4]));
+  }
   return largest;
 }
 

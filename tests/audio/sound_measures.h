@@ -26,9 +26,10 @@ double Pitch(const Samples& samples);
 // The longest run of silent frames between the first and the last sounding
 // one.
 size_t LongestGap(const Samples& samples);
-// The largest change from one frame to the next on either channel: a tone
-// cut or started out of phase jumps.
-float LargestStep(const Samples& samples);
+// How far the left channel strays from a sine of `frequency` from one frame
+// to the next: a sine's next sample follows from its last two, so a cut, a
+// skip or a repeat shows even where the samples join at the same height.
+float LargestBend(const Samples& samples, double frequency);
 // Whether both channels hold the same samples.
 bool ChannelsAlike(const Samples& samples);
 
