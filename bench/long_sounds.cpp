@@ -59,7 +59,7 @@ void WritePackets(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& 
 // after the other play one after the other.
 std::filesystem::path LongMp3(double seconds) {
   const std::string tone = Read(kData / "tone-440-stereo.mp3");
-  const auto path = PathOf("mp3", seconds);
+  auto path = PathOf("mp3", seconds);
   std::ofstream out(path, std::ios::binary);
   for (int i = 0; i < static_cast<int>(seconds / 0.5); ++i) out << tone;
   return path;
@@ -74,7 +74,7 @@ std::filesystem::path LongWave(double seconds) {
   std::string header = wave.substr(0, dataAt);
   PutLe32(header, 4, static_cast<uint32_t>(header.size() - 8 + copies * samples.size()));
   PutLe32(header, dataAt - 4, static_cast<uint32_t>(copies * samples.size()));
-  const auto path = PathOf("wav", seconds);
+  auto path = PathOf("wav", seconds);
   std::ofstream out(path, std::ios::binary);
   out << header;
   for (size_t i = 0; i < copies; ++i) out << samples;
@@ -98,7 +98,7 @@ std::filesystem::path LongVorbis(double seconds) {
   ogg_packet headers[3];
   vorbis_analysis_headerout(&dsp, &comment, &headers[0], &headers[1], &headers[2]);
   for (ogg_packet& header : headers) ogg_stream_packetin(&stream, &header);
-  const auto path = PathOf("ogg", seconds);
+  auto path = PathOf("ogg", seconds);
   std::ofstream out(path, std::ios::binary);
   WritePages(stream, out, true);
   const auto frames = static_cast<long>(seconds * kRate);

@@ -1,7 +1,5 @@
 #include "platform/audio/rate_converter.h"
 
-#include <SDL_audio.h>
-
 #include <algorithm>
 
 namespace platform {
@@ -12,8 +10,6 @@ namespace {
 constexpr size_t kLargestPutFrames = 512;
 
 }  // namespace
-
-void RateConverter::Free::operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
 
 RateConverter::~RateConverter() = default;
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <SDL_audio.h>
+
 #include <memory>
 #include <span>
 
 #include "platform/audio/sound_decoder.h"
-
-struct _SDL_AudioStream;
 
 namespace platform {
 
@@ -29,9 +29,9 @@ class RateConverter {
 
  private:
   struct Free {
-    void operator()(_SDL_AudioStream* stream) const;
+    void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
   };
-  using Stream = std::unique_ptr<_SDL_AudioStream, Free>;
+  using Stream = std::unique_ptr<SDL_AudioStream, Free>;
 
   SoundFormat output_;
   SoundFormat input_;

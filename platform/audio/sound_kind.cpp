@@ -8,7 +8,7 @@ namespace {
 
 bool StartsWith(std::span<const unsigned char> bytes, size_t at, std::string_view text) {
   return bytes.size() >= at + text.size() &&
-         std::equal(text.begin(), text.end(), bytes.begin() + at,
+         std::equal(text.begin(), text.end(), bytes.begin() + static_cast<ptrdiff_t>(at),
                     [](char a, unsigned char b) { return a == static_cast<char>(b); });
 }
 

@@ -24,8 +24,9 @@ class PcmCodec : public WaveCodec {
       : channels_(channels), bytes_(bytesPerSample), float_(isFloat) {}
   int FramesPerBlock() const override { return 1; }
   void Decode(std::span<const uint8_t> block, std::vector<float>& out) const override {
-    if (block.size() < static_cast<size_t>(channels_ * bytes_)) return;
-    for (int channel = 0; channel < channels_; ++channel) out.push_back(Sample(block.data() + channel * bytes_));
+    if (block.size() < static_cast<size_t>(channels_) * static_cast<size_t>(bytes_)) return;
+    for (int channel = 0; channel < channels_; ++channel)
+      out.push_back(Sample(block.data() + static_cast<ptrdiff_t>(channel) * bytes_));
   }
 
  private:

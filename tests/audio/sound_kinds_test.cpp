@@ -33,7 +33,7 @@ const Kind kKinds[] = {
     {"kind-wav-ima-adpcm.mp3", true}, {"kind-wav-ms-adpcm.mp3", false}, {"kind-ogg-vorbis.mp3", false},
 };
 // An MPEG layer II encoder's delay and padding: less than two frames.
-constexpr size_t kMp2SilenceFrames = 2 * 1152;
+constexpr size_t kMp2SilenceFrames = size_t{2} * 1152;
 
 constexpr double kTone = 440;
 constexpr double kSeconds = 0.5;

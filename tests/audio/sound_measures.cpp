@@ -42,7 +42,7 @@ Samples Sounding(const Samples& samples) {
                  samples.begin() + static_cast<ptrdiff_t>(2 * end));
 }
 
-double Seconds(const Samples& samples) { return static_cast<double>(samples.size() / 2) / Mixer::kRate; }
+double Seconds(const Samples& samples) { return static_cast<double>(samples.size()) / Mixer::kChannels / Mixer::kRate; }
 
 double Pitch(const Samples& samples) {
   // Only a swing through a clear band counts: the low noise that coding
