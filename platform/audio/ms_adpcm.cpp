@@ -3,6 +3,7 @@
 // the channels taking turns.
 #include <algorithm>
 #include <array>
+#include <climits>
 
 #include "platform/audio/wave_codec.h"
 
@@ -10,6 +11,9 @@ namespace platform {
 namespace {
 
 constexpr int kMsAdpcm = 2;
+// Damaged data can make the step grow without end; beyond this it would
+// overflow the next multiplication.
+constexpr int kLargestDelta = INT_MAX / 768;
 constexpr std::array<int, 16> kAdaptation = {230, 230, 230, 230, 307, 409, 512, 614,
                                              768, 614, 512, 409, 307, 230, 230, 230};
 
@@ -33,7 +37,7 @@ struct ChannelState {
     const int signedCode = code >= 8 ? code - 16 : code;
     before = latest;
     latest = std::clamp(prediction + signedCode * delta, -32768, 32767);
-    delta = std::max(16, (kAdaptation[static_cast<size_t>(code)] * delta) >> 8);
+    delta = std::clamp((kAdaptation[static_cast<size_t>(code)] * delta) >> 8, 16, kLargestDelta);
     return latest;
   }
 };
@@ -56,7 +60,7 @@ class MsAdpcmCodec : public WaveCodec {
     std::vector<ChannelState> states(channels_);
     for (size_t c = 0; c < channels_; ++c) {
       states[c].predictor = predictors_[std::min<size_t>(block[c], predictors_.size() - 1)];
-      states[c].delta = Int16At(block, channels_ + 2 * c);
+      states[c].delta = std::max(16, Int16At(block, channels_ + 2 * c));
       states[c].latest = Int16At(block, 3 * channels_ + 2 * c);
       states[c].before = Int16At(block, 5 * channels_ + 2 * c);
     }

@@ -8,12 +8,15 @@ namespace {
 // SDL 2.26 drops samples when one put into a resampling stream holds 1024
 // frames or more; smaller puts come out whole.
 constexpr size_t kLargestPutFrames = 512;
+// SDL converts from up to eight channels (7.1).
+constexpr int kMostChannels = 8;
 
 }  // namespace
 
 RateConverter::~RateConverter() = default;
 
 bool RateConverter::Put(std::span<const float> samples, SoundFormat format) {
+  if (format.channels < 1 || format.channels > kMostChannels || format.rate < 1) return false;
   if (!current_ || format != input_) {
     if (current_) {
       SDL_AudioStreamFlush(current_.get());

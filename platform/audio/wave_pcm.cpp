@@ -56,7 +56,7 @@ std::unique_ptr<WaveCodec> MakePcmCodec(const WaveFormat& format) {
   const int bytes = format.bitsPerSample / 8;
   const bool isFloat = tag == kFloat && format.bitsPerSample == 32;
   const bool isInteger = tag == kPcm && format.bitsPerSample % 8 == 0 && bytes >= 1 && bytes <= 4;
-  if ((!isFloat && !isInteger) || format.blockAlign < bytes * format.channels) return nullptr;
+  if ((!isFloat && !isInteger) || format.blockAlign != bytes * format.channels) return nullptr;
   return std::make_unique<PcmCodec>(format.channels, bytes, isFloat);
 }
 
