@@ -133,4 +133,32 @@ TEST(AudioDevice, PlaysIntoTheDiskDriver) {
   EXPECT_GT(loud, 10000u);
 }
 
+// Streams made, played, stopped and freed while the device's own thread
+// mixes them: what the program does as the pointer runs over the buttons.
+// Under the sanitizers this finds a stream freed while the audio thread
+// still reads it.
+TEST(AudioDevice, StreamsComeAndGoWhileItPlays) {
+  testing_support::TempFolder folder;
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", (folder.path() / "output.raw").c_str(), 1);
+  {
+    Mixer mixer;
+    platform::AudioDevice device(mixer);
+    ASSERT_TRUE(device.Open()) << SDL_GetError();
+    for (int i = 0; i < 100; ++i) {
+      const uint32_t hover = mixer.CreateStream(kData / "click.mp3", false);
+      const uint32_t music = mixer.CreateStream(kData / "kind-ogg-vorbis.mp3", true);
+      mixer.Play(hover);
+      mixer.Play(music);
+      mixer.Forget(hover);
+      if (i % 10 == 0) SDL_Delay(5);
+      mixer.Stop(music);
+      mixer.Forget(music);
+    }
+    for (int i = 0; i < 100 && mixer.StreamCount() > 0; ++i) SDL_Delay(20);
+    EXPECT_EQ(mixer.StreamCount(), 0u) << "every click played to its end and was freed";
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 }  // namespace
