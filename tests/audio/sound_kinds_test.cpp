@@ -16,7 +16,8 @@ using platform::Mixer;
 
 const std::filesystem::path kData = KADRY_TEST_DATA;
 
-// Each file holds half a second of a 440 Hz tone (make_sounds.sh).
+// Each file holds half a second of a 440 Hz tone, in stereo with 660 Hz on
+// the right (make_sounds.sh).
 struct Kind {
   const char* file;
   bool mono;
@@ -27,15 +28,17 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {"kind-mp3-22050-1.mp3", true},   {"kind-mp3-22050-2.mp3", false},  {"kind-mp3-44100-1.mp3", true},
-    {"kind-mp3-44100-2.mp3", false},  {"kind-mp3-48000-1.mp3", true},   {"kind-mp3-48000-2.mp3", false},
-    {"kind-mp2.mp3", false, false},   {"kind-wav-u8.mp3", true},        {"kind-wav-s16.mp3", false},
-    {"kind-wav-ima-adpcm.mp3", true}, {"kind-wav-ms-adpcm.mp3", false}, {"kind-ogg-vorbis.mp3", false},
+    {"kind-mp3-22050-1.mp3", true},     {"kind-mp3-22050-2.mp3", false},   {"kind-mp3-44100-1.mp3", true},
+    {"kind-mp3-44100-2.mp3", false},    {"kind-mp3-48000-1.mp3", true},    {"kind-mp3-48000-2.mp3", false},
+    {"kind-mp2.mp3", false, false},     {"kind-wav-u8.mp3", true},         {"kind-wav-s16.mp3", false},
+    {"kind-wav-ima-adpcm-1.mp3", true}, {"kind-wav-ms-adpcm-1.mp3", true}, {"kind-wav-ms-adpcm-2.mp3", false},
+    {"kind-ogg-vorbis.mp3", false},
 };
 // An MPEG layer II encoder's delay and padding: less than two frames.
 constexpr size_t kMp2SilenceFrames = size_t{2} * 1152;
 
 constexpr double kTone = 440;
+constexpr double kRightTone = 660;
 constexpr double kSeconds = 0.5;
 // The coding of each test file bends its tone by less than 0.02; a cut
 // anywhere in it by 0.04 or more.
@@ -60,6 +63,8 @@ TEST_P(SoundKind, PlaysAtItsPitchForItsLengthAndEnds) {
   EXPECT_NEAR(audio_test::Pitch(sounding), kTone, kTone * 0.015);
   if (GetParam().mono) {
     EXPECT_TRUE(audio_test::ChannelsAlike(sounding)) << "mono plays on both channels";
+  } else {
+    EXPECT_NEAR(audio_test::Pitch(sounding, 1), kRightTone, kRightTone * 0.015) << "the right channel on the right";
   }
   EXPECT_FALSE(mixer_.IsPlaying(stream));
 }

@@ -44,7 +44,7 @@ Samples Sounding(const Samples& samples) {
 
 double Seconds(const Samples& samples) { return static_cast<double>(samples.size()) / Mixer::kChannels / Mixer::kRate; }
 
-double Pitch(const Samples& samples) {
+double Pitch(const Samples& samples, int channel) {
   // Only a swing through a clear band counts: the low noise that coding
   // leaves around a tone's start and end crosses zero at any rate.
   constexpr float kBand = 0.05f;
@@ -53,7 +53,7 @@ double Pitch(const Samples& samples) {
   size_t last = 0;
   int side = 0;
   for (size_t frame = 0; frame < samples.size() / 2; ++frame) {
-    const float sample = samples[2 * frame];
+    const float sample = samples[2 * frame + static_cast<size_t>(channel)];
     const int now = sample > kBand ? 1 : sample < -kBand ? -1 : side;
     if (side != 0 && now != side) {
       first = crossings++ == 0 ? frame : first;

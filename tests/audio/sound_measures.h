@@ -21,8 +21,9 @@ Samples PullNow(platform::Mixer& mixer, double seconds);
 // empty when none does.
 Samples Sounding(const Samples& samples);
 double Seconds(const Samples& samples);
-// The pitch of a tone on the left channel, from its zero crossings.
-double Pitch(const Samples& samples);
+// The pitch of a tone on one channel (0 left, 1 right), from its zero
+// crossings.
+double Pitch(const Samples& samples, int channel = 0);
 // The longest run of silent frames between the first and the last sounding
 // one.
 size_t LongestGap(const Samples& samples);

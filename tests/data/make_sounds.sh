@@ -11,7 +11,10 @@ cd "$(dirname "$0")"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 wave() {  # wav seconds rate channels frequency [sox output options]
-  sox -n -r "$3" -c "$4" -b 16 "${@:6}" "$1" synth "$2" sine "$5" vol 0.5
+  # In stereo the right channel sounds a fifth higher, so a swap shows.
+  local tones=(sine "$5")
+  [ "$4" = 2 ] && tones+=(sine "$(($5 * 3 / 2))")
+  sox -n -r "$3" -c "$4" -b 16 "${@:6}" "$1" synth "$2" "${tones[@]}" vol 0.5
 }
 tone() {  # name seconds rate channels frequency
   wave "$work/$1.wav" "$2" "$3" "$4" "$5"
@@ -27,8 +30,8 @@ if [ "${1:-}" = all ]; then
   tone click 0.05 44100 1 1000
 fi
 
-# Half a second of 440 Hz in each kind: 220 whole waves, so a loop joins
-# without a step.
+# Half a second of 440 Hz in each kind, 660 Hz on the right in stereo:
+# whole waves, so a loop joins without a step.
 for rate in 22050 44100 48000; do
   for channels in 1 2; do kind "kind-mp3-$rate-$channels" "$rate" "$channels"; done
 done
@@ -36,8 +39,12 @@ wave "$work/mp2.wav" 0.5 44100 2 440
 twolame --quiet -b 128 "$work/mp2.wav" kind-mp2.mp3
 wave kind-wav-u8.mp3 0.5 11025 1 440 -t wav -e unsigned-integer -b 8
 wave kind-wav-s16.mp3 0.5 22050 2 440 -t wav
-wave kind-wav-ima-adpcm.mp3 0.5 22050 1 440 -t wav -e ima-adpcm -b 4
-wave kind-wav-ms-adpcm.mp3 0.5 22050 2 440 -t wav -e ms-adpcm -b 4
+# sox writes the left channel's first sample into the right channel's block
+# header of a stereo IMA ADPCM file, so only mono is made of that kind.
+wave kind-wav-ima-adpcm-1.mp3 0.5 22050 1 440 -t wav -e ima-adpcm -b 4
+for channels in 1 2; do
+  wave "kind-wav-ms-adpcm-$channels.mp3" 0.5 22050 "$channels" 440 -t wav -e ms-adpcm -b 4
+done
 wave "$work/ogg.wav" 0.5 44100 2 440
 oggenc --quiet -q 0 "$work/ogg.wav" -o kind-ogg-vorbis.mp3
 
