@@ -5,30 +5,42 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/byte_source.h"
 
 namespace platform {
 
-class DecodedStream;
+class StreamFeed;
 
-// Audio streams made from MP3 files and summed into one output, as the audio
-// library of the original was used: a stream is created (0 on any failure),
-// played, and stopped at once. Streams decode while they play, so creating
-// one costs the same for a click and for a ten-minute song.
+// Audio streams made from sound files and summed into one output, as the
+// audio library of the original was used: a stream is created (0 on any
+// failure), played, and stopped at once.
 //
-// The program's thread creates, plays, stops and forgets streams; the audio
-// thread calls Mix. Both may run at once: a mutex guards the streams.
+// Each stream has a worker thread of its own that reads the file and
+// decodes about half a second ahead into a ring of samples. The audio
+// thread calls Mix, which only adds up what the workers decoded: it never
+// reads a file or runs a decoder, so a slow disk makes one stream fall
+// silent for a moment, never the others, and never the program's thread.
+// Creating a stream reads only the file's header, so it costs the same for
+// a click and for a ten-minute song.
 class Mixer {
  public:
   static constexpr int kRate = 44100;
   static constexpr int kChannels = 2;
+  // Decoded ahead of what plays.
+  static constexpr int kAheadFrames = kRate / 2;
 
   Mixer();
   ~Mixer();
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
-  // 0 when the file cannot be opened or holds no playable MP3 audio.
+  // 0 when the file cannot be opened or holds no sound that can be played
+  // (MP3, MP2, WAV or Ogg Vorbis, told by its content).
   uint32_t CreateStream(const std::filesystem::path& file, bool loop);
+  uint32_t CreateStream(std::unique_ptr<ByteSource> source, bool loop);
   void Play(uint32_t stream);
   // Silences the stream at once; 0, or a stream that ended, is harmless.
   void Stop(uint32_t stream);
@@ -43,18 +55,33 @@ class Mixer {
   // Streams that exist (playing, or held by someone).
   size_t StreamCount();
   bool IsPlaying(uint32_t stream);
+  // Waits until every stream has kAheadFrames decoded, or the whole rest
+  // of its sound: a test or a benchmark then pulls sound at once, as a
+  // device would after the first moment. Not for use while a device plays.
+  void WaitUntilBuffered();
 
  private:
   struct Entry {
-    std::unique_ptr<DecodedStream> stream;
-    bool playing = false;
+    std::shared_ptr<StreamFeed> feed;
+    std::thread worker;
     bool forgotten = false;
   };
+  std::shared_ptr<StreamFeed> Find(uint32_t stream);
   void FreeFinished();
+  void PublishLive();
+  void JoinExitedWorkers();
 
-  std::mutex mutex_;
-  std::map<uint32_t, Entry> streams_;  // guarded by mutex_; the audio thread reads it
+  std::mutex mutex_;  // the program's side; the audio thread never takes it
+  std::map<uint32_t, Entry> streams_;
+  std::vector<Entry> freed_;  // workers told to stop, joined once they have
   uint32_t lastHandle_ = 0;
+
+  // The streams the audio thread mixes: Mix holds liveMutex_ while it runs,
+  // the program's thread only to swap in a new list. A feed taken off the
+  // list is destroyed by the program's thread or its worker, once Mix has
+  // let go of it.
+  std::mutex liveMutex_;
+  std::vector<std::shared_ptr<StreamFeed>> live_;
 };
 
 }  // namespace platform

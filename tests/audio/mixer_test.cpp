@@ -10,43 +10,21 @@
 
 #include "platform/audio/audio_device.h"
 #include "sound/sound_slots.h"
+#include "sound_measures.h"
 #include "temp_folder.h"
 
 namespace {
-
-using namespace std::string_literals;
 
 using platform::Mixer;
 
 const std::filesystem::path kData = KADRY_TEST_DATA;
 
-// Pulls `seconds` of sound from the mixer, as the audio thread would.
-std::vector<float> Pull(Mixer& mixer, double seconds) {
-  const int frames = static_cast<int>(seconds * Mixer::kRate);
-  std::vector<float> out(static_cast<size_t>(frames) * Mixer::kChannels);
-  for (int done = 0; done < frames; done += 1024) {
-    mixer.Mix(out.data() + static_cast<ptrdiff_t>(done) * Mixer::kChannels, std::min(1024, frames - done));
-  }
-  return out;
-}
+using audio_test::Pull;
 
-size_t SoundingFrames(const std::vector<float>& samples) {
+size_t SoundingFrames(const audio_test::Samples& samples) {
   size_t frames = 0;
   for (size_t i = 0; i < samples.size(); i += Mixer::kChannels) frames += std::abs(samples[i]) > 1e-4f;
   return frames;
-}
-
-// The longest run of silent frames between the first and the last sounding one.
-size_t LongestGap(const std::vector<float>& samples) {
-  size_t longest = 0, run = 0;
-  bool started = false;
-  for (size_t i = 0; i < samples.size(); i += Mixer::kChannels) {
-    const bool silent = std::abs(samples[i]) < 1e-4f && std::abs(samples[i + 1]) < 1e-4f;
-    started = started || !silent;
-    run = silent && started ? run + 1 : 0;
-    longest = std::max(longest, run);
-  }
-  return longest;
 }
 
 TEST(Mixer, AOneShotStreamPlaysItsSamplesAndEnds) {
@@ -75,30 +53,6 @@ TEST(Mixer, StopSilencesAtOnceAndStoppingNothingIsHarmless) {
     mixer.Play(nothing);
     mixer.Forget(nothing);
   }
-}
-
-TEST(Mixer, ALoopingStreamWrapsWithoutAGap) {
-  Mixer mixer;
-  const uint32_t stream = mixer.CreateStream(kData / "tone-440-stereo.mp3", true);
-  mixer.Play(stream);
-  const auto samples = Pull(mixer, 1.6);  // three times round and more
-  EXPECT_TRUE(mixer.IsPlaying(stream));
-  EXPECT_LT(LongestGap(samples), 8u) << "no silence where the file starts again";
-}
-
-TEST(Mixer, AnyRateAndChannelCountBecomesTheMixersOwn) {
-  Mixer mixer;
-  const uint32_t stream = mixer.CreateStream(kData / "tone-880-mono-22k.mp3", false);
-  ASSERT_NE(stream, 0u);
-  mixer.Play(stream);
-  const auto samples = Pull(mixer, 0.2);
-  int crossings = 0;
-  for (size_t i = Mixer::kChannels; i < samples.size(); i += Mixer::kChannels) {
-    crossings += (samples[i - Mixer::kChannels] < 0) != (samples[i] < 0);
-    EXPECT_FLOAT_EQ(samples[i], samples[i + 1]) << "mono plays on both channels";
-    if (samples[i] != samples[i + 1]) break;
-  }
-  EXPECT_NEAR(crossings, 2 * 880 * 0.2, 20) << "880 Hz at the mixer's rate";
 }
 
 TEST(Mixer, AForgottenStreamPlaysToItsEndAndIsThenFreed) {
@@ -150,45 +104,6 @@ TEST(SoundSlots, AStreamReplacedInItsSlotPlaysOnAndANewGameNeverGrows) {
   slots.Stop(sound::Slot::MenuMusic);
 }
 
-TEST(Mixer, BadFilesGiveNoStreamOrPlayWhatTheyCan) {
-  testing_support::TempFolder folder;
-  std::ifstream good(kData / "tone-440-stereo.mp3", std::ios::binary);
-  const std::string mp3((std::istreambuf_iterator<char>(good)), std::istreambuf_iterator<char>());
-  std::string random;
-  for (int i = 0; i < 20000; ++i) random += static_cast<char>((i * 7919 + 13) % 251);
-  // An ID3v2 tag of about 1 MB before the audio: sizes in 7-bit bytes.
-  const uint32_t tagSize = 1 << 20;
-  std::string tagged = "ID3\x03\x00\x00"s;
-  for (int shift : {21, 14, 7, 0}) tagged += static_cast<char>((tagSize >> shift) & 0x7F);
-  tagged += std::string(tagSize, '\0') + mp3;
-  struct Case {
-    const char* name;
-    std::string bytes;
-    bool plays;
-  };
-  const Case cases[] = {
-      {"empty.mp3", "", false},
-      {"truncated.mp3", mp3.substr(0, mp3.size() / 3), true},
-      {"random.mp3", random, false},
-      {"picture.mp3", "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00"s + random, false},
-      {"wave.mp3", "RIFF\x24\x00\x00\x00WAVEfmt "s + random, false},
-      {"tagged.mp3", tagged, true},
-  };
-  Mixer mixer;
-  EXPECT_EQ(mixer.CreateStream(folder.path() / "missing.mp3", false), 0u);
-  for (const Case& c : cases) {
-    const uint32_t stream = mixer.CreateStream(folder.Write(c.name, c.bytes), false);
-    mixer.Play(stream);
-    const size_t sounding = SoundingFrames(Pull(mixer, 0.7));
-    if (c.plays) {
-      EXPECT_GT(sounding, 0u) << c.name;
-    } else {
-      EXPECT_LT(sounding, static_cast<size_t>(Mixer::kRate / 10)) << c.name << " plays little or nothing";
-    }
-    EXPECT_FALSE(mixer.IsPlaying(stream)) << c.name << " ends";
-  }
-}
-
 // Real output through SDL's disk audio driver, which writes what the device
 // would play into a file.
 TEST(AudioDevice, PlaysIntoTheDiskDriver) {
@@ -216,6 +131,34 @@ TEST(AudioDevice, PlaysIntoTheDiskDriver) {
     loud += std::abs(sample) > 0.1f;
   }
   EXPECT_GT(loud, 10000u);
+}
+
+// Streams made, played, stopped and freed while the device's own thread
+// mixes them: what the program does as the pointer runs over the buttons.
+// Under the sanitizers this finds a stream freed while the audio thread
+// still reads it.
+TEST(AudioDevice, StreamsComeAndGoWhileItPlays) {
+  testing_support::TempFolder folder;
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", (folder.path() / "output.raw").c_str(), 1);
+  {
+    Mixer mixer;
+    platform::AudioDevice device(mixer);
+    ASSERT_TRUE(device.Open()) << SDL_GetError();
+    for (int i = 0; i < 100; ++i) {
+      const uint32_t hover = mixer.CreateStream(kData / "click.mp3", false);
+      const uint32_t music = mixer.CreateStream(kData / "kind-ogg-vorbis.mp3", true);
+      mixer.Play(hover);
+      mixer.Play(music);
+      mixer.Forget(hover);
+      if (i % 10 == 0) SDL_Delay(5);
+      mixer.Stop(music);
+      mixer.Forget(music);
+    }
+    for (int i = 0; i < 100 && mixer.StreamCount() > 0; ++i) SDL_Delay(20);
+    EXPECT_EQ(mixer.StreamCount(), 0u) << "every click played to its end and was freed";
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ for file in usr/bin/kadry usr/share/applications/kadry.desktop usr/share/icons/h
 done
 echo "ok 2 - the program, its desktop entry, its icon and its manual page are in place"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libsdl2 libsdl2-ttf libjpeg62-turbo libmpg123 fonts-dejavu-core fonts-liberation2 fonts-wine; do
+for library in libsdl2 libsdl2-ttf libjpeg62-turbo libmpg123 libvorbisfile3 fonts-dejavu-core fonts-liberation2 fonts-wine; do
   [[ $depends == *"$library"* ]] || { echo "not ok - Depends lacks $library: $depends"; exit 1; }
 done
 echo "ok 3 - it depends on what the program links and the fonts it draws with: $depends"

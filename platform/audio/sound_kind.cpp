@@ -1,0 +1,41 @@
+#include "platform/audio/sound_kind.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+bool StartsWith(std::span<const unsigned char> bytes, size_t at, std::string_view text) {
+  return bytes.size() >= at + text.size() &&
+         std::equal(text.begin(), text.end(), bytes.begin() + static_cast<ptrdiff_t>(at),
+                    [](char a, unsigned char b) { return a == static_cast<char>(b); });
+}
+
+// Frame sync, then a known version, layer, bit rate and sample rate.
+bool IsFrameHeader(const unsigned char* header) {
+  const int version = (header[1] >> 3) & 3;
+  const int layer = (header[1] >> 1) & 3;
+  const int bitRate = header[2] >> 4;
+  const int sampleRate = (header[2] >> 2) & 3;
+  return header[0] == 0xFF && (header[1] & 0xE0) == 0xE0 && version != 1 && layer != 0 && bitRate != 15 &&
+         sampleRate != 3;
+}
+
+}  // namespace
+
+SoundKind ContainerKind(std::span<const unsigned char> head) {
+  if (StartsWith(head, 0, "RIFF") && StartsWith(head, 8, "WAVE")) return SoundKind::kWave;
+  if (StartsWith(head, 0, "OggS")) return SoundKind::kVorbis;
+  return SoundKind::kUnknown;
+}
+
+bool LooksLikeMpeg(std::span<const unsigned char> head) {
+  if (StartsWith(head, 0, "ID3")) return true;
+  for (size_t i = 0; i + 4 <= head.size(); ++i) {
+    if (IsFrameHeader(head.data() + i)) return true;
+  }
+  return false;
+}
+
+}  // namespace platform
