@@ -149,6 +149,27 @@ void ReportMixWithSlowFile() {
               realTime ? "" : " (the system refused a real-time priority: the figure holds waits for a processor)");
 }
 
+double ProcessSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Sounds that are held and not playing, as a game's slots hold them between
+// frames: once their workers have decoded ahead, they sleep until a sound
+// is played or freed.
+void ReportIdleStreams() {
+  Mixer mixer;
+  for (int i = 0; i < 3; ++i) mixer.CreateStream(kTone, true);
+  mixer.WaitUntilBuffered();
+  constexpr double kSeconds = 2;
+  const double start = ProcessSeconds();
+  std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds));
+  const double spent = ProcessSeconds() - start;
+  std::printf("IDLE   processor seconds of three held, silent streams in %.0f idle seconds: %.4f (at most 0.001) %s\n",
+              kSeconds, spent, spent <= 0.001 ? "ok" : "OVER");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -161,6 +182,7 @@ int main(int argc, char** argv) {
                                                  "BM_StartTenMinuteVorbis", "BM_StartTwoSecondVorbis", 1.5}});
   ReportMixingLoad();
   ReportMixWithSlowFile();
+  ReportIdleStreams();
   bench::RemoveLongSounds();
   return result;
 }

@@ -10,6 +10,13 @@ void StreamFeed::Wake() {
   wake_.notify_all();
 }
 
+// Also called by the audio thread when the sound is over; a stream that
+// stops wakes no one.
+void StreamFeed::SetPlaying(bool playing) {
+  playing_.store(playing, std::memory_order_release);
+  if (playing) Wake();
+}
+
 void StreamFeed::Cancel() {
   cancelled_.store(true, std::memory_order_release);
   Wake();
@@ -34,7 +41,13 @@ void StreamFeed::MixInto(float* out, int frames) {
 
 bool StreamFeed::WaitForRoom() {
   std::unique_lock lock(wakeMutex_);
-  while (!cancelled_.load(std::memory_order_acquire) && ring_.Free() == 0) wake_.wait_for(lock, kRefillPeriod);
+  while (!cancelled_.load(std::memory_order_acquire) && ring_.Free() == 0) {
+    if (IsPlaying()) {
+      wake_.wait_for(lock, kRefillPeriod);
+    } else {
+      wake_.wait(lock);
+    }
+  }
   return !cancelled_.load(std::memory_order_acquire);
 }
 

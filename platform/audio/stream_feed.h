@@ -14,7 +14,9 @@ namespace platform {
 // the ring, the audio thread mixes from it, the program's thread plays,
 // stops and frees the stream. The audio thread takes no lock here and makes
 // no system call: it does not wake the worker, which looks for room in the
-// ring every kRefillPeriod on its own.
+// ring every kRefillPeriod on its own while the stream plays. The worker of
+// a stream that does not play sleeps until it is played or freed: a
+// program that holds sounds it does not play uses no processor time.
 class StreamFeed {
  public:
   // Far less than the half second decoded ahead, so the ring never runs dry
@@ -24,7 +26,7 @@ class StreamFeed {
   StreamFeed(int frames, int channels) : ring_(frames, channels) {}
 
   // The program's thread.
-  void SetPlaying(bool playing) { playing_.store(playing, std::memory_order_release); }
+  void SetPlaying(bool playing);
   bool IsPlaying() const { return playing_.load(std::memory_order_acquire); }
   // The stream is freed: its worker stops at its next step.
   void Cancel();
