@@ -3,11 +3,16 @@
 #include <csetjmp>
 #include <vector>
 
-// jpeglib.h needs FILE and size_t declared before it.
+// jpeglib.h needs FILE and size_t declared before it; jpegint.h declares
+// libjpeg's modules, whose methods a program may replace.
 // clang-format off
 #include <cstdio>
 #include <jpeglib.h>
+#define JPEG_INTERNALS
+#include <jpegint.h>
 // clang-format on
+
+#include "platform/pictures/cmyk.h"
 
 namespace platform {
 
@@ -53,6 +58,16 @@ bool ReadHeaderOf(JpegReaderState& state, const unsigned char* data, size_t size
   return true;
 }
 
+// libjpeg's colour conversion for YCCK, replaced: libjpeg would turn Y, Cb
+// and Cr into inks and interleave the planes, and the inks would then be
+// turned into colours; here the planes become colours in one step.
+void YcckPlanesToColours(j_decompress_ptr info, JSAMPIMAGE planes, JDIMENSION row, JSAMPARRAY output, int rows) {
+  for (int i = 0; i < rows; ++i, ++row) {
+    YcckToRgb({planes[0][row], planes[1][row], planes[2][row], planes[3][row]}, reinterpret_cast<uint32_t*>(output[i]),
+              info->output_width);
+  }
+}
+
 // Fills state.rows from the top; a picture whose error comes after its last
 // row (damaged data after the picture) is whole all the same. The count is
 // kept apart from libjpeg's, which an error may leave as the last picture
@@ -62,6 +77,9 @@ void ReadRowsOf(JpegReaderState& state, J_COLOR_SPACE space) {
   if (setjmp(state.jump) != 0) return;
   state.info.out_color_space = space;
   jpeg_start_decompress(&state.info);
+  // Rows of 4 bytes a pixel for YCCK too: the conversion that replaces
+  // libjpeg's writes B, G, R, X.
+  if (space == JCS_YCCK) state.info.cconvert->color_convert = YcckPlanesToColours;
   while (state.info.output_scanline < state.info.output_height) {
     const JDIMENSION row = state.info.output_scanline;
     jpeg_read_scanlines(&state.info, &state.rows[row], state.info.output_height - row);
@@ -112,8 +130,8 @@ int JpegReader::ReadPixels(unsigned char* pixels, size_t pitch) {
   const auto height = static_cast<size_t>(Height());
   state_->rows.resize(height);
   for (size_t y = 0; y < height; ++y) state_->rows[y] = pixels + y * pitch;
-  // YCCK is given as it is stored, and turned into colours in one step
-  // with its inks (see YcckToRgb).
+  // YCCK is read in its own space, which has four bytes a pixel as the
+  // bitmap does, and turned into colours on the way (YcckPlanesToColours).
   const Pixels kind = PixelKind();
   ReadRowsOf(*state_, kind == Pixels::Cmyk ? JCS_CMYK : kind == Pixels::Ycck ? JCS_YCCK : JCS_EXT_BGRX);
   return static_cast<int>(state_->rowsRead);

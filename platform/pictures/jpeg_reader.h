@@ -26,8 +26,8 @@ class JpegReader {
   bool ReadHeader(const unsigned char* data, size_t size);
   int Width() const;
   int Height() const;
-  // What ReadPixels gives: colours, or the bytes of four inks as the
-  // picture holds them.
+  // What ReadPixels gives: colours, or for a plain CMYK picture the bytes of
+  // its four inks. YCCK pictures give colours.
   enum class Pixels { Bgrx, Cmyk, Ycck };
   Pixels PixelKind() const;
 

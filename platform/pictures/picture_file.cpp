@@ -69,7 +69,6 @@ SharedBitmap DecodedRows(std::string_view bytes, const std::string& name, std::s
     return nullptr;
   }
   if (reader.PixelKind() == JpegReader::Pixels::Cmyk) CmykToRgb(bitmap->pixels.data(), bitmap->pixels.size());
-  if (reader.PixelKind() == JpegReader::Pixels::Ycck) YcckToRgb(bitmap->pixels.data(), bitmap->pixels.size());
   return bitmap;
 }
 

@@ -55,24 +55,28 @@ bool Near(uint32_t a, uint32_t b) {
 // A grid over every byte's range, the extremes that clamp included, in a
 // count that leaves a tail of single pixels after the groups of four.
 TEST(Cmyk, YcckShowsAsLibjpegsInksWould) {
-  std::vector<uint32_t> pixels;
-  const uint32_t steps[] = {0, 1, 37, 64, 127, 128, 129, 200, 254, 255};
-  for (uint32_t y : steps) {
-    for (uint32_t cb : steps) {
-      for (uint32_t cr : steps) {
-        for (uint32_t k : {0u, 90u, 255u}) pixels.push_back(y | (cb << 8) | (cr << 16) | (k << 24));
+  std::vector<uint8_t> planes[4];
+  const uint8_t steps[] = {0, 1, 37, 64, 127, 128, 129, 200, 254, 255};
+  for (uint8_t y : steps) {
+    for (uint8_t cb : steps) {
+      for (uint8_t cr : steps) {
+        for (uint8_t k : {0, 90, 255}) {
+          const uint8_t bytes[] = {y, cb, cr, k};
+          for (int plane = 0; plane < 4; ++plane) planes[plane].push_back(bytes[plane]);
+        }
       }
     }
   }
-  pixels.pop_back();
-  ASSERT_NE(pixels.size() % 4, 0u);
-  std::vector<uint32_t> shown = pixels;
-  platform::YcckToRgb(shown.data(), shown.size());
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    std::vector<uint32_t> expected{LibjpegInks(pixels[i])};
+  const size_t count = planes[0].size() - 1;
+  ASSERT_NE(count % 4, 0u);
+  std::vector<uint32_t> shown(count);
+  platform::YcckToRgb({planes[0].data(), planes[1].data(), planes[2].data(), planes[3].data()}, shown.data(), count);
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t ycck = planes[0][i] | (planes[1][i] << 8) | (planes[2][i] << 16) | (uint32_t{planes[3][i]} << 24);
+    std::vector<uint32_t> expected{LibjpegInks(ycck)};
     platform::CmykToRgb(expected.data(), 1);
     ASSERT_TRUE(Near(shown[i], expected[0]))
-        << std::hex << "YCCK 0x" << pixels[i] << " shows 0x" << shown[i] << ", libjpeg's inks 0x" << expected[0];
+        << std::hex << "YCCK 0x" << ycck << " shows 0x" << shown[i] << ", libjpeg's inks 0x" << expected[0];
   }
 }
 
