@@ -34,7 +34,7 @@ TEST(Cmyk, EveryInkAndBlackAsLibjpegShowsThem) {
 // libjpeg's own YCCK to CMYK, in its fixed-point arithmetic: each of C, M
 // and Y is 255 less the colour that Y, Cb and Cr make.
 uint32_t LibjpegInks(uint32_t ycck) {
-  const auto fixed = [](double factor) { return static_cast<int>(factor * 65536.0 + 0.5); };
+  const auto fixed = [](double factor) { return static_cast<int>(std::lround(factor * 65536.0)); };
   const int y = static_cast<int>(ycck & 0xFF);
   const int cb = static_cast<int>((ycck >> 8) & 0xFF) - 128;
   const int cr = static_cast<int>((ycck >> 16) & 0xFF) - 128;

@@ -39,17 +39,36 @@ platform::SharedBitmap PositionBitmap(int width, int height) {
   return bitmap;
 }
 
-std::string EncodeJpeg(const platform::Bitmap& bitmap, int quality) {
+namespace {
+
+std::string Encode(const std::vector<uint32_t>& pixels, int width, int height, int pixelFormat, int quality) {
   tjhandle encoder = tjInitCompress();
   unsigned char* data = nullptr;
   unsigned long size = 0;
-  const int result = tjCompress2(encoder, reinterpret_cast<const unsigned char*>(bitmap.pixels.data()), bitmap.width,
-                                 bitmap.width * 4, bitmap.height, TJPF_BGRX, &data, &size, TJSAMP_444, quality, 0);
+  const int result = tjCompress2(encoder, reinterpret_cast<const unsigned char*>(pixels.data()), width, width * 4,
+                                 height, pixelFormat, &data, &size, TJSAMP_444, quality, 0);
   tjDestroy(encoder);
   if (result != 0) throw std::runtime_error("cannot encode a test picture");
   std::string bytes(reinterpret_cast<char*>(data), size);
   tjFree(data);
   return bytes;
+}
+
+}  // namespace
+
+std::string EncodeJpeg(const platform::Bitmap& bitmap, int quality) {
+  return Encode(bitmap.pixels, bitmap.width, bitmap.height, TJPF_BGRX, quality);
+}
+
+// With no black ink (K stored as 255), each inverted ink is its colour: the
+// bytes C, M, Y are R, G, B.
+std::string EncodeCmykJpeg(const platform::Bitmap& bitmap, int quality) {
+  std::vector<uint32_t> inks(bitmap.pixels.size());
+  for (size_t i = 0; i < inks.size(); ++i) {
+    const uint32_t rgb = bitmap.pixels[i];
+    inks[i] = ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16) | 0xFF000000u;
+  }
+  return Encode(inks, bitmap.width, bitmap.height, TJPF_CMYK, quality);
 }
 
 bool Near(uint32_t a, uint32_t b, int tolerance) {

@@ -29,6 +29,10 @@ uint32_t PositionColour(int x, int y);
 // JPEG data of a picture, made by the encoder of the same library.
 std::string EncodeJpeg(const platform::Bitmap& bitmap, int quality = 95);
 
+// The same picture saved as an image editor saves it in print mode: four
+// inks (Adobe's inverted CMYK, stored as YCCK), which show its colours.
+std::string EncodeCmykJpeg(const platform::Bitmap& bitmap, int quality = 95);
+
 // True when two colours differ by at most `tolerance` in every channel.
 bool Near(uint32_t a, uint32_t b, int tolerance = 12);
 

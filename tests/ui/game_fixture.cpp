@@ -43,7 +43,7 @@ void GameTest::Start(const std::string& programName) {
   // its name may choose debug mode.
   const std::filesystem::path program = folder_.path() / programName;
   const bool debug = engine::IsDebugProgramName(engine::ProgramName1251(program));
-  player_ = std::make_unique<app::Player>(program.parent_path(), debug, audio_);
+  player_ = std::make_unique<app::Player>(program.parent_path(), debug, *output_);
 }
 
 std::string GameTest::ShowFrame(engine::ShowMode mode) {

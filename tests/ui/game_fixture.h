@@ -55,6 +55,9 @@ class GameTest : public testing::Test {
   TempFolder folder_;
   WorkingDirectory inGame_{folder_.path()};
   RecordingOutput audio_;
+  // What the player plays through; a test may put another output here
+  // before Start.
+  sound::AudioOutput* output_ = &audio_;
   std::vector<std::string> messages_;
   platform::MessageHandler previousHandler_;
   std::unique_ptr<app::Player> player_;

@@ -1,0 +1,73 @@
+// A frame made of files as authors really made them, played through the
+// real mixer: a picture saved in print mode, a picture cut short, and sounds
+// named ".mp3" that are a WAV and an Ogg Vorbis file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "game_fixture.h"
+#include "pixels.h"
+#include "platform/audio/mixer.h"
+#include "platform/text/cp1251.h"
+
+namespace {
+
+using testing_support::GameTest;
+using testing_support::PixelAt;
+
+const std::filesystem::path kData = KADRY_TEST_DATA;
+
+// The mixer itself, without a device: which file got which stream.
+class MixingOutput : public sound::AudioOutput {
+ public:
+  void OpenDevice() override {}
+  sound::StreamHandle CreateStream(const platform::HostFile& file, bool loop) override {
+    const uint32_t stream = mixer.CreateStream(file.path, loop);
+    streams[platform::Cp1251ToUtf8(file.name)] = stream;
+    return stream;
+  }
+  void Play(sound::StreamHandle stream) override { mixer.Play(stream); }
+  void Stop(sound::StreamHandle stream) override { mixer.Stop(stream); }
+  void Forget(sound::StreamHandle stream) override { mixer.Forget(stream); }
+
+  platform::Mixer mixer;
+  std::map<std::string, uint32_t> streams;
+};
+
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class AwkwardFilesTest : public GameTest {};
+
+TEST_F(AwkwardFilesTest, AFrameOfThemPlaysLikeAnyOther) {
+  MixingOutput mixing;
+  output_ = &mixing;
+  WriteText("Кадры.txt", u8"Кадр\r\n");
+  const auto background = testing_support::SolidBitmap(800, 600, 0xC08040);
+  folder_.Write("Кадры/Кадр/фон.jpg", testing_support::EncodeCmykJpeg(*background));
+  const std::string panel = testing_support::EncodeJpeg(*testing_support::SolidBitmap(800, 121, 0x3060A0));
+  folder_.Write("Кадры/Кадр/диалог.jpg", panel.substr(0, panel.size() * 2 / 3));
+  folder_.Write("Кадры/Кадр/фон.mp3", Bytes(kData / "kind-ogg-vorbis.mp3"));
+  folder_.Write("Кадры/Кадр/звук.mp3", Bytes(kData / "kind-wav-ima-adpcm-1.mp3"));
+  AddFrame("Кадр", u8"[диалог]\r\nдиалог=Дальше\r\n");
+  Start();
+
+  ASSERT_EQ(ShowFrame(engine::ShowMode::smNewGame), "");
+  EXPECT_TRUE(messages_.empty()) << messages_.front();
+  const auto shot = testing_support::Snapshot(Form1());
+  EXPECT_TRUE(testing_support::Near(PixelAt(shot.get(), 400, 200), 0xC08040))
+      << std::hex << "the print-mode picture in its colours, not 0x" << PixelAt(shot.get(), 400, 200);
+  EXPECT_TRUE(testing_support::Near(PixelAt(shot.get(), 400, 479 + 5), 0x3060A0))
+      << "the rows of the cut picture that decode";
+  for (const char* sound : {"Кадры\\Кадр\\фон.mp3", "Кадры\\Кадр\\звук.mp3"}) {
+    ASSERT_TRUE(mixing.streams.contains(sound)) << sound;
+    EXPECT_TRUE(mixing.mixer.IsPlaying(mixing.streams[sound])) << sound << " plays";
+  }
+}
+
+}  // namespace
