@@ -1,7 +1,7 @@
 # The front door: `make run` and `make test` each install what they need.
 
 PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-            libcli11-dev libsdl2-dev libsdl2-ttf-dev libx11-dev libfontconfig-dev libturbojpeg0-dev libjpeg62-turbo-dev \
+            libcli11-dev libsdl2-dev libsdl2-ttf-dev libx11-dev libfontconfig-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev \
             fonts-dejavu-core fonts-liberation2 fonts-wine \
             libmpg123-dev libvorbis-dev xvfb x11-utils x11-apps xdotool openbox python3 clang-format clang-tidy dpkg-dev
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)

@@ -201,10 +201,21 @@ void Variables::ApplyVariableAction(int index, int action, std::string_view oper
 
 std::string Variables::ResolveVariableRef(std::string_view reference) {
   const std::string_view name = reference.size() < 2 ? std::string_view() : reference.substr(1, reference.size() - 2);
+  const int index = IndexOf(name);
+  return index < 0 ? std::string() : slots_[static_cast<size_t>(index)];
+}
+
+bool Variables::SetVariable(std::string_view name, std::string value) {
+  const int index = IndexOf(name);
+  if (index >= 0) slots_[static_cast<size_t>(index)] = std::move(value);
+  return index >= 0;
+}
+
+int Variables::IndexOf(std::string_view name) {
   const std::vector<std::string> names = ReadNames();
   const auto found =
       std::ranges::find_if(names, [name](const std::string& line) { return platform::SameText1251(line, name); });
-  return found == names.end() ? std::string() : slots_[static_cast<size_t>(found - names.begin())];
+  return found == names.end() ? -1 : static_cast<int>(found - names.begin());
 }
 
 void Variables::ApplyFrameVariables(std::string_view frameFolder) {

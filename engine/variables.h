@@ -43,6 +43,9 @@ class Variables {
   // The value of the variable named between the first and the last character
   // (letter case aside); empty when no line of the list names it.
   std::string ResolveVariableRef(std::string_view reference);
+  // Gives the variable named `name` (letter case aside) the value; false
+  // when no line of the list names it.
+  bool SetVariable(std::string_view name, std::string value);
   // Applies the frame's "переменные.ini" to every variable in list order.
   // frameFolder has no trailing backslash.
   void ApplyFrameVariables(std::string_view frameFolder);
@@ -51,6 +54,8 @@ class Variables {
 
  private:
   std::vector<std::string> ReadNames();
+  // The slot of the line naming `name` (letter case aside); -1 when none does.
+  int IndexOf(std::string_view name);
 
   GameFiles& files_;
   VariableSlots& slots_;
