@@ -19,7 +19,7 @@ class RenderCommandTest : public GameTest {
     AddFrame("Начало");
     AddFrame("Пристань", u8"[диалог]\r\nдиалог=Дальше\r\n");
   }
-  int Run(app::RenderRequest request) {
+  int Run(const app::RenderRequest& request) {
     out_.str("");
     err_.str("");
     return app::RunRender(request, out_, err_);
