@@ -30,9 +30,12 @@ class Gate {
  public:
   explicit Gate(std::string bytes) : bytes_(std::move(bytes)) {}
 
+  // A reader that waited is no longer starved, even before it wakes: the
+  // test's next WaitUntilStarved waits for it to want more.
   void Release(size_t bytes) {
     std::lock_guard lock(mutex_);
     released_ = std::min(bytes, bytes_.size());
+    starved_ = false;
     changed_.notify_all();
   }
   void ReleaseAll() { Release(bytes_.size()); }
