@@ -110,6 +110,7 @@ CheckReport CheckGame(const std::filesystem::path& folder, CheckProbes& probes) 
   if (ReadFrameList(context)) {
     ReadVariableNames(context);
     std::vector<FrameUnderCheck> frames;
+    frames.reserve(context.frames.size());
     for (int i = 0; i < context.FrameCount(); ++i) frames.push_back(CheckFrame(context, i));
     CheckReach(context, frames);
   }
