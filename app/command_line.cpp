@@ -17,7 +17,27 @@ constexpr const char* kDescription =
     "GAME is the game's folder or any file in it (its frame list \"Кадры.txt\", its Windows program).\n"
     "Without GAME the player looks in its own folder, then in the working directory.";
 
-void Describe(CLI::App& cli, CommandLine& options, std::string& game) {
+// What the parser fills in besides the options themselves.
+struct Arguments {
+  std::string game;
+  std::string checkGame;
+  std::string checkFormat = "text";
+  bool strict = false;
+};
+
+CLI::App* DescribeCheck(CLI::App& cli, Arguments& arguments) {
+  CLI::App* check = cli.add_subcommand(
+      "check",
+      "Checks a game without playing it: one line for each fault, then a summary.\n"
+      "Exit status 0 when there is no error (1 with --strict when there are warnings), 2 with errors.");
+  check->add_option("GAME", arguments.checkGame, "the game's folder, or a file inside it")->required();
+  check->add_flag("--strict", arguments.strict, "warnings too make the exit status 1");
+  check->add_option("--format", arguments.checkFormat, "text (file:line: level: message) or json")
+      ->check(CLI::IsMember({"text", "json"}));
+  return check;
+}
+
+CLI::App* Describe(CLI::App& cli, CommandLine& options, Arguments& arguments) {
   cli.description(kDescription);
   cli.add_flag("-d,--debug", options.debug, "debug mode: the frame list to jump to any frame");
   auto* fullScreen = cli.add_flag_callback(
@@ -31,7 +51,8 @@ void Describe(CLI::App& cli, CommandLine& options, std::string& game) {
       ->type_name("N")
       ->check(CLI::Range(platform::kSmallestScale, platform::kLargestScale));
   cli.set_version_flag("-V,--version", std::string("kadry ") + KADRY_VERSION);
-  cli.add_option("GAME", game, "the game's folder, or a file inside it");
+  cli.add_option("GAME", arguments.game, "the game's folder, or a file inside it");
+  return DescribeCheck(cli, arguments);
 }
 
 bool HasEntry(engine::GameFiles& files, const std::string& name1251, bool folder) {
@@ -61,17 +82,17 @@ bool HasAnythingOfAGame(const std::filesystem::path& folder) {
 
 std::string Usage() {
   CommandLine options;
-  std::string game;
+  Arguments arguments;
   CLI::App cli("", "kadry");
-  Describe(cli, options, game);
+  Describe(cli, options, arguments);
   return cli.help();
 }
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   ParsedCommandLine parsed;
-  std::string game;
+  Arguments arguments;
   CLI::App cli("", "kadry");
-  Describe(cli, parsed.options, game);
+  const CLI::App* check = Describe(cli, parsed.options, arguments);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -87,7 +108,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     parsed.exitStatus = 2;
     return parsed;
   }
-  if (!game.empty()) parsed.options.game = game;
+  if (!arguments.game.empty()) parsed.options.game = arguments.game;
+  if (check->parsed()) {
+    parsed.options.check = CheckRequest{
+        arguments.checkGame, arguments.checkFormat == "json" ? CheckFormat::Json : CheckFormat::Text, arguments.strict};
+  }
   return parsed;
 }
 

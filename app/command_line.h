@@ -7,12 +7,21 @@
 
 namespace app {
 
+// `kadry check GAME`: the game is checked, not played.
+enum class CheckFormat { Text, Json };
+struct CheckRequest {
+  std::filesystem::path game;
+  CheckFormat format = CheckFormat::Text;
+  bool strict = false;  // warnings alone fail the check too
+};
+
 // What the user asked for on the command line: `kadry [options] [GAME]`.
 struct CommandLine {
   std::optional<std::filesystem::path> game;  // a game folder, or a file inside one
   bool debug = false;                         // debug mode whatever the program's name
   std::optional<bool> fullScreen;             // --fullscreen or --window; else as the user last chose
   std::optional<double> scale;                // the window's size factor; else as the user last chose
+  std::optional<CheckRequest> check;          // the subcommand for authors
 };
 
 // The command line read. When the program must end at once (after --help or

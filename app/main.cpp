@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/display_memory.h"
 #include "app/game_chooser.h"
@@ -29,6 +30,7 @@ bool Enter(const std::filesystem::path& folder) {
 int main(int argc, char** argv) {
   const app::ParsedCommandLine parsed = app::ParseCommandLine(argc, argv, std::cout, std::cerr);
   if (parsed.exitStatus) return *parsed.exitStatus;
+  if (parsed.options.check) return app::RunCheck(*parsed.options.check, std::cout, std::cerr);
   std::error_code noWorkingDir;
   const std::filesystem::path workingDir = std::filesystem::current_path(noWorkingDir);
   if (noWorkingDir) {

@@ -7,7 +7,7 @@ The game is written here once, in UTF-8, with targets named by frame; the
 files come out as the player reads them: Windows-1251, CR LF line ends, and
 targets as frame indexes counted from 0 in "Кадры.txt". The results are
 committed, so playing the demo needs none of this; run it after changing the
-story here, then tests/e2e/check_demo.py.
+story here, then `kadry check demo`.
 """
 import os
 import shutil

@@ -81,16 +81,12 @@ void FramePresenter::ShowPictures(const FrameDialog& dialog) {
 
 // Each text is emptied first, then filled with its variables' values and cut
 // into lines; a variable that cannot be read leaves it empty.
-void FramePresenter::LayOut(FrameText text, std::string& value, const std::string& asRead, int chunkLength,
-                            bool answer) {
+void FramePresenter::LayOut(FrameText text, std::string& value, const std::string& asRead,
+                            const std::string& besideAsRead) {
   value = asRead;
   player_.SetText(text, {});
   value = session_.variables.SubstituteVariables(value);
-  if (answer) {
-    player_.SetText(text, LayoutAnswerText(value, chunkLength));
-  } else {
-    player_.SetText(text, LayoutBlockText(value, chunkLength, text == FrameText::Background ? 20 : 16));
-  }
+  player_.SetText(text, LayoutFrameText(text, value, besideAsRead));
 }
 
 void FramePresenter::LayOutTexts(const FrameDialog& dialog) {
@@ -98,14 +94,13 @@ void FramePresenter::LayOutTexts(const FrameDialog& dialog) {
   record.BackgroundText = dialog.backgroundText;
   record.MessageText = dialog.messageText;
   record.AnswerText = dialog.answerTexts;
-  LayOut(FrameText::Background, record.BackgroundText, dialog.backgroundText, 80, false);
-  LayOut(FrameText::Message, record.MessageText, dialog.messageText, 100, false);
+  LayOut(FrameText::Background, record.BackgroundText, dialog.backgroundText, "");
+  LayOut(FrameText::Message, record.MessageText, dialog.messageText, "");
   constexpr FrameText kAnswers[] = {FrameText::Answer1, FrameText::Answer2, FrameText::Answer3, FrameText::Answer4};
   for (size_t i = 0; i < 4; ++i) {
     // Answers 1 and 2 are narrow when the answer beside them has text as
     // read, before its placeholders are filled in.
-    const int chunk = i < 2 ? AnswerChunkLength(dialog.answerTexts[i + 2]) : 40;
-    LayOut(kAnswers[i], record.AnswerText[i], dialog.answerTexts[i], chunk, true);
+    LayOut(kAnswers[i], record.AnswerText[i], dialog.answerTexts[i], i < 2 ? dialog.answerTexts[i + 2] : "");
   }
 }
 

@@ -19,7 +19,7 @@ class FramePresenter {
   void FrameSoundStep(ShowMode mode);
   void ShowPictures(const FrameDialog& dialog);
   void LayOutTexts(const FrameDialog& dialog);
-  void LayOut(FrameText text, std::string& value, const std::string& asRead, int chunkLength, bool answer);
+  void LayOut(FrameText text, std::string& value, const std::string& asRead, const std::string& besideAsRead);
   void ShowScore();
   // Releases the previous frame's scene objects and creates the current
   // frame's in their stacking order.

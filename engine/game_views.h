@@ -16,9 +16,6 @@ enum class MenuSound { Hover = 1, Music = 2, Click = 3 };
 // The dialogue's sound slots, likewise.
 enum class DialogSound { Hover = 1, Click = 2 };
 
-// The texts of the player window that a frame lays out.
-enum class FrameText { Background, Message, Answer1, Answer2, Answer3, Answer4 };
-
 // A scene object to create, with what its section says.
 struct SceneObject {
   PlannedObject planned;

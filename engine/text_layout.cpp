@@ -49,4 +49,20 @@ TextLayout LayoutAnswerText(std::string_view text, int chunkLength) {
 
 int AnswerChunkLength(std::string_view answerBeside) { return answerBeside.empty() ? 90 : 40; }
 
+TextLayout LayoutFrameText(FrameText text, std::string_view value, std::string_view besideAsRead) {
+  switch (text) {
+    case FrameText::Background:
+      return LayoutBlockText(value, 80, 20);
+    case FrameText::Message:
+      return LayoutBlockText(value, 100, 16);
+    case FrameText::Answer1:
+    case FrameText::Answer2:
+      return LayoutAnswerText(value, AnswerChunkLength(besideAsRead));
+    case FrameText::Answer3:
+    case FrameText::Answer4:
+      break;
+  }
+  return LayoutAnswerText(value, 40);
+}
+
 }  // namespace engine

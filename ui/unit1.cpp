@@ -2,6 +2,7 @@
 
 #include "platform/controls/stage.h"
 #include "platform/text/cp1251.h"
+#include "ui/frame_text_places.h"
 
 namespace ui {
 namespace {
@@ -24,6 +25,11 @@ platform::Label& AddLabel(platform::Control& parent, int left, int top, const pl
   return label;
 }
 
+platform::Label& AddText(platform::Control& parent, engine::FrameText text, std::u8string_view caption) {
+  const TextPlace place = PlaceOf(text);
+  return AddLabel(parent, place.left, place.top, place.font, caption);
+}
+
 // A text's lines may reach the right edge of the view it lies on, and no
 // further: what lies beyond is off the window. A left answer reaches the
 // right column only while the answer beside it is empty.
@@ -42,14 +48,14 @@ void FitLeftAnswer(platform::Label& left, const platform::Label& beside) {
 TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds)
     : platform::Form(Win1251(u8"Проигрыватель")),
       fon(Add<platform::ImageView>()),
-      Label3(AddLabel(fon, 24, 32, SansSerif(-16, false), u8"Label3")),
+      Label3(AddText(fon, engine::FrameText::Background, u8"Label3")),
       Label4(AddLabel(fon, 8, 8, SansSerif(-13, true), u8"Label4")),
       Image2(fon.Add<platform::ImageView>()),
-      Label1(AddLabel(Image2, 24, 4, SansSerif(-13, false), u8"Текст сообщения")),
-      Label11(AddLabel(Image2, 24, 49, SansSerif(-13, true), u8"Ответ1")),
-      Label12(AddLabel(Image2, 24, 81, SansSerif(-13, true), u8"Ответ2")),
-      Label13(AddLabel(Image2, 420, 49, SansSerif(-13, true), u8"Ответ3")),
-      Label14(AddLabel(Image2, 420, 81, SansSerif(-13, true), u8"Ответ4")),
+      Label1(AddText(Image2, engine::FrameText::Message, u8"Текст сообщения")),
+      Label11(AddText(Image2, engine::FrameText::Answer1, u8"Ответ1")),
+      Label12(AddText(Image2, engine::FrameText::Answer2, u8"Ответ2")),
+      Label13(AddText(Image2, engine::FrameText::Answer3, u8"Ответ3")),
+      Label14(AddText(Image2, engine::FrameText::Answer4, u8"Ответ4")),
       Panel1(Add<platform::Panel>()),
       r(Panel1.Add<platform::ListBox>()),
       ep(Panel1.Add<platform::ListBox>()),
@@ -58,9 +64,9 @@ TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds)
       sounds_(sounds) {
   platform::JoinStage(*this);
   SetColour(0);
-  fon.SetBounds(0, 0, 800, 600);
+  fon.SetBounds(0, 0, kViewWidth, 600);
   fon.SetBackgroundColour(platform::kClBackground);  // the design's; the settings replace it
-  Image2.SetBounds(0, 479, 800, 121);
+  Image2.SetBounds(0, 479, kViewWidth, 121);
   Image2.SetBackgroundColour(0xFFFFFF);
   for (platform::Label* text : {&Label3, &Label1, &Label13, &Label14}) FitToParent(*text);
   FitLeftAnswer(Label11, Label13);

@@ -53,7 +53,7 @@ void ProfileText::Parse() {
     if (first == std::string_view::npos) continue;
     if (content[first] == '[') {
       const std::string_view rest = content.substr(first + 1);
-      sections_.push_back({LowerCase1251(TrimBlanks(rest.substr(0, rest.find(']')))), line.next, {}});
+      sections_.push_back({LowerCase1251(TrimBlanks(rest.substr(0, rest.find(']')))), line.begin, line.next, {}});
       sectionIndex_.emplace(sections_.back().foldedName, sections_.size() - 1);  // the first of a name wins
       continue;
     }
@@ -120,12 +120,43 @@ void ProfileText::ReplaceValue(const Entry& entry, std::string_view value) {
     if (place >= end) place = place - end + begin + value.size();
   };
   for (Section& section : sections_) {
+    moved(section.header);
     moved(section.end);
     for (Entry& other : section.entries) {
       if (other.valueBegin > begin) moved(other.valueBegin);
       moved(other.valueEnd);
     }
   }
+}
+
+int ProfileText::LineAtOffset(size_t offset) const {
+  int line = 1;
+  for (size_t pos = 0; pos < bytes_.size();) {
+    const size_t next = LineAt(bytes_, pos).next;
+    if (next > offset) break;
+    pos = next;
+    ++line;
+  }
+  return line;
+}
+
+int ProfileText::LineOfKey(std::string_view section, std::string_view key) const {
+  const Section* found = FindSection(LowerCase1251(TrimBlanks(section)));
+  const Entry* entry = found ? FindEntry(*found, LowerCase1251(TrimBlanks(key))) : nullptr;
+  return entry ? LineAtOffset(entry->valueBegin) : 0;
+}
+
+int ProfileText::LineOfSection(std::string_view section) const {
+  const Section* found = FindSection(LowerCase1251(TrimBlanks(section)));
+  return found ? LineAtOffset(found->header) : 0;
+}
+
+std::vector<std::string> ProfileText::SectionNames() const {
+  std::vector<std::string> names;
+  for (const Section& section : sections_) {
+    if (FindSection(section.foldedName) == &section) names.push_back(section.foldedName);
+  }
+  return names;
 }
 
 }  // namespace platform

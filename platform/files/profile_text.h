@@ -29,6 +29,15 @@ class ProfileText {
 
   const std::string& bytes() const { return bytes_; }
 
+  // Where a reader of the file would look to see what the game reads: the
+  // line (from 1) of the key that ReadString finds, or of the section's
+  // header; 0 when there is none.
+  int LineOfKey(std::string_view section, std::string_view key) const;
+  int LineOfSection(std::string_view section) const;
+  // The sections in the order of the file, each name once (its first
+  // header), in small letters.
+  std::vector<std::string> SectionNames() const;
+
  private:
   struct Entry {
     std::string foldedKey;
@@ -37,11 +46,13 @@ class ProfileText {
   };
   struct Section {
     std::string foldedName;
-    size_t end;  // where a new key of the section goes: after its last entry or its header
+    size_t header;  // where its header line begins
+    size_t end;     // where a new key of the section goes: after its last entry or its header
     std::vector<Entry> entries;
   };
 
   void Parse();
+  int LineAtOffset(size_t offset) const;
   void ReplaceValue(const Entry& entry, std::string_view value);
   const Section* FindSection(const std::string& foldedName) const;
   static const Entry* FindEntry(const Section& section, std::string_view foldedKey);

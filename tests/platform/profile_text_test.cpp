@@ -83,6 +83,37 @@ TEST(ProfileTextRead, BadInputGivesDefaultsAndNeverFails) {
   EXPECT_EQ(ini.ReadString("unclosed", "u", "d"), "2");
 }
 
+TEST(ProfileTextLines, TheLineIsThatOfTheKeyOrSectionThatReadingFinds) {
+  // Mixed line ends, a repeated section and a repeated key: the first wins.
+  const ProfileText ini(W(u8"; note\r\n[Фон]\nтекст=a\r[фон]\r\nтекст=b\r\n\r\n[s]\r\nk=1\r\nk=2\r\n"));
+  struct Case {
+    std::string section;
+    std::string key;
+    int line;
+  };
+  const Case cases[] = {
+      {W(u8"фон"), W(u8"ТЕКСТ"), 3},
+      {"s", "k", 8},
+      {"s", "missing", 0},
+      {"missing", "k", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ini.LineOfKey(c.section, c.key), c.line) << c.section << "/" << c.key;
+  EXPECT_EQ(ini.LineOfSection(W(u8"ФОН")), 2);
+  EXPECT_EQ(ini.LineOfSection("s"), 7);
+  EXPECT_EQ(ini.LineOfSection("none"), 0);
+  EXPECT_EQ(ini.SectionNames(), (std::vector<std::string>{W(u8"фон"), "s"}));
+}
+
+TEST(ProfileTextLines, LinesFollowAWriteThatMovesThem) {
+  ProfileText ini("[a]\r\nk=1\r\n[b]\r\nk=2\r\n");
+  ini.WriteString("a", "k", "a much longer value");
+  EXPECT_EQ(ini.LineOfSection("b"), 3);
+  EXPECT_EQ(ini.LineOfKey("b", "k"), 4);
+  ini.WriteString("a", "k", "one\r\ntwo");
+  EXPECT_EQ(ini.LineOfSection("b"), 4);
+  EXPECT_EQ(ini.LineOfKey("b", "k"), 5);
+}
+
 TEST(ProfileTextWrite, ReplacesAnExistingValueAndKeepsEveryOtherByte) {
   ProfileText ini(W(u8"; note\r\n[игра]\r\nсохранение = 5 \r\nother=x\r\n[b]\r\nk=1"));
   ini.WriteString(W(u8"ИГРА"), W(u8"СОХРАНЕНИЕ"), "-1");

@@ -65,11 +65,46 @@ TEST(CommandLine, OptionsAndTheirStatuses) {
   }
 }
 
+TEST(CommandLine, TheCheckSubcommandTakesItsGameAndOptions) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> arguments;
+    std::optional<int> exitStatus;
+    std::optional<std::string> game;
+    app::CheckFormat format = app::CheckFormat::Text;
+    bool strict = false;
+  };
+  const Case cases[] = {
+      {"a game to check", {"check", "Маяк"}, std::nullopt, "Маяк"},
+      {"strict, as JSON",
+       {"check", "--strict", "--format", "json", "Маяк"},
+       std::nullopt,
+       "Маяк",
+       app::CheckFormat::Json,
+       true},
+      {"text asked for", {"check", "--format=text", "Маяк"}, std::nullopt, "Маяк"},
+      {"no game", {"check"}, 2, std::nullopt},
+      {"an unknown format", {"check", "--format", "xml", "Маяк"}, 2, std::nullopt},
+      {"strict without check", {"--strict", "Маяк"}, 2, std::nullopt},
+      {"playing, not checking", {"Маяк"}, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const app::ParsedCommandLine parsed = Parse(c.arguments);
+    EXPECT_EQ(parsed.exitStatus, c.exitStatus) << c.name;
+    if (parsed.exitStatus) continue;
+    const auto& check = parsed.options.check;
+    EXPECT_EQ(check ? std::optional(check->game.string()) : std::nullopt, c.game) << c.name;
+    if (!check) continue;
+    EXPECT_EQ(check->format, c.format) << c.name;
+    EXPECT_EQ(check->strict, c.strict) << c.name;
+  }
+}
+
 TEST(CommandLine, HelpVersionAndErrorsSayWhatTheyShould) {
   std::string out, err;
   Parse({"--help"}, &out, &err);
   EXPECT_NE(out.find("Usage: kadry [OPTIONS] [GAME]"), std::string::npos) << out;
-  for (const char* option : {"--debug", "--fullscreen", "--window", "--scale N", "--version"}) {
+  for (const char* option : {"--debug", "--fullscreen", "--window", "--scale N", "--version", "check"}) {
     EXPECT_NE(out.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(err, "");

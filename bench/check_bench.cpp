@@ -1,0 +1,103 @@
+// What `kadry check` costs on a large game, against reading every file it
+// reads: the checker must stay a small step above the reading it cannot
+// avoid.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/check_probes.h"
+#include "engine/game_check.h"
+#include "fixtures.h"
+#include "platform/files/file_bytes.h"
+#include "platform/text/cp1251.h"
+#include "ratio_report.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Win1251;
+
+constexpr int kFrames = 10000;
+constexpr double kMostSeconds = 2.0;
+
+std::string DialogFile(int frame) {
+  const std::string next = std::to_string((frame + 1) % kFrames);
+  return Win1251(u8"[фон]\r\nтекст=Кадр ") + std::to_string(frame) +
+         Win1251(
+             u8", где стоит маяк\r\n[диалог]\r\nдиалог=Вы на месте ?монеты?.\r\nответ1=Дальше\r\n"
+             u8"ответ2=Назад\r\n[действия]\r\nответ1=") +
+         next + Win1251(u8"\r\nответ2=") + std::to_string(frame == 0 ? 0 : frame - 1) + "\r\n";
+}
+
+// A game of kFrames frames, each with its dialogue, its two pictures (small
+// ones: the checker decodes every one) and every tenth with a variable action.
+struct Game {
+  bench::TempGame temp{"kadry-check-bench"};
+  const fs::path root = temp.root();
+  std::vector<fs::path> files;  // every file the checker reads
+
+  Game() {
+    const std::string picture = bench::PhotoJpeg(16, 16);
+    std::string list;
+    for (int i = 0; i < kFrames; ++i) list += Win1251(u8"Кадр ") + std::to_string(i) + "\r\n";
+    Add("Кадры.txt", list);
+    Add("Переменные.txt", Win1251(u8"монеты\r\n"));
+    for (int i = 0; i < kFrames; ++i) {
+      const std::string folder = "Кадры/Кадр " + std::to_string(i) + "/";
+      Add(folder + "диалог.ini", DialogFile(i));
+      Add(folder + "фон.jpg", picture);
+      Add(folder + "диалог.jpg", picture);
+      if (i % 10 == 0) Add(folder + "переменные.ini", Win1251(u8"[монеты]\r\nдействие=2\r\nзначение=1\r\n"));
+    }
+    temp.Enter();
+  }
+
+  void Add(const std::string& name, const std::string& bytes) {
+    bench::WriteFile(root / name, bytes);
+    files.push_back(root / name);
+  }
+};
+
+Game& TheGame() {
+  static Game game;
+  return game;
+}
+
+void BM_CheckGame(benchmark::State& state) {
+  app::PlayerProbes probes;
+  for (auto _ : state) benchmark::DoNotOptimize(engine::CheckGame(TheGame().root, probes));
+}
+BENCHMARK(BM_CheckGame)->Unit(benchmark::kMillisecond);
+
+void BM_ReadEveryFile(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const fs::path& path : TheGame().files) {
+      benchmark::DoNotOptimize(platform::ReadFileBytes({path, ""}));
+    }
+  }
+}
+BENCHMARK(BM_ReadEveryFile)->Unit(benchmark::kMillisecond);
+
+// One whole check, as an author waits for it.
+void ReportWholeCheck() {
+  app::PlayerProbes probes;
+  const auto start = std::chrono::steady_clock::now();
+  const engine::CheckReport report = engine::CheckGame(TheGame().root, probes);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("TIME  %-60s %6.2fs  (at most %.1fs) %s; %zu findings\n", "kadry check of a 10,000-frame game", seconds,
+              kMostSeconds, seconds <= kMostSeconds ? "ok" : "OVER", report.Findings().size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = bench::RunAndReportRatios(
+      argc, argv,
+      {{"checking a 10,000-frame game / reading every file it reads", "BM_CheckGame", "BM_ReadEveryFile", 1.5}});
+  ReportWholeCheck();
+  return status;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/check_probes.h"
+#include "engine/check_report.h"
+#include "engine/checked_files.h"
+
+namespace engine {
+
+// What every part of the game checker shares: the game's files and lists,
+// the report, and the readers of pictures and sounds.
+struct CheckContext {
+  CheckedFiles& files;
+  CheckProbes& probes;
+  std::vector<std::string> frames;         // the lines of the frame list
+  std::map<std::string, int> frameByName;  // a name without tabs -> the last line of that name
+  std::vector<std::string> variables;      // the lines of "Переменные.txt"
+
+  CheckReport& Report() { return files.Report(); }
+  int FrameCount() const { return static_cast<int>(frames.size()); }
+};
+
+// The frame being checked: its folder ("Кадры\Маяк") and the frames its
+// answers, message and objects lead to.
+struct FrameUnderCheck {
+  int index = 0;
+  std::string folder;
+  bool exists = true;  // a missing folder is reported once, as such
+  std::set<int> next;
+};
+
+// One way on from a frame: a fixed target read from a profile file and the
+// random list the player reads when there is none.
+struct WayOn {
+  std::string what;                  // "answer 1", in messages
+  std::string file;                  // the profile file of the target
+  int line = 0;                      // the target's line, 0 when it has none
+  std::optional<std::string> value;  // the target as written, when there is one
+  std::string randomList;            // the file name in the frame folder
+};
+
+// Where a way on leads: nowhere, nowhere because of a target already
+// reported, or somewhere (a target or a random list).
+enum class WayState { None, BadTarget, Leads };
+
+// Reports a target that is not a line of the frame list and a random list
+// that is never read, is empty or names no frame; adds the frames the way
+// leads to.
+WayState CheckWayOn(CheckContext& context, FrameUnderCheck& frame, const WayOn& way);
+
+// Reports a picture the frame shows that is missing or does not show.
+void CheckPicture(CheckContext& context, const std::string& name, const std::string& shownBy);
+
+// The parts of the check of one frame, each over its own files.
+FrameUnderCheck CheckFrame(CheckContext& context, int index);
+void CheckObjects(CheckContext& context, FrameUnderCheck& frame);
+void CheckFrameVariables(CheckContext& context, const FrameUnderCheck& frame);
+void CheckStrayFiles(CheckContext& context, const FrameUnderCheck& frame);
+// Reports the first line of a frame's text, laid out as the player lays it
+// out, that is wider than its label's place.
+void CheckTextFits(CheckContext& context, const std::string& file, int line, FrameText text, std::string_view value,
+                   std::string_view besideAsRead);
+// Reports each "?name?" of a text that names no variable; the player leaves
+// it as written.
+void CheckPlaceholders(CheckContext& context, const std::string& file, int line, std::string_view text,
+                       const std::string& what);
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include <array>
+
+#include "engine/check_context.h"
+#include "engine/file_services.h"
+#include "engine/frame_dialog.h"
+#include "engine/game_names.h"
+#include "platform/files/profile_integer.h"
+#include "platform/files/profile_text.h"
+#include "platform/text/cp1251.h"
+
+namespace engine {
+namespace {
+
+using platform::Win1251;
+
+const std::string kActions = Win1251(u8"действия");
+const std::string kDialog = Win1251(u8"диалог");
+const std::string kBackground = Win1251(u8"фон");
+const std::string kText = Win1251(u8"текст");
+constexpr std::array<FrameText, 4> kAnswerTexts = {FrameText::Answer1, FrameText::Answer2, FrameText::Answer3,
+                                                   FrameText::Answer4};
+const std::array<std::string, 4> kAnswers = {Win1251(u8"ответ1"), Win1251(u8"ответ2"), Win1251(u8"ответ3"),
+                                             Win1251(u8"ответ4")};
+
+struct DialogFile {
+  std::string name;
+  platform::ProfileText ini;
+  FrameDialog dialog;
+};
+
+WayOn Target(const DialogFile& file, const std::string& key, std::string what, std::string randomList) {
+  WayOn way{std::move(what), file.name, file.ini.LineOfKey(kActions, key), std::nullopt, std::move(randomList)};
+  if (way.line > 0) way.value = file.ini.ReadString(kActions, key, "");
+  return way;
+}
+
+void CheckAnswers(CheckContext& context, FrameUnderCheck& frame, const DialogFile& file) {
+  for (size_t i = 0; i < kAnswers.size(); ++i) {
+    const std::string number = std::to_string(i + 1);
+    const WayOn way = Target(file, kAnswers[i], "answer " + number, Win1251(u8"Рандом_Ответ ") + number + ".txt");
+    const WayState state = CheckWayOn(context, frame, way);
+    const std::string& text = file.dialog.answerTexts[i];
+    const int textLine = file.ini.LineOfKey(kDialog, kAnswers[i]);
+    CheckPlaceholders(context, file.name, textLine, text, way.what);
+    if (file.dialog.showDialog) {
+      CheckTextFits(context, file.name, textLine, kAnswerTexts[i], text, i < 2 ? file.dialog.answerTexts[i + 2] : "");
+    }
+    if (!text.empty() && file.dialog.showDialog && state == WayState::None) {
+      context.Report().Add(file.name, textLine, CheckLevel::Warning,
+                           way.what + " leads nowhere: a click on it does nothing");
+    }
+    if (text.empty() && state == WayState::Leads) {
+      context.Report().Add(file.name, way.line, CheckLevel::Warning, way.what + " has a way on but no text to click");
+    }
+  }
+}
+
+void CheckMessage(CheckContext& context, FrameUnderCheck& frame, const DialogFile& file) {
+  const WayOn way = Target(file, kDialog, "the message", Win1251(u8"Рандом_Диалог.txt"));
+  const int textLine = file.ini.LineOfKey(kDialog, kDialog);
+  CheckPlaceholders(context, file.name, textLine, file.dialog.messageText, way.what);
+  if (file.dialog.showDialog)
+    CheckTextFits(context, file.name, textLine, FrameText::Message, file.dialog.messageText, "");
+  const WayState state = CheckWayOn(context, frame, way);
+  if (state != WayState::Leads && file.dialog.showDialog && frame.index + 1 < context.FrameCount())
+    frame.next.insert(frame.index + 1);
+}
+
+void CheckScore(CheckContext& context, const DialogFile& file) {
+  static const std::string kScore = Win1251(u8"очки");
+  const int line = file.ini.LineOfKey(kActions, kScore);
+  if (line == 0) return;
+  const std::string value = file.ini.ReadString(kActions, kScore, "");
+  const std::optional<int32_t> code = platform::ParseProfileInteger(value);
+  if (code && *code >= 0 && *code <= 2) return;
+  context.Report().Add(file.name, line, CheckLevel::Warning,
+                       "the score code \"" + value + "\" changes nothing: 0 adds a point, 2 takes one away");
+}
+
+void CheckSounds(CheckContext& context, const FrameUnderCheck& frame) {
+  const std::string music = frame.folder + kFrameMusicFile;
+  const platform::HostFile musicFile = context.files.Find(music);
+  if (FileSizeOf(musicFile) > 0 && !context.probes.SoundPlays(musicFile)) {
+    context.Report().Add(music, 0, CheckLevel::Warning,
+                         "holds no sound the player can play: the music of the frame before plays on");
+  }
+  const std::string sound = frame.folder + kFrameSoundFile;
+  const platform::HostFile soundFile = context.files.Find(sound);
+  if (FileExists(soundFile) && !context.probes.SoundPlays(soundFile)) {
+    context.Report().Add(sound, 0, CheckLevel::Warning, "holds no sound the player can play: the frame is silent");
+  }
+}
+
+}  // namespace
+
+FrameUnderCheck CheckFrame(CheckContext& context, int index) {
+  FrameUnderCheck frame;
+  frame.index = index;
+  frame.folder = kFramesFolder + StripTabs(context.frames[static_cast<size_t>(index)]);
+  std::error_code error;
+  if (!std::filesystem::is_directory(context.files.Find(frame.folder).path, error)) {
+    context.Report().Add(kFrameListFile, index + 1, CheckLevel::Error,
+                         "the folder " + frame.folder + " of this frame is missing: showing it fails");
+    frame.exists = false;
+    return frame;
+  }
+  DialogFile file{frame.folder + Win1251(u8"\\диалог.ini"), platform::ProfileText(), {}};
+  const std::optional<std::string> bytes = context.files.ReadText(file.name);
+  if (!bytes) {
+    context.Report().Add(file.name, 0, CheckLevel::Warning,
+                         "is missing: the frame shows no text, and its message leads to the next frame");
+  }
+  file.ini = platform::ProfileText(bytes.value_or(""));
+  file.dialog = ReadFrameDialog(context.files.Files(), frame.folder, context.FrameCount());
+  if (file.dialog.showBackground) CheckPicture(context, frame.folder + kBackgroundPictureFile, "the frame");
+  if (file.dialog.showDialog) CheckPicture(context, frame.folder + kDialogPictureFile, "the frame");
+  const int backgroundLine = file.ini.LineOfKey(kBackground, kText);
+  CheckPlaceholders(context, file.name, backgroundLine, file.dialog.backgroundText, "the background text");
+  CheckTextFits(context, file.name, backgroundLine, FrameText::Background, file.dialog.backgroundText, "");
+  CheckAnswers(context, frame, file);
+  CheckMessage(context, frame, file);
+  CheckScore(context, file);
+  CheckSounds(context, frame);
+  CheckFrameVariables(context, frame);
+  CheckObjects(context, frame);
+  CheckStrayFiles(context, frame);
+  return frame;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/check_context.h"
+#include "engine/file_services.h"
+#include "engine/frame_dialog.h"
+#include "platform/files/profile_integer.h"
+#include "platform/files/text_list.h"
+
+namespace engine {
+namespace {
+
+void CheckRandomList(CheckContext& context, FrameUnderCheck& frame, const std::string& name, const std::string& what) {
+  const std::vector<std::string> lines = platform::SplitTextList(context.files.ReadText(name).value_or(""));
+  if (lines.empty()) {
+    context.Report().Add(name, 0, CheckLevel::Error,
+                         "is empty: " + what + " ends in the error \"List index out of bounds (0)\"");
+  }
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const auto found = context.frameByName.find(StripTabs(lines[i]));
+    if (found != context.frameByName.end()) {
+      frame.next.insert(found->second);
+      continue;
+    }
+    context.Report().Add(name, static_cast<int>(i + 1), CheckLevel::Warning,
+                         "names \"" + lines[i] + "\", which is no frame of the list: when it is drawn, " + what +
+                             " shows this frame again");
+  }
+}
+
+WayState CheckTarget(CheckContext& context, FrameUnderCheck& frame, const WayOn& way) {
+  if (!way.value || way.value->empty()) return WayState::None;
+  const std::optional<int32_t> target = platform::ParseProfileInteger(*way.value);
+  if (target && TargetInRange(*target, context.FrameCount()) == *target) {
+    frame.next.insert(*target);
+    return WayState::Leads;
+  }
+  if (target == -1) return WayState::None;
+  context.Report().Add(way.file, way.line, CheckLevel::Warning,
+                       way.what + " goes to \"" + *way.value + "\", which is no frame of the list (0 to " +
+                           std::to_string(context.FrameCount() - 1) + "): it counts as no target");
+  return WayState::BadTarget;
+}
+
+}  // namespace
+
+WayState CheckWayOn(CheckContext& context, FrameUnderCheck& frame, const WayOn& way) {
+  const WayState target = CheckTarget(context, frame, way);
+  const std::string list = frame.folder + "\\" + way.randomList;
+  if (!context.files.Exists(list)) return target;
+  if (target == WayState::Leads) {
+    context.Report().Add(list, 0, CheckLevel::Warning, "is never read: " + way.what + " has a fixed target");
+  } else {
+    CheckRandomList(context, frame, list, way.what);
+  }
+  return WayState::Leads;
+}
+
+void CheckPicture(CheckContext& context, const std::string& name, const std::string& shownBy) {
+  const platform::HostFile file = context.files.Find(name);
+  if (!FileExists(file)) {
+    context.Report().Add(name, 0, CheckLevel::Error, "is missing, and " + shownBy + " shows it");
+    return;
+  }
+  if (auto fault = context.probes.PictureFault(file)) context.Report().Add(name, 0, fault->level, fault->reason);
+}
+
+}  // namespace engine

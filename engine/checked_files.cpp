@@ -1,0 +1,104 @@
+#include "engine/checked_files.h"
+
+#include "engine/file_services.h"
+#include "platform/errors/error.h"
+#include "platform/files/file_bytes.h"
+#include "platform/text/cp1251.h"
+#include "platform/text/letter_case.h"
+
+namespace engine {
+namespace {
+
+// The name of a host entry as the resolver compares it: UTF-8 when it is
+// valid UTF-8, else the 1251 bytes themselves.
+std::string HostName1251(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  return platform::IsValidUtf8(name) ? platform::Utf8ToCp1251(name) : name;
+}
+
+std::string_view LastComponent(std::string_view name) {
+  const size_t separator = name.find_last_of("\\/");
+  return separator == std::string_view::npos ? name : name.substr(separator + 1);
+}
+
+// A Russian letter written in UTF-8: a lead byte 0xD0 or 0xD1 and a
+// continuation byte. In 1251 that pair is two rare letters ("Рђ", "СЏ").
+size_t FirstUtf8Cyrillic(std::string_view bytes) {
+  for (size_t i = 0; i + 1 < bytes.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const auto next = static_cast<unsigned char>(bytes[i + 1]);
+    if ((lead == 0xD0 || lead == 0xD1) && next >= 0x80 && next <= 0xBF) return i;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+int LineOfByte(std::string_view bytes, size_t offset) {
+  int line = 1;
+  for (size_t i = 0; i < offset && i < bytes.size(); ++i) {
+    const bool lineEnd = bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'));
+    if (lineEnd) ++line;
+  }
+  return line;
+}
+
+CheckedFiles::CheckedFiles(GameFiles& files, CheckReport& report) : files_(files), report_(report) {}
+
+platform::HostFile CheckedFiles::Find(std::string_view name) {
+  platform::HostFile file = files_.Find(Place::GameFolder, name);
+  if (!lookedUp_.insert(platform::LowerCase1251(name)).second) return file;
+  std::error_code error;
+  if (!std::filesystem::exists(file.path, error)) return file;
+  const std::string onDisk = HostName1251(file.path);
+  const std::string_view asked = LastComponent(name);
+  if (onDisk != asked && platform::SameText1251(onDisk, asked)) {
+    report_.Add(name, 0, CheckLevel::Note,
+                "is \"" + onDisk +
+                    "\" on disk: it matches only without regard to letter case, "
+                    "which a case-sensitive copy of the game may not do");
+  }
+  return file;
+}
+
+bool CheckedFiles::Exists(std::string_view name) { return FileExists(Find(name)); }
+
+bool CheckedFiles::WasLookedUp(std::string_view name) const {
+  return lookedUp_.contains(platform::LowerCase1251(name));
+}
+
+std::optional<std::string> CheckedFiles::ReadText(std::string_view name) {
+  const platform::HostFile file = Find(name);
+  if (!FileExists(file)) return std::nullopt;
+  std::string bytes;
+  try {
+    bytes = platform::ReadFileBytes(file);
+  } catch (const platform::Error& error) {
+    report_.Add(name, 0, CheckLevel::Error, error.what());
+    return std::string();
+  }
+  CheckCodePage(name, bytes);
+  CheckLineEnds(name, bytes);
+  return bytes;
+}
+
+void CheckedFiles::CheckCodePage(std::string_view name, std::string_view bytes) {
+  const size_t cyrillic = FirstUtf8Cyrillic(bytes);
+  if (cyrillic == std::string_view::npos || !platform::IsValidUtf8(bytes)) return;
+  report_.Add(name, LineOfByte(bytes, cyrillic), CheckLevel::Warning,
+              "is in UTF-8, not in Windows-1251: the player shows its Russian letters as other letters "
+              "and finds no name written in them");
+}
+
+void CheckedFiles::CheckLineEnds(std::string_view name, std::string_view bytes) {
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const bool lone = (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) ||
+                      (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'));
+    if (!lone) continue;
+    report_.Add(name, LineOfByte(bytes, i), CheckLevel::Note,
+                "has line ends other than CR LF: the player reads them, the game's Windows tools may not");
+    return;
+  }
+}
+
+}  // namespace engine

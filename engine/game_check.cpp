@@ -1,0 +1,122 @@
+#include "engine/game_check.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "engine/check_context.h"
+#include "engine/file_services.h"
+#include "engine/game_names.h"
+#include "engine/variables.h"
+#include "platform/files/text_list.h"
+#include "platform/text/cp1251.h"
+
+namespace engine {
+namespace {
+
+using platform::Win1251;
+
+bool ReadFrameList(CheckContext& context) {
+  const std::optional<std::string> bytes = context.files.ReadText(kFrameListFile);
+  if (!bytes) {
+    context.Report().Add(kFrameListFile, 0, CheckLevel::Error, "is missing: the game cannot start");
+    return false;
+  }
+  context.frames = platform::SplitTextList(*bytes);
+  if (context.frames.empty()) {
+    context.Report().Add(kFrameListFile, 0, CheckLevel::Error, "names no frame: the game cannot start");
+    return false;
+  }
+  for (size_t i = 0; i < context.frames.size(); ++i) {
+    const auto [first, added] = context.frameByName.try_emplace(StripTabs(context.frames[i]), static_cast<int>(i));
+    if (added) continue;
+    context.Report().Add(kFrameListFile, static_cast<int>(i + 1), CheckLevel::Warning,
+                         "names \"" + context.frames[i] + "\" again (first on line " +
+                             std::to_string(first->second + 1) + "): a random list that names it goes to this line");
+    first->second = static_cast<int>(i);
+  }
+  return true;
+}
+
+void ReadVariableNames(CheckContext& context) {
+  static const std::string kName = Win1251(u8"Переменные.txt");
+  const std::optional<std::string> bytes = context.files.ReadText(kName);
+  if (!bytes) {
+    context.Report().Add(kName, 0, CheckLevel::Error, "is missing: showing any frame fails");
+    return;
+  }
+  context.variables = platform::SplitTextList(*bytes);
+  if (context.variables.size() > kVariableCount) {
+    context.Report().Add(kName, kVariableCount + 1, CheckLevel::Error,
+                         "holds more than " + std::to_string(kVariableCount) +
+                             " names, the number of variables there are: showing any frame fails");
+  }
+}
+
+// The sounds of the menu and the dialogue may be left out: the player then
+// plays nothing there.
+void CheckGameSounds(CheckContext& context) {
+  const std::array<std::pair<const std::string*, const char*>, 5> sounds = {{
+      {&kMenuMusicFile, "the menu plays no music"},
+      {&kMenuHoverFile, "the menu buttons make no sound under the pointer"},
+      {&kMenuClickFile, "the menu buttons make no sound when pressed"},
+      {&kDialogHoverFile, "the answers make no sound under the pointer"},
+      {&kDialogClickFile, "the answers and objects make no sound when clicked"},
+  }};
+  for (const auto& [name, silence] : sounds) {
+    const platform::HostFile file = context.files.Find(*name);
+    if (!FileExists(file)) {
+      context.Report().Add(*name, 0, CheckLevel::Note, std::string("is missing: ") + silence);
+    } else if (!context.probes.SoundPlays(file)) {
+      context.Report().Add(*name, 0, CheckLevel::Warning,
+                           std::string("holds no sound the player can play: ") + silence);
+    }
+  }
+}
+
+void CheckReach(CheckContext& context, const std::vector<FrameUnderCheck>& frames) {
+  std::vector<bool> reached(frames.size(), false);
+  std::vector<int> todo = {0};
+  reached[0] = true;
+  while (!todo.empty()) {
+    const int frame = todo.back();
+    todo.pop_back();
+    for (const int next : frames[static_cast<size_t>(frame)].next) {
+      if (reached[static_cast<size_t>(next)]) continue;
+      reached[static_cast<size_t>(next)] = true;
+      todo.push_back(next);
+    }
+  }
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const std::string quoted = "frame \"" + context.frames[i] + "\" ";
+    if (!reached[i]) {
+      context.Report().Add(kFrameListFile, static_cast<int>(i + 1), CheckLevel::Warning,
+                           quoted + "cannot be reached from the first frame");
+    }
+    if (frames[i].exists && frames[i].next.empty()) {
+      context.Report().Add(kFrameListFile, static_cast<int>(i + 1), CheckLevel::Note,
+                           quoted + "has no way on but Escape");
+    }
+  }
+}
+
+}  // namespace
+
+CheckReport CheckGame(const std::filesystem::path& folder, CheckProbes& probes) {
+  CheckReport report;
+  GameFiles gameFiles(folder, folder);
+  CheckedFiles files(gameFiles, report);
+  CheckContext context{files, probes, {}, {}, {}};
+  if (ReadFrameList(context)) {
+    ReadVariableNames(context);
+    std::vector<FrameUnderCheck> frames;
+    frames.reserve(context.frames.size());
+    for (int i = 0; i < context.FrameCount(); ++i) frames.push_back(CheckFrame(context, i));
+    CheckReach(context, frames);
+  }
+  CheckGameSounds(context);
+  files.ReadText(kSettingsFile);
+  return report;
+}
+
+}  // namespace engine

@@ -1,0 +1,200 @@
+#include "engine/game_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <utility>
+
+#include "app/check_probes.h"
+#include "pixels.h"
+#include "platform/text/cp1251.h"
+#include "temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::CheckLevel;
+using testing_support::TempFolder;
+using testing_support::W;
+using namespace std::string_literals;
+
+// Breaks a copy of the demo in one way.
+using Breaking = std::function<void(const fs::path& game)>;
+
+void WriteBytes(const fs::path& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+Breaking Edit(std::u8string_view file, std::u8string_view old, std::u8string_view replacement) {
+  return [=](const fs::path& game) {
+    const fs::path path = game / fs::path(file);
+    std::string text = testing_support::ReadAll(path);
+    const size_t at = text.find(W(old));
+    ASSERT_NE(at, std::string::npos) << path;
+    WriteBytes(path, text.replace(at, W(old).size(), W(replacement)));
+  };
+}
+
+Breaking Write(std::u8string_view file, std::string bytes) {
+  return [file, bytes = std::move(bytes)](const fs::path& game) { WriteBytes(game / fs::path(file), bytes); };
+}
+
+Breaking Remove(std::u8string_view file) {
+  return [=](const fs::path& game) { ASSERT_GT(fs::remove_all(game / fs::path(file)), 0U) << fs::path(file); };
+}
+
+Breaking Rename(std::u8string_view file, std::u8string_view name) {
+  return [=](const fs::path& game) {
+    const fs::path path = game / fs::path(file);
+    fs::rename(path, path.parent_path() / fs::path(name));
+  };
+}
+
+Breaking LfLineEnds(std::u8string_view file) {
+  return [=](const fs::path& game) {
+    const fs::path path = game / fs::path(file);
+    std::string text = testing_support::ReadAll(path);
+    std::erase(text, '\r');
+    WriteBytes(path, text);
+  };
+}
+
+Breaking InUtf8(std::u8string_view file) {
+  return [=](const fs::path& game) {
+    const fs::path path = game / fs::path(file);
+    WriteBytes(path, platform::Cp1251ToUtf8(testing_support::ReadAll(path)));
+  };
+}
+
+std::string CmykPicture() { return testing_support::EncodeCmykJpeg(*testing_support::SolidBitmap(16, 16, 0x806040)); }
+
+std::string Listed(const engine::CheckReport& report) {
+  std::string list;
+  for (const engine::CheckFinding& finding : report.Findings()) {
+    list += platform::Cp1251ToUtf8(finding.file) + ":" + std::to_string(finding.line) + ": " +
+            std::to_string(static_cast<int>(finding.level)) + ": " + platform::Cp1251ToUtf8(finding.message) + "\n";
+  }
+  return list;
+}
+
+engine::CheckReport CheckCopy(const TempFolder& folder, const Breaking& breaks) {
+  const fs::path game = folder.path() / "game";
+  fs::copy(KADRY_DEMO_DIR, game, fs::copy_options::recursive);
+  breaks(game);
+  app::PlayerProbes probes;
+  return engine::CheckGame(game, probes);
+}
+
+TEST(GameCheck, TheDemoHasNoErrorsAndNoWarnings) {
+  app::PlayerProbes probes;
+  const engine::CheckReport report = engine::CheckGame(KADRY_DEMO_DIR, probes);
+  EXPECT_EQ(report.Count(CheckLevel::Error), 0) << Listed(report);
+  EXPECT_EQ(report.Count(CheckLevel::Warning), 0) << Listed(report);
+}
+
+TEST(GameCheck, EachFaultIsFoundOnceAtItsPlace) {
+  struct Case {
+    const char* what;
+    Breaking breaks;
+    std::u8string_view file;
+    int line;
+    CheckLevel level;
+    std::u8string_view message;
+  };
+  const auto nothing = [](const fs::path&) {};
+  const Case cases[] = {
+      {"the frame list is missing", Remove(u8"Кадры.txt"), u8"Кадры.txt", 0, CheckLevel::Error, u8"is missing"},
+      {"the frame list is empty", Write(u8"Кадры.txt", ""), u8"Кадры.txt", 0, CheckLevel::Error, u8"names no frame"},
+      {"a frame names a line twice", Edit(u8"Кадры.txt", u8"Рассвет\r\n", u8"Рассвет\r\nПристань\r\n"), u8"Кадры.txt",
+       25, CheckLevel::Warning, u8"names \"Пристань\" again (first on line 1)"},
+      {"a frame folder is missing", Remove(u8"Кадры/Сети"), u8"Кадры.txt", 2, CheckLevel::Error,
+       u8"the folder Кадры\\Сети of this frame is missing"},
+      {"the variable names are missing", Remove(u8"Переменные.txt"), u8"Переменные.txt", 0, CheckLevel::Error,
+       u8"is missing"},
+      {"a background picture is missing", Remove(u8"Кадры/Маяк/фон.jpg"), u8"Кадры\\Маяк\\фон.jpg", 0,
+       CheckLevel::Error, u8"is missing, and the frame shows it"},
+      {"a dialogue panel picture is missing", Remove(u8"Кадры/Рассвет/диалог.jpg"), u8"Кадры\\Рассвет\\диалог.jpg", 0,
+       CheckLevel::Error, u8"is missing, and the frame shows it"},
+      {"a picture is a PNG one", Write(u8"Кадры/Маяк/фон.jpg", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s),
+       u8"Кадры\\Маяк\\фон.jpg", 0, CheckLevel::Error, u8"PNG"},
+      {"a picture breaks off after its header", Write(u8"Кадры/Маяк/диалог.jpg", "\xFF\xD8\xFF\xE0\0\x10JFIF"s),
+       u8"Кадры\\Маяк\\диалог.jpg", 0, CheckLevel::Error, u8""},
+      {"a picture in inks", Write(u8"Кадры/Маяк/фон.jpg", CmykPicture()), u8"Кадры\\Маяк\\фон.jpg", 0,
+       CheckLevel::Warning, u8"CMYK"},
+      {"an answer goes beyond the frame list",
+       Edit(u8"Кадры/Пристань/диалог.ini", u8"[действия]\r\nответ1=2", u8"[действия]\r\nответ1=24"),
+       u8"Кадры\\Пристань\\диалог.ini", 10, CheckLevel::Warning, u8"answer 1 goes to \"24\""},
+      {"a message target is negative",
+       Edit(u8"Кадры/Объявление/диалог.ini", u8"[действия]\r\n", u8"[действия]\r\nдиалог=-3\r\n"),
+       u8"Кадры\\Объявление\\диалог.ini", 9, CheckLevel::Warning, u8"the message goes to \"-3\""},
+      {"an answer leads nowhere", Edit(u8"Кадры/Маяк/диалог.ini", u8"ответ2=2\r\n", u8""), u8"Кадры\\Маяк\\диалог.ini",
+       8, CheckLevel::Warning, u8"answer 2 leads nowhere"},
+      {"a score code of no meaning", Edit(u8"Кадры/Пристань/диалог.ini", u8"очки=1", u8"очки=5"),
+       u8"Кадры\\Пристань\\диалог.ini", 12, CheckLevel::Warning, u8"the score code \"5\" changes nothing"},
+      {"a random answer list names no frame", Write(u8"Кадры/Трактир/Рандом_Ответ 1.txt", W(u8"Выигрыш\r\nПобеда\r\n")),
+       u8"Кадры\\Трактир\\Рандом_Ответ 1.txt", 2, CheckLevel::Warning, u8"names \"Победа\", which is no frame"},
+      {"a random list is empty", Write(u8"Кадры/Тропа/Рандом_Диалог.txt", ""), u8"Кадры\\Тропа\\Рандом_Диалог.txt", 0,
+       CheckLevel::Error, u8"is empty"},
+      {"a random list beside a fixed target", Write(u8"Кадры/Пристань/Рандом_Ответ 1.txt", W(u8"Сети\r\n")),
+       u8"Кадры\\Пристань\\Рандом_Ответ 1.txt", 0, CheckLevel::Warning, u8"is never read: answer 1 has a fixed target"},
+      {"a random list of no answer", Write(u8"Кадры/Пристань/Рандом_Ответ5.txt", W(u8"Сети\r\n")),
+       u8"Кадры\\Пристань\\Рандом_Ответ5.txt", 0, CheckLevel::Warning, u8"is read by nothing"},
+      {"an active graphic object has no picture", Remove(u8"Кадры/Площадь/Изображение_0.jpg"),
+       u8"Кадры\\Площадь\\Изображение_0.jpg", 0, CheckLevel::Warning,
+       u8"is missing, so graphic object 0 is not created, nor the 1 after it"},
+      {"a text object of the depth list is inactive",
+       Edit(u8"Кадры/Площадь/Текстовые_объекты.ini", u8"актив=1", u8"актив=0"),
+       u8"Кадры\\Площадь\\Текстовые_объекты.ini", 2, CheckLevel::Warning, u8"section 0 is not active"},
+      {"a gap in the section numbers", Edit(u8"Кадры/Карта/Текстовые_объекты.ini", u8"[2]", u8"[7]"),
+       u8"Кадры\\Карта\\Текстовые_объекты.ini", 0, CheckLevel::Warning,
+       u8"section 2 is missing, so text object 2 is not created, nor the 1 after it"},
+      {"an object section that nothing creates", Edit(u8"Кадры/Карта/Глубина объектов.ini", u8"5=label\r\n", u8""),
+       u8"Кадры\\Карта\\Текстовые_объекты.ini", 55, CheckLevel::Warning, u8"section 3 makes no object"},
+      {"a depth entry of an unknown kind", Edit(u8"Кадры/Площадь/Глубина объектов.ini", u8"3=image", u8"3=Image"),
+       u8"Кадры\\Площадь\\Глубина объектов.ini", 4, CheckLevel::Warning,
+       u8"entry 3 is \"Image\", neither image nor label"},
+      {"depth entries after a gap", Edit(u8"Кадры/Карта/Глубина объектов.ini", u8"3=label\r\n", u8""),
+       u8"Кадры\\Карта\\Глубина объектов.ini", 4, CheckLevel::Warning, u8"entry 4 is never read"},
+      {"a frame that nothing reaches", Edit(u8"Кадры/Площадь/Графические_объекты.ini", u8"действие=4\r\n", u8""),
+       u8"Кадры.txt", 5, CheckLevel::Warning, u8"frame \"Кот\" cannot be reached from the first frame"},
+      {"the last frame ends the game", nothing, u8"Кадры.txt", 24, CheckLevel::Note,
+       u8"frame \"Рассвет\" has no way on but Escape"},
+      {"the frame list has LF line ends", LfLineEnds(u8"Кадры.txt"), u8"Кадры.txt", 1, CheckLevel::Note,
+       u8"line ends other than CR LF"},
+      {"the variable names are in UTF-8", InUtf8(u8"Переменные.txt"), u8"Переменные.txt", 1, CheckLevel::Warning,
+       u8"is in UTF-8"},
+      {"a name matches only in another letter case", Rename(u8"Кадры/Маяк/фон.jpg", u8"Фон.jpg"),
+       u8"Кадры\\Маяк\\фон.jpg", 0, CheckLevel::Note, u8"matches only without regard to letter case"},
+      {"a placeholder names no variable", Edit(u8"Кадры/Площадь/диалог.ini", u8"?монеты?", u8"?деньги?"),
+       u8"Кадры\\Площадь\\диалог.ini", 3, CheckLevel::Warning, u8"the background text shows ?деньги?"},
+      {"a message of capitals wider than the panel",
+       Edit(u8"Кадры/Пристань/диалог.ini", u8"диалог=Лодочник",
+            u8"диалог=ШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШЛодочник"),
+       u8"Кадры\\Пристань\\диалог.ini", 6, CheckLevel::Warning, u8"the message: its line 1 is"},
+      {"a variable action that does nothing", Edit(u8"Кадры/Сети/переменные.ini", u8"действие=2", u8"действие=7"),
+       u8"Кадры\\Сети\\переменные.ini", 3, CheckLevel::Warning, u8"has the action \"7\", which does nothing"},
+      {"a frame changes an unknown variable", Edit(u8"Кадры/Сети/переменные.ini", u8"[монеты]", u8"[деньги]"),
+       u8"Кадры\\Сети\\переменные.ini", 1, CheckLevel::Warning, u8"changes \"деньги\""},
+      {"a variable takes the value of no variable",
+       Edit(u8"Кадры/Сети/переменные.ini", u8"значение=6", u8"значение=?деньги?"), u8"Кадры\\Сети\\переменные.ini", 2,
+       CheckLevel::Warning, u8"takes the value of ?деньги?, which names no variable"},
+      {"a frame sound that does not play", Write(u8"Кадры/Сети/звук.mp3", "RIFF"), u8"Кадры\\Сети\\звук.mp3", 0,
+       CheckLevel::Warning, u8"holds no sound the player can play"},
+      {"the menu music does not play", Write(u8"звуки/фон.mp3", "not a sound at all"), u8"звуки\\фон.mp3", 0,
+       CheckLevel::Warning, u8"holds no sound the player can play"},
+      {"a menu sound is missing", Remove(u8"звуки/нажатие меню.mp3"), u8"звуки\\нажатие меню.mp3", 0, CheckLevel::Note,
+       u8"is missing"},
+  };
+  for (const Case& c : cases) {
+    const TempFolder folder;
+    const engine::CheckReport report = CheckCopy(folder, c.breaks);
+    const auto found = std::ranges::count_if(report.Findings(), [&c](const engine::CheckFinding& finding) {
+      return finding.file == W(c.file) && finding.line == c.line && finding.level == c.level &&
+             finding.message.find(W(c.message)) != std::string::npos;
+    });
+    EXPECT_EQ(found, 1) << c.what << "\n" << Listed(report);
+  }
+}
+
+}  // namespace

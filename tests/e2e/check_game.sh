@@ -1,0 +1,52 @@
+#!/bin/bash
+# `kadry check` as authors run it, without a display: the demo passes, and a
+# copy of it without one picture fails with status 2 and names the picture.
+# Usage: check_game.sh <kadry> <demo folder>
+set -u
+kadry=$1 demo=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+expect() {  # what, wanted status, status, output, wanted line (or "")
+  if [[ $3 -ne $2 ]]; then
+    echo "not ok - $1: exit status $3, not $2"
+    printf '%s\n' "$4"
+    failures=$((failures + 1))
+  elif [[ -n $5 ]] && ! grep -qF -- "$5" <<<"$4"; then
+    echo "not ok - $1: no \"$5\" in:"
+    printf '%s\n' "$4"
+    failures=$((failures + 1))
+  else
+    echo "ok - $1"
+  fi
+}
+
+output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$kadry" check "$demo" 2>&1)
+expect "the demo" 0 $? "$output" ""
+
+# The demo ships in the package: it stays small.
+size=$(du -sb --exclude='*.sh' --exclude='*.py' "$demo" | cut -f1)
+if ((size > 4 * 1024 * 1024)); then
+  echo "not ok - the demo holds $size bytes, more than 4 MiB"
+  failures=$((failures + 1))
+fi
+
+cp -r "$demo" "$work/game"
+rm "$work/game/Кадры/Маяк/фон.jpg"
+output=$(env -u DISPLAY "$kadry" check "$work/game" 2>&1)
+expect "a picture missing" 2 $? "$output" "Кадры/Маяк/фон.jpg: error: is missing, and the frame shows it"
+
+output=$(env -u DISPLAY "$kadry" check --format json "$work/game" 2>&1)
+expect "the same as JSON" 2 $? "$output" \
+  '{"file": "Кадры/Маяк/фон.jpg", "line": 0, "level": "error", "message": "is missing, and the frame shows it"}'
+
+cp -r "$demo" "$work/warned"
+printf 'Сети\r\n' | iconv -f utf-8 -t cp1251 >"$work/warned/Кадры/Пристань/Рандом_Ответ 1.txt"
+output=$(env -u DISPLAY "$kadry" check "$work/warned" 2>&1)
+expect "a warning" 0 $? "$output" ""
+output=$(env -u DISPLAY "$kadry" check --strict "$work/warned" 2>&1)
+expect "a warning with --strict" 1 $? "$output" \
+  "Кадры/Пристань/Рандом_Ответ 1.txt: warning: is never read: answer 1 has a fixed target"
+
+exit $((failures > 0))
