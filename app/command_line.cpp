@@ -23,6 +23,17 @@ struct Arguments {
   std::string checkGame;
   std::string checkFormat = "text";
   bool strict = false;
+  std::string renderGame;
+  std::string renderFrame;
+  std::string renderOutput;
+  std::string renderAll;
+  std::vector<std::string> renderVariables;
+  std::optional<int32_t> renderScore;
+};
+
+struct Subcommands {
+  CLI::App* check;
+  CLI::App* render;
 };
 
 CLI::App* DescribeCheck(CLI::App& cli, Arguments& arguments) {
@@ -37,7 +48,34 @@ CLI::App* DescribeCheck(CLI::App& cli, Arguments& arguments) {
   return check;
 }
 
-CLI::App* Describe(CLI::App& cli, CommandLine& options, Arguments& arguments) {
+CLI::App* DescribeRender(CLI::App& cli, Arguments& arguments) {
+  CLI::App* render = cli.add_subcommand(
+      "render",
+      "Presents a frame as the player window shows it, with no display and no sound, and writes its pixels to a\n"
+      "PNG file: kadry render GAME FRAME -o FILE, or every frame with kadry render GAME --all DIR.\n"
+      "Exit status 0 when all was written and the player had nothing to say, 1 when it had, 2 when the game\n"
+      "or the frame cannot be found.");
+  render->add_option("GAME", arguments.renderGame, "the game's folder, or a file inside it")->required();
+  CLI::Option* frame =
+      render->add_option("FRAME", arguments.renderFrame, "the frame's name, or its line counted from 0");
+  CLI::Option* output = render->add_option("-o,--output", arguments.renderOutput, "the PNG file")->type_name("FILE");
+  CLI::Option* all =
+      render->add_option("--all", arguments.renderAll, "a PNG of every frame into this folder")->type_name("DIR");
+  all->excludes(frame)->excludes(output);
+  render
+      ->add_option("--variables", arguments.renderVariables,
+                   "the variables' values as the game arrives at the frame (the frame's own actions apply on top)")
+      ->type_name("NAME=VALUE")
+      ->check([](const std::string& value) {
+        return value.find('=') == std::string::npos ? std::string("a variable is given as NAME=VALUE") : std::string();
+      });
+  render->add_option_function<int32_t>(
+      "--score", [&arguments](int32_t score) { arguments.renderScore = score; },
+      "the score as the game arrives at the frame");
+  return render;
+}
+
+Subcommands Describe(CLI::App& cli, CommandLine& options, Arguments& arguments) {
   cli.description(kDescription);
   cli.add_flag("-d,--debug", options.debug, "debug mode: the frame list to jump to any frame");
   auto* fullScreen = cli.add_flag_callback(
@@ -52,7 +90,23 @@ CLI::App* Describe(CLI::App& cli, CommandLine& options, Arguments& arguments) {
       ->check(CLI::Range(platform::kSmallestScale, platform::kLargestScale));
   cli.set_version_flag("-V,--version", std::string("kadry ") + KADRY_VERSION);
   cli.add_option("GAME", arguments.game, "the game's folder, or a file inside it");
-  return DescribeCheck(cli, arguments);
+  return {DescribeCheck(cli, arguments), DescribeRender(cli, arguments)};
+}
+
+// A frame and its file, or a folder for every frame.
+std::optional<RenderRequest> RenderRequestOf(const Arguments& arguments, std::ostream& err) {
+  const bool one = !arguments.renderFrame.empty() && !arguments.renderOutput.empty();
+  if (!one && arguments.renderAll.empty()) {
+    err << "kadry render: give a FRAME and -o FILE, or --all DIR (kadry render --help tells the options)\n";
+    return std::nullopt;
+  }
+  RenderRequest request{.game = arguments.renderGame,
+                        .frame = arguments.renderFrame,
+                        .output = arguments.renderOutput,
+                        .variables = arguments.renderVariables,
+                        .score = arguments.renderScore};
+  if (!arguments.renderAll.empty()) request.all = arguments.renderAll;
+  return request;
 }
 
 bool HasEntry(engine::GameFiles& files, const std::string& name1251, bool folder) {
@@ -92,7 +146,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   ParsedCommandLine parsed;
   Arguments arguments;
   CLI::App cli("", "kadry");
-  const CLI::App* check = Describe(cli, parsed.options, arguments);
+  const Subcommands subcommands = Describe(cli, parsed.options, arguments);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -109,7 +163,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     return parsed;
   }
   if (!arguments.game.empty()) parsed.options.game = arguments.game;
-  if (check->parsed()) {
+  if (subcommands.render->parsed()) {
+    parsed.options.render = RenderRequestOf(arguments, err);
+    if (!parsed.options.render) parsed.exitStatus = 2;
+  }
+  if (subcommands.check->parsed()) {
     parsed.options.check = CheckRequest{
         arguments.checkGame, arguments.checkFormat == "json" ? CheckFormat::Json : CheckFormat::Text, arguments.strict};
   }

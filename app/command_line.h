@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "app/render_command.h"
+
 namespace app {
 
 // `kadry check GAME`: the game is checked, not played.
@@ -21,7 +23,8 @@ struct CommandLine {
   bool debug = false;                         // debug mode whatever the program's name
   std::optional<bool> fullScreen;             // --fullscreen or --window; else as the user last chose
   std::optional<double> scale;                // the window's size factor; else as the user last chose
-  std::optional<CheckRequest> check;          // the subcommand for authors
+  std::optional<CheckRequest> check;          // the subcommands for authors
+  std::optional<RenderRequest> render;
 };
 
 // The command line read. When the program must end at once (after --help or

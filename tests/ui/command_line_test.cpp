@@ -100,11 +100,55 @@ TEST(CommandLine, TheCheckSubcommandTakesItsGameAndOptions) {
   }
 }
 
+TEST(CommandLine, TheRenderSubcommandTakesAFrameAndItsFileOrAFolder) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> arguments;
+    std::optional<int> exitStatus;
+    std::string frame = "";
+    std::string output = "";
+    std::optional<std::string> all = std::nullopt;
+    std::vector<std::string> variables = {};
+    std::optional<int32_t> score = std::nullopt;
+  };
+  const Case cases[] = {
+      {"a frame by name", {"render", "Маяк", "Пристань", "-o", "p.png"}, std::nullopt, "Пристань", "p.png"},
+      {"with values",
+       {"render", "Маяк", "3", "--output", "p.png", "--variables", "монеты=10", "ключ=", "--score", "-2"},
+       std::nullopt,
+       "3",
+       "p.png",
+       std::nullopt,
+       {"монеты=10", "ключ="},
+       -2},
+      {"every frame", {"render", "Маяк", "--all", "кадры"}, std::nullopt, "", "", "кадры"},
+      {"a frame without its file", {"render", "Маяк", "Пристань"}, 2},
+      {"neither a frame nor --all", {"render", "Маяк"}, 2},
+      {"a frame and --all", {"render", "Маяк", "Пристань", "--all", "кадры"}, 2},
+      {"a value without its name", {"render", "Маяк", "0", "-o", "p.png", "--variables", "10"}, 2},
+      {"a score that is no number", {"render", "Маяк", "0", "-o", "p.png", "--score", "много"}, 2},
+      {"no game", {"render"}, 2},
+  };
+  for (const Case& c : cases) {
+    const app::ParsedCommandLine parsed = Parse(c.arguments);
+    EXPECT_EQ(parsed.exitStatus, c.exitStatus) << c.name;
+    if (parsed.exitStatus) continue;
+    ASSERT_TRUE(parsed.options.render) << c.name;
+    const app::RenderRequest& render = *parsed.options.render;
+    EXPECT_EQ(render.game, "Маяк") << c.name;
+    EXPECT_EQ(render.frame, c.frame) << c.name;
+    EXPECT_EQ(render.output, c.output) << c.name;
+    EXPECT_EQ(render.all ? std::optional(render.all->string()) : std::nullopt, c.all) << c.name;
+    EXPECT_EQ(render.variables, c.variables) << c.name;
+    EXPECT_EQ(render.score, c.score) << c.name;
+  }
+}
+
 TEST(CommandLine, HelpVersionAndErrorsSayWhatTheyShould) {
   std::string out, err;
   Parse({"--help"}, &out, &err);
   EXPECT_NE(out.find("Usage: kadry [OPTIONS] [GAME]"), std::string::npos) << out;
-  for (const char* option : {"--debug", "--fullscreen", "--window", "--scale N", "--version", "check"}) {
+  for (const char* option : {"--debug", "--fullscreen", "--window", "--scale N", "--version", "check", "render"}) {
     EXPECT_NE(out.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(err, "");
