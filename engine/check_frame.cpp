@@ -13,14 +13,8 @@ namespace {
 
 using platform::Win1251;
 
-const std::string kActions = Win1251(u8"действия");
-const std::string kDialog = Win1251(u8"диалог");
-const std::string kBackground = Win1251(u8"фон");
-const std::string kText = Win1251(u8"текст");
 constexpr std::array<FrameText, 4> kAnswerTexts = {FrameText::Answer1, FrameText::Answer2, FrameText::Answer3,
                                                    FrameText::Answer4};
-const std::array<std::string, 4> kAnswers = {Win1251(u8"ответ1"), Win1251(u8"ответ2"), Win1251(u8"ответ3"),
-                                             Win1251(u8"ответ4")};
 
 struct DialogFile {
   std::string name;
@@ -29,18 +23,20 @@ struct DialogFile {
 };
 
 WayOn Target(const DialogFile& file, const std::string& key, std::string what, std::string randomList) {
-  WayOn way{std::move(what), file.name, file.ini.LineOfKey(kActions, key), std::nullopt, std::move(randomList)};
-  if (way.line > 0) way.value = file.ini.ReadString(kActions, key, "");
+  WayOn way{std::move(what), file.name, file.ini.LineOfKey(DialogIni().actions, key), std::nullopt,
+            std::move(randomList)};
+  if (way.line > 0) way.value = file.ini.ReadString(DialogIni().actions, key, "");
   return way;
 }
 
 void CheckAnswers(CheckContext& context, FrameUnderCheck& frame, const DialogFile& file) {
-  for (size_t i = 0; i < kAnswers.size(); ++i) {
+  for (size_t i = 0; i < DialogIni().answers.size(); ++i) {
     const std::string number = std::to_string(i + 1);
-    const WayOn way = Target(file, kAnswers[i], "answer " + number, Win1251(u8"Рандом_Ответ ") + number + ".txt");
+    const WayOn way =
+        Target(file, DialogIni().answers[i], "answer " + number, Win1251(u8"Рандом_Ответ ") + number + ".txt");
     const WayState state = CheckWayOn(context, frame, way);
     const std::string& text = file.dialog.answerTexts[i];
-    const int textLine = file.ini.LineOfKey(kDialog, kAnswers[i]);
+    const int textLine = file.ini.LineOfKey(DialogIni().dialog, DialogIni().answers[i]);
     CheckPlaceholders(context, file.name, textLine, text, way.what);
     if (file.dialog.showDialog) {
       CheckTextFits(context, file.name, textLine, kAnswerTexts[i], text, i < 2 ? file.dialog.answerTexts[i + 2] : "");
@@ -56,8 +52,8 @@ void CheckAnswers(CheckContext& context, FrameUnderCheck& frame, const DialogFil
 }
 
 void CheckMessage(CheckContext& context, FrameUnderCheck& frame, const DialogFile& file) {
-  const WayOn way = Target(file, kDialog, "the message", Win1251(u8"Рандом_Диалог.txt"));
-  const int textLine = file.ini.LineOfKey(kDialog, kDialog);
+  const WayOn way = Target(file, DialogIni().dialog, "the message", Win1251(u8"Рандом_Диалог.txt"));
+  const int textLine = file.ini.LineOfKey(DialogIni().dialog, DialogIni().dialog);
   CheckPlaceholders(context, file.name, textLine, file.dialog.messageText, way.what);
   if (file.dialog.showDialog)
     CheckTextFits(context, file.name, textLine, FrameText::Message, file.dialog.messageText, "");
@@ -67,10 +63,9 @@ void CheckMessage(CheckContext& context, FrameUnderCheck& frame, const DialogFil
 }
 
 void CheckScore(CheckContext& context, const DialogFile& file) {
-  static const std::string kScore = Win1251(u8"очки");
-  const int line = file.ini.LineOfKey(kActions, kScore);
+  const int line = file.ini.LineOfKey(DialogIni().actions, DialogIni().score);
   if (line == 0) return;
-  const std::string value = file.ini.ReadString(kActions, kScore, "");
+  const std::string value = file.ini.ReadString(DialogIni().actions, DialogIni().score, "");
   const std::optional<int32_t> code = platform::ParseProfileInteger(value);
   if (code && *code >= 0 && *code <= 2) return;
   context.Report().Add(file.name, line, CheckLevel::Warning,
@@ -104,7 +99,7 @@ FrameUnderCheck CheckFrame(CheckContext& context, int index) {
     frame.exists = false;
     return frame;
   }
-  DialogFile file{frame.folder + Win1251(u8"\\диалог.ini"), platform::ProfileText(), {}};
+  DialogFile file{frame.folder + DialogIni().file, platform::ProfileText(), {}};
   const std::optional<std::string> bytes = context.files.ReadText(file.name);
   if (!bytes) {
     context.Report().Add(file.name, 0, CheckLevel::Warning,
@@ -114,7 +109,7 @@ FrameUnderCheck CheckFrame(CheckContext& context, int index) {
   file.dialog = ReadFrameDialog(context.files.Files(), frame.folder, context.FrameCount());
   if (file.dialog.showBackground) CheckPicture(context, frame.folder + kBackgroundPictureFile, "the frame");
   if (file.dialog.showDialog) CheckPicture(context, frame.folder + kDialogPictureFile, "the frame");
-  const int backgroundLine = file.ini.LineOfKey(kBackground, kText);
+  const int backgroundLine = file.ini.LineOfKey(DialogIni().background, DialogIni().text);
   CheckPlaceholders(context, file.name, backgroundLine, file.dialog.backgroundText, "the background text");
   CheckTextFits(context, file.name, backgroundLine, FrameText::Background, file.dialog.backgroundText, "");
   CheckAnswers(context, frame, file);

@@ -5,33 +5,41 @@
 
 namespace engine {
 
+const DialogNames& DialogIni() {
+  using platform::Win1251;
+  static const DialogNames names{
+      .file = Win1251(u8"\\диалог.ini"),
+      .actions = Win1251(u8"действия"),
+      .background = Win1251(u8"фон"),
+      .colour = Win1251(u8"цвет"),
+      .dialog = Win1251(u8"диалог"),
+      .score = Win1251(u8"очки"),
+      .show = Win1251(u8"показывать"),
+      .text = Win1251(u8"текст"),
+      .answers = {Win1251(u8"ответ1"), Win1251(u8"ответ2"), Win1251(u8"ответ3"), Win1251(u8"ответ4")},
+  };
+  return names;
+}
+
 FrameDialog ReadFrameDialog(GameFiles& files, std::string_view frameFolder, int frameCount) {
   using platform::Win1251;
-  static const std::string kColour = Win1251(u8"цвет");
-  static const std::string kActions = Win1251(u8"действия");
-  static const std::string kBackground = Win1251(u8"фон");
-  static const std::string kDialog = Win1251(u8"диалог");
-  static const std::string kText = Win1251(u8"текст");
-  static const std::string kShow = Win1251(u8"показывать");
-  static const std::array<std::string, 4> kAnswers = {Win1251(u8"ответ1"), Win1251(u8"ответ2"), Win1251(u8"ответ3"),
-                                                      Win1251(u8"ответ4")};
-
-  const platform::ProfileFile ini(files.Find(Place::WorkingDir, std::string(frameFolder) + Win1251(u8"\\диалог.ini")));
+  const DialogNames& n = DialogIni();
+  const platform::ProfileFile ini(files.Find(Place::WorkingDir, std::string(frameFolder) + n.file));
   FrameDialog dialog;
-  dialog.textColour = ini.ReadInteger(kColour, kText, 0);
-  dialog.highlightColour = ini.ReadInteger(kColour, Win1251(u8"выделение"), dialog.highlightColour);
-  for (size_t i = 0; i < kAnswers.size(); ++i) {
-    dialog.answerTargets[i] = TargetInRange(ini.ReadInteger(kActions, kAnswers[i], -1), frameCount);
-    dialog.answerTexts[i] = ini.ReadString(kDialog, kAnswers[i], "");
+  dialog.textColour = ini.ReadInteger(n.colour, n.text, 0);
+  dialog.highlightColour = ini.ReadInteger(n.colour, Win1251(u8"выделение"), dialog.highlightColour);
+  for (size_t i = 0; i < n.answers.size(); ++i) {
+    dialog.answerTargets[i] = TargetInRange(ini.ReadInteger(n.actions, n.answers[i], -1), frameCount);
+    dialog.answerTexts[i] = ini.ReadString(n.dialog, n.answers[i], "");
   }
-  dialog.messageTarget = TargetInRange(ini.ReadInteger(kActions, kDialog, -1), frameCount);
-  dialog.showBackground = ini.ReadInteger(kBackground, kShow, 1) == 1;
-  dialog.showDialog = ini.ReadInteger(kDialog, kShow, 1) == 1;
-  dialog.backgroundText = ini.ReadString(kBackground, kText, "");
-  dialog.messageText = ini.ReadString(kDialog, kDialog, "");
-  dialog.backgroundTextColour = ini.ReadInteger(kColour, Win1251(u8"текст фона"), dialog.backgroundTextColour);
-  dialog.windowColour = ini.ReadInteger(kColour, Win1251(u8"цвет фона"), 0);
-  dialog.scoreAction = ini.ReadInteger(kActions, Win1251(u8"очки"), 1);
+  dialog.messageTarget = TargetInRange(ini.ReadInteger(n.actions, n.dialog, -1), frameCount);
+  dialog.showBackground = ini.ReadInteger(n.background, n.show, 1) == 1;
+  dialog.showDialog = ini.ReadInteger(n.dialog, n.show, 1) == 1;
+  dialog.backgroundText = ini.ReadString(n.background, n.text, "");
+  dialog.messageText = ini.ReadString(n.dialog, n.dialog, "");
+  dialog.backgroundTextColour = ini.ReadInteger(n.colour, Win1251(u8"текст фона"), dialog.backgroundTextColour);
+  dialog.windowColour = ini.ReadInteger(n.colour, Win1251(u8"цвет фона"), 0);
+  dialog.scoreAction = ini.ReadInteger(n.actions, n.score, 1);
   return dialog;
 }
 

@@ -9,6 +9,15 @@
 
 namespace engine {
 
+// The names in a frame's "диалог.ini", in 1251: the player reads the file
+// by them and the game check finds its lines by them.
+struct DialogNames {
+  std::string file;  // "\диалог.ini", after the frame folder
+  std::string actions, background, colour, dialog, score, show, text;
+  std::array<std::string, 4> answers;
+};
+const DialogNames& DialogIni();
+
 // Everything a frame's "диалог.ini" says, with the defaults of the keys that
 // are missing or do not read as numbers. Targets outside the frame list are
 // already -1.
