@@ -10,6 +10,7 @@
 #include "engine/check_probes.h"
 #include "engine/check_report.h"
 #include "engine/checked_files.h"
+#include "engine/picture_probe_queue.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ namespace engine {
 struct CheckContext {
   CheckedFiles& files;
   CheckProbes& probes;
+  PictureProbeQueue& pictures;
   std::vector<std::string> frames;         // the lines of the frame list
   std::map<std::string, int> frameByName;  // a name without tabs -> the last line of that name
   std::vector<std::string> variables;      // the lines of "Переменные.txt"

@@ -74,14 +74,12 @@ void CheckScore(CheckContext& context, const DialogFile& file) {
 
 void CheckSounds(CheckContext& context, const FrameUnderCheck& frame) {
   const std::string music = frame.folder + kFrameMusicFile;
-  const platform::HostFile musicFile = context.files.Find(music);
-  if (FileSizeOf(musicFile) > 0 && !context.probes.SoundPlays(musicFile)) {
+  if (context.files.SizeOf(music) > 0 && !context.probes.SoundPlays(context.files.Find(music))) {
     context.Report().Add(music, 0, CheckLevel::Warning,
                          "holds no sound the player can play: the music of the frame before plays on");
   }
   const std::string sound = frame.folder + kFrameSoundFile;
-  const platform::HostFile soundFile = context.files.Find(sound);
-  if (FileExists(soundFile) && !context.probes.SoundPlays(soundFile)) {
+  if (context.files.Exists(sound) && !context.probes.SoundPlays(context.files.Find(sound))) {
     context.Report().Add(sound, 0, CheckLevel::Warning, "holds no sound the player can play: the frame is silent");
   }
 }
@@ -92,8 +90,7 @@ FrameUnderCheck CheckFrame(CheckContext& context, int index) {
   FrameUnderCheck frame;
   frame.index = index;
   frame.folder = kFramesFolder + StripTabs(context.frames[static_cast<size_t>(index)]);
-  std::error_code error;
-  if (!std::filesystem::is_directory(context.files.Find(frame.folder).path, error)) {
+  if (!context.files.IsFolder(frame.folder)) {
     context.Report().Add(kFrameListFile, index + 1, CheckLevel::Error,
                          "the folder " + frame.folder + " of this frame is missing: showing it fails");
     frame.exists = false;
@@ -106,7 +103,7 @@ FrameUnderCheck CheckFrame(CheckContext& context, int index) {
                          "is missing: the frame shows no text, and its message leads to the next frame");
   }
   file.ini = platform::ProfileText(bytes.value_or(""));
-  file.dialog = ReadFrameDialog(context.files.Files(), frame.folder, context.FrameCount());
+  file.dialog = ReadFrameDialog(file.ini, context.FrameCount());
   if (file.dialog.showBackground) CheckPicture(context, frame.folder + kBackgroundPictureFile, "the frame");
   if (file.dialog.showDialog) CheckPicture(context, frame.folder + kDialogPictureFile, "the frame");
   const int backgroundLine = file.ini.LineOfKey(DialogIni().background, DialogIni().text);

@@ -23,7 +23,8 @@ struct ProbeFault {
 class CheckProbes {
  public:
   virtual ~CheckProbes() = default;
-  // Nothing when the picture file shows as it should.
+  // Nothing when the picture file shows as it should. Called from several
+  // threads at once.
   virtual std::optional<ProbeFault> PictureFault(const platform::HostFile& file) = 0;
   // Whether the mixer makes a stream of the file.
   virtual bool SoundPlays(const platform::HostFile& file) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ struct CheckFinding {
 class CheckReport {
  public:
   void Add(std::string_view file, int line, CheckLevel level, std::string message);
+  // Puts a finding where it would have stood had it been added when there
+  // were `position` findings.
+  void Insert(size_t position, CheckFinding finding);
   const std::vector<CheckFinding>& Findings() const { return findings_; }
   int Count(CheckLevel level) const;
 

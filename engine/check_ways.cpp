@@ -54,12 +54,11 @@ WayState CheckWayOn(CheckContext& context, FrameUnderCheck& frame, const WayOn& 
 }
 
 void CheckPicture(CheckContext& context, const std::string& name, const std::string& shownBy) {
-  const platform::HostFile file = context.files.Find(name);
-  if (!FileExists(file)) {
+  if (!context.files.Exists(name)) {
     context.Report().Add(name, 0, CheckLevel::Error, "is missing, and " + shownBy + " shows it");
     return;
   }
-  if (auto fault = context.probes.PictureFault(file)) context.Report().Add(name, 0, fault->level, fault->reason);
+  context.pictures.Add(name, context.files.Find(name), context.Report().Findings().size());
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/checked_files.h"
 
+#include <tuple>
+
 #include "engine/file_services.h"
 #include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
@@ -45,12 +47,15 @@ int LineOfByte(std::string_view bytes, size_t offset) {
 
 CheckedFiles::CheckedFiles(GameFiles& files, CheckReport& report) : files_(files), report_(report) {}
 
-platform::HostFile CheckedFiles::Find(std::string_view name) {
-  platform::HostFile file = files_.Find(Place::GameFolder, name);
-  if (!lookedUp_.insert(platform::LowerCase1251(name)).second) return file;
-  std::error_code error;
-  if (!std::filesystem::exists(file.path, error)) return file;
-  const std::string onDisk = HostName1251(file.path);
+const CheckedFiles::Entry& CheckedFiles::Look(std::string_view name) {
+  const auto [it, added] = entries_.try_emplace(std::string(name));
+  if (!added) return it->second;
+  Entry& entry = it->second;
+  bool absent = false;
+  std::tie(entry.file, absent) = files_.FindInGame(name);
+  if (!absent) entry.status = platform::StatusOf(entry.file.path);
+  if (!lookedUp_.insert(platform::LowerCase1251(name)).second || !entry.status) return entry;
+  const std::string onDisk = HostName1251(entry.file.path);
   const std::string_view asked = LastComponent(name);
   if (onDisk != asked && platform::SameText1251(onDisk, asked)) {
     report_.Add(name, 0, CheckLevel::Note,
@@ -58,21 +63,36 @@ platform::HostFile CheckedFiles::Find(std::string_view name) {
                     "\" on disk: it matches only without regard to letter case, "
                     "which a case-sensitive copy of the game may not do");
   }
-  return file;
+  return entry;
 }
 
-bool CheckedFiles::Exists(std::string_view name) { return FileExists(Find(name)); }
+platform::HostFile CheckedFiles::Find(std::string_view name) { return Look(name).file; }
+
+bool CheckedFiles::Exists(std::string_view name) {
+  const Entry& entry = Look(name);
+  return entry.status && !entry.status->folder;
+}
+
+bool CheckedFiles::IsFolder(std::string_view name) {
+  const Entry& entry = Look(name);
+  return entry.status && entry.status->folder;
+}
+
+int64_t CheckedFiles::SizeOf(std::string_view name) {
+  const Entry& entry = Look(name);
+  if (!entry.status) return -1;
+  return entry.status->folder ? 0 : entry.status->size;
+}
 
 bool CheckedFiles::WasLookedUp(std::string_view name) const {
   return lookedUp_.contains(platform::LowerCase1251(name));
 }
 
 std::optional<std::string> CheckedFiles::ReadText(std::string_view name) {
-  const platform::HostFile file = Find(name);
-  if (!FileExists(file)) return std::nullopt;
+  if (!Exists(name)) return std::nullopt;
   std::string bytes;
   try {
-    bytes = platform::ReadFileBytes(file);
+    bytes = platform::ReadFileBytes(Find(name));
   } catch (const platform::Error& error) {
     report_.Add(name, 0, CheckLevel::Error, error.what());
     return std::string();

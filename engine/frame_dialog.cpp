@@ -22,9 +22,13 @@ const DialogNames& DialogIni() {
 }
 
 FrameDialog ReadFrameDialog(GameFiles& files, std::string_view frameFolder, int frameCount) {
+  const platform::ProfileFile ini(files.Find(Place::WorkingDir, std::string(frameFolder) + DialogIni().file));
+  return ReadFrameDialog(ini.Text(), frameCount);
+}
+
+FrameDialog ReadFrameDialog(const platform::ProfileText& ini, int frameCount) {
   using platform::Win1251;
   const DialogNames& n = DialogIni();
-  const platform::ProfileFile ini(files.Find(Place::WorkingDir, std::string(frameFolder) + n.file));
   FrameDialog dialog;
   dialog.textColour = ini.ReadInteger(n.colour, n.text, 0);
   dialog.highlightColour = ini.ReadInteger(n.colour, Win1251(u8"выделение"), dialog.highlightColour);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/game_files.h"
+#include "platform/files/profile_text.h"
 
 namespace engine {
 
@@ -38,6 +39,8 @@ struct FrameDialog {
 
 // Reads `frameFolder` + "\диалог.ini" through the working directory.
 FrameDialog ReadFrameDialog(GameFiles& files, std::string_view frameFolder, int frameCount);
+// The same, from the file's text already read.
+FrameDialog ReadFrameDialog(const platform::ProfileText& ini, int frameCount);
 
 // A target is a frame index only when it names a line of the frame list.
 int32_t TargetInRange(int32_t target, int frameCount);

@@ -1,6 +1,8 @@
 #include "engine/game_check.h"
 
+#include <algorithm>
 #include <array>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -64,10 +66,9 @@ void CheckGameSounds(CheckContext& context) {
       {&kDialogClickFile, "the answers and objects make no sound when clicked"},
   }};
   for (const auto& [name, silence] : sounds) {
-    const platform::HostFile file = context.files.Find(*name);
-    if (!FileExists(file)) {
+    if (!context.files.Exists(*name)) {
       context.Report().Add(*name, 0, CheckLevel::Note, std::string("is missing: ") + silence);
-    } else if (!context.probes.SoundPlays(file)) {
+    } else if (!context.probes.SoundPlays(context.files.Find(*name))) {
       context.Report().Add(*name, 0, CheckLevel::Warning,
                            std::string("holds no sound the player can play: ") + silence);
     }
@@ -100,13 +101,22 @@ void CheckReach(CheckContext& context, const std::vector<FrameUnderCheck>& frame
   }
 }
 
+// Later positions first, so that each insertion leaves the earlier positions
+// as they were.
+void AddPictureFaults(CheckReport& report, const std::vector<PictureProbeQueue::Fault>& faults) {
+  for (auto fault = faults.rbegin(); fault != faults.rend(); ++fault) {
+    report.Insert(fault->position, {fault->name, 0, fault->fault.level, fault->fault.reason});
+  }
+}
+
 }  // namespace
 
 CheckReport CheckGame(const std::filesystem::path& folder, CheckProbes& probes) {
   CheckReport report;
-  GameFiles gameFiles(folder, folder);
+  GameFiles gameFiles(folder, folder, platform::NameResolver::Freshness::Snapshot);
   CheckedFiles files(gameFiles, report);
-  CheckContext context{files, probes, {}, {}, {}};
+  PictureProbeQueue pictures(probes, std::max(1u, std::thread::hardware_concurrency()) - 1);
+  CheckContext context{files, probes, pictures, {}, {}, {}};
   if (ReadFrameList(context)) {
     ReadVariableNames(context);
     std::vector<FrameUnderCheck> frames;
@@ -114,6 +124,7 @@ CheckReport CheckGame(const std::filesystem::path& folder, CheckProbes& probes) 
     for (int i = 0; i < context.FrameCount(); ++i) frames.push_back(CheckFrame(context, i));
     CheckReach(context, frames);
   }
+  AddPictureFaults(report, pictures.Finish());
   CheckGameSounds(context);
   files.ReadText(kSettingsFile);
   return report;

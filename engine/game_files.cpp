@@ -6,16 +6,23 @@
 
 namespace engine {
 
-GameFiles::GameFiles(std::filesystem::path gameFolder, std::filesystem::path workingDir)
+GameFiles::GameFiles(std::filesystem::path gameFolder, std::filesystem::path workingDir,
+                     platform::NameResolver::Freshness freshness)
     : gameFolder_(std::move(gameFolder)),
       workingDir_(std::move(workingDir)),
-      gameFolderName_(platform::Utf8ToCp1251(gameFolder_.native())) {
+      gameFolderName_(platform::Utf8ToCp1251(gameFolder_.native())),
+      resolver_(freshness) {
   if (!gameFolderName_.empty() && gameFolderName_.back() != '/') gameFolderName_ += '/';
 }
 
 platform::HostFile GameFiles::Find(Place place, std::string_view name) {
   if (place == Place::GameFolder) return {resolver_.Resolve(gameFolder_, name), gameFolderName_ + std::string(name)};
   return {resolver_.Resolve(workingDir_, name), std::string(name)};
+}
+
+std::pair<platform::HostFile, bool> GameFiles::FindInGame(std::string_view name) {
+  platform::NameResolver::Resolved resolved = resolver_.ResolveEntry(gameFolder_, name);
+  return {{std::move(resolved.path), gameFolderName_ + std::string(name)}, resolved.absent};
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include "platform/files/host_file.h"
 #include "platform/files/name_resolver.h"
@@ -20,9 +21,14 @@ class GameFiles {
  public:
   // The working directory is the process's own unless one is named (a
   // session that plays a game without being started in its folder).
-  explicit GameFiles(std::filesystem::path gameFolder, std::filesystem::path workingDir = ".");
+  // A tool that reads the whole game in one pass takes a snapshot of its
+  // folders (see NameResolver).
+  explicit GameFiles(std::filesystem::path gameFolder, std::filesystem::path workingDir = ".",
+                     platform::NameResolver::Freshness freshness = platform::NameResolver::Freshness::Live);
 
   platform::HostFile Find(Place place, std::string_view name);
+  // A file of the game folder, and whether the resolver knows it to be absent.
+  std::pair<platform::HostFile, bool> FindInGame(std::string_view name);
 
   const std::filesystem::path& GameFolder() const { return gameFolder_; }
 

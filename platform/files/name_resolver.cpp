@@ -89,21 +89,25 @@ bool NameResolver::Stamp::operator==(const Stamp& other) const {
 }
 
 std::filesystem::path NameResolver::Resolve(const std::filesystem::path& base, std::string_view name) {
+  return ResolveEntry(base, name).path;
+}
+
+NameResolver::Resolved NameResolver::ResolveEntry(const std::filesystem::path& base, std::string_view name) {
   const std::string basePath = base.empty() ? std::string(".") : base.native();
   std::string key = basePath;
   (key += '\0') += name;
-  if (auto known = answers_.find(key); known != answers_.end() && StillHolds(known->second)) {
-    return known->second.path;
+  if (auto known = answers_.find(key); known != answers_.end() && (snapshot_ || StillHolds(known->second))) {
+    return {known->second.path, known->second.absent};
   }
   Answer answer = Walk(basePath, name);
-  std::filesystem::path path = answer.path;
-  if (answer.trusted) {
+  Resolved resolved{answer.path, answer.absent};
+  if (answer.trusted || snapshot_) {
     if (answers_.size() >= kMaxAnswers) answers_.clear();
     answers_.insert_or_assign(std::move(key), std::move(answer));
   } else {
     answers_.erase(key);
   }
-  return path;
+  return resolved;
 }
 
 NameResolver::Answer NameResolver::Walk(const std::string& base, std::string_view name) {
@@ -126,6 +130,7 @@ NameResolver::Answer NameResolver::Walk(const std::string& base, std::string_vie
     }
     const Match match = listing ? Find(*listing, components[i]) : Match{};
     if (!match.hostName) {
+      answer.absent = listing != nullptr;
       for (size_t rest = i; rest < components.size(); ++rest) AppendComponent(current, Cp1251ToUtf8(components[rest]));
       answer.trusted = answer.trusted && leaf;
       break;
@@ -156,6 +161,9 @@ bool NameResolver::StillHolds(Answer& answer) {
 }
 
 const NameResolver::Listing* NameResolver::ListingOf(const std::string& hostPath) {
+  if (snapshot_) {
+    if (auto known = listings_.find(hostPath); known != listings_.end()) return &known->second;
+  }
   struct stat info {};
   if (!StatFolder(hostPath, info)) {
     listings_.erase(hostPath);

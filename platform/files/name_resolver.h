@@ -28,11 +28,28 @@ namespace platform {
 // its folder. A folder on the way whose entry was chosen without regard to
 // case is checked again at most every kRecheckCaseBlindMs: a new entry there
 // that matches exactly takes over within that time. Not thread-safe.
+//
+// A snapshot resolver reads each folder once and trusts it for its whole
+// life, with no stat() per name: for a tool that reads a whole game in one
+// pass, where a file changed meanwhile is no concern of the pass, and which
+// must not pay for a game just unpacked (whose folders are not settled yet).
 class NameResolver {
  public:
   static constexpr long kRecheckCaseBlindMs = 100;
+  enum class Freshness { Live, Snapshot };
+
+  explicit NameResolver(Freshness freshness = Freshness::Live) : snapshot_(freshness == Freshness::Snapshot) {}
 
   std::filesystem::path Resolve(const std::filesystem::path& base, std::string_view name);
+
+  // The same, telling also whether the listing of a folder on the way was
+  // read and lacks the next component, so that nothing of that name exists
+  // (as of that listing: for a snapshot resolver, as of the snapshot).
+  struct Resolved {
+    std::filesystem::path path;
+    bool absent = false;
+  };
+  Resolved ResolveEntry(const std::filesystem::path& base, std::string_view name);
 
  private:
   struct Stamp {
@@ -60,6 +77,7 @@ class NameResolver {
     std::vector<std::pair<std::string, Stamp>> caseBlindSteps;
     timespec checked{};
     bool trusted = true;  // every listing it was made from was settled
+    bool absent = false;
   };
 
   Answer Walk(const std::string& base, std::string_view name);
@@ -67,6 +85,7 @@ class NameResolver {
   const Listing* ListingOf(const std::string& hostPath);
   static Match Find(const Listing& listing, const std::string& component);
 
+  bool snapshot_;
   std::unordered_map<std::string, Listing> listings_;
   std::unordered_map<std::string, Answer> answers_;
 };

@@ -27,7 +27,7 @@ std::string ProfileFile::ReadString(std::string_view section, std::string_view k
 }
 
 int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const {
-  return ParseProfileInteger(text_.ReadString(section, key, "")).value_or(defaultValue);
+  return text_.ReadInteger(section, key, defaultValue);
 }
 
 void ProfileFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {

@@ -20,6 +20,7 @@ class ProfileFile {
   std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
   // The caller's default unless the value reads as a whole number.
   int32_t ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const;
+  const ProfileText& Text() const { return text_; }
 
   // Throws Error "Unable to write to %s" when the file cannot be written; the
   // file on disk then stays as it was.

@@ -1,5 +1,6 @@
 #include "platform/files/profile_text.h"
 
+#include "platform/files/profile_integer.h"
 #include "platform/text/letter_case.h"
 
 namespace platform {
@@ -157,6 +158,10 @@ std::vector<std::string> ProfileText::SectionNames() const {
     if (FindSection(section.foldedName) == &section) names.push_back(section.foldedName);
   }
   return names;
+}
+
+int32_t ProfileText::ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const {
+  return ParseProfileInteger(ReadString(section, key, "")).value_or(defaultValue);
 }
 
 }  // namespace platform

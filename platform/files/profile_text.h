@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +23,8 @@ class ProfileText {
   // pair of matching quotation marks, ending at a NUL byte, and cut at
   // kMaxValueLength characters. The default when the section or key is missing.
   std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+  // The caller's default unless the value reads as a whole number.
+  int32_t ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const;
 
   // Replaces the value of an existing key, or adds the key to its section, or
   // adds the section at the end; every other byte stays as it was.

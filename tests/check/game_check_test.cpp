@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/check_probes.h"
 #include "pixels.h"
@@ -195,6 +198,28 @@ TEST(GameCheck, EachFaultIsFoundOnceAtItsPlace) {
     });
     EXPECT_EQ(found, 1) << c.what << "\n" << Listed(report);
   }
+}
+
+// Pictures are decoded on helper threads while the check goes on; what they
+// find must still stand where the check met each picture, among the rest: in
+// a frame, its background before its answers, and frame by frame.
+TEST(GameCheck, PictureFaultsKeepTheirPlaceAmongTheOtherFindings) {
+  TempFolder folder;
+  const engine::CheckReport report = CheckCopy(folder, [](const fs::path& game) {
+    WriteBytes(game / "Кадры/Маяк/фон.jpg", "not a picture");
+    Edit(u8"Кадры/Маяк/диалог.ini", u8"ответ2=2", u8"ответ2=9999")(game);
+    WriteBytes(game / "Кадры/Рассвет/диалог.jpg", "not a picture either");
+  });
+  std::vector<std::string> files;
+  for (const engine::CheckFinding& finding : report.Findings()) {
+    if (finding.level != CheckLevel::Note) files.push_back(platform::Cp1251ToUtf8(finding.file));
+  }
+  const std::vector<std::string> expected = {"Кадры\\Маяк\\фон.jpg", "Кадры\\Маяк\\диалог.ini",
+                                             "Кадры\\Рассвет\\диалог.jpg"};
+  std::vector<std::string> got;
+  std::ranges::copy_if(files, std::back_inserter(got),
+                       [&](const std::string& file) { return std::ranges::find(expected, file) != expected.end(); });
+  EXPECT_EQ(got, expected) << "the frames stand in this order in the frame list\n" << Listed(report);
 }
 
 }  // namespace

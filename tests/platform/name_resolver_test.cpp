@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <initializer_list>
+#include <string_view>
 #include <thread>
 
+#include "platform/text/cp1251.h"
 #include "temp_folder.h"
 
 namespace {
@@ -139,6 +142,35 @@ TEST_F(NameResolverTest, ResolvesAgainstTheWorkingDirectory) {
   folder_.Write("Кадры/x.txt", "");
   testing_support::WorkingDirectory inFolder(folder_.path());
   EXPECT_EQ(resolver_.Resolve(".", W(u8"КАДРЫ\\X.TXT")), "./Кадры/x.txt");
+}
+
+TEST_F(NameResolverTest, TellsWhatItsListingsLack) {
+  folder_.Write("Кадры/Маяк/фон.jpg", "");
+  struct Case {
+    std::u8string_view name;
+    bool absent;
+  };
+  for (const Case& c : std::initializer_list<Case>{{u8"кадры\\маяк\\ФОН.JPG", false},
+                                                   {u8"кадры\\маяк\\звук.mp3", true},
+                                                   {u8"кадры\\Пристань\\фон.jpg", true},
+                                                   {u8"кадры\\маяк", false}}) {
+    for (int asked = 0; asked < 2; ++asked) {
+      EXPECT_EQ(resolver_.ResolveEntry(folder_.path(), W(c.name)).absent, c.absent)
+          << platform::Cp1251ToUtf8(W(c.name)) << ", asked " << asked + 1 << " times";
+    }
+  }
+}
+
+// A snapshot keeps the folders as it first read them, even a folder that has
+// just changed and which a live resolver therefore reads anew each time.
+TEST_F(NameResolverTest, ASnapshotKeepsWhatItFirstRead) {
+  folder_.Write("Кадры/старый.txt", "");
+  NameResolver snapshot(NameResolver::Freshness::Snapshot);
+  EXPECT_TRUE(snapshot.ResolveEntry(folder_.path(), W(u8"кадры\\новый.txt")).absent);
+  folder_.Write("Кадры/Новый.txt", "");
+  EXPECT_TRUE(snapshot.ResolveEntry(folder_.path(), W(u8"кадры\\новый.txt")).absent);
+  EXPECT_EQ(snapshot.Resolve(folder_.path(), W(u8"кадры\\СТАРЫЙ.txt")), folder_.path() / "Кадры/старый.txt");
+  EXPECT_EQ(Resolve(u8"кадры\\новый.txt"), "Кадры/Новый.txt") << "a live resolver sees the new file";
 }
 
 }  // namespace
