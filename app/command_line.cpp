@@ -29,11 +29,13 @@ struct Arguments {
   std::string renderAll;
   std::vector<std::string> renderVariables;
   std::optional<int32_t> renderScore;
+  MapRequest map;
 };
 
 struct Subcommands {
   CLI::App* check;
   CLI::App* render;
+  CLI::App* map;
 };
 
 CLI::App* DescribeCheck(CLI::App& cli, Arguments& arguments) {
@@ -75,6 +77,19 @@ CLI::App* DescribeRender(CLI::App& cli, Arguments& arguments) {
   return render;
 }
 
+CLI::App* DescribeMap(CLI::App& cli, Arguments& arguments) {
+  CLI::App* map = cli.add_subcommand(
+      "map",
+      "Draws the story as a graph with Graphviz: a box for each frame, an arrow for each answer, message, object\n"
+      "and random-list entry; the first frame with a double border, frames with no way on as octagons, frames\n"
+      "nothing reaches dashed, frames with errors in red. Exit status 0 when the map was written.");
+  map->add_option("GAME", arguments.map.game, "the game's folder, or a file inside it")->required();
+  map->add_option("-o,--output", arguments.map.output, "the map: FILE.svg, FILE.png or FILE.dot")
+      ->type_name("FILE")
+      ->required();
+  return map;
+}
+
 Subcommands Describe(CLI::App& cli, CommandLine& options, Arguments& arguments) {
   cli.description(kDescription);
   cli.add_flag("-d,--debug", options.debug, "debug mode: the frame list to jump to any frame");
@@ -90,7 +105,7 @@ Subcommands Describe(CLI::App& cli, CommandLine& options, Arguments& arguments) 
       ->check(CLI::Range(platform::kSmallestScale, platform::kLargestScale));
   cli.set_version_flag("-V,--version", std::string("kadry ") + KADRY_VERSION);
   cli.add_option("GAME", arguments.game, "the game's folder, or a file inside it");
-  return {DescribeCheck(cli, arguments), DescribeRender(cli, arguments)};
+  return {DescribeCheck(cli, arguments), DescribeRender(cli, arguments), DescribeMap(cli, arguments)};
 }
 
 // A frame and its file, or a folder for every frame.
@@ -167,6 +182,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     parsed.options.render = RenderRequestOf(arguments, err);
     if (!parsed.options.render) parsed.exitStatus = 2;
   }
+  if (subcommands.map->parsed()) parsed.options.map = arguments.map;
   if (subcommands.check->parsed()) {
     parsed.options.check = CheckRequest{
         arguments.checkGame, arguments.checkFormat == "json" ? CheckFormat::Json : CheckFormat::Text, arguments.strict};

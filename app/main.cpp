@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
   if (parsed.exitStatus) return *parsed.exitStatus;
   if (parsed.options.check) return app::RunCheck(*parsed.options.check, std::cout, std::cerr);
   if (parsed.options.render) return app::RunRender(*parsed.options.render, std::cout, std::cerr);
+  if (parsed.options.map) return app::RunMap(*parsed.options.map, std::cout, std::cerr);
   std::error_code noWorkingDir;
   const std::filesystem::path workingDir = std::filesystem::current_path(noWorkingDir);
   if (noWorkingDir) {

@@ -2,15 +2,16 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/check_probes.h"
 #include "engine/check_report.h"
 #include "engine/checked_files.h"
 #include "engine/picture_probe_queue.h"
+#include "engine/story_graph.h"
 
 namespace engine {
 
@@ -28,19 +29,24 @@ struct CheckContext {
   int FrameCount() const { return static_cast<int>(frames.size()); }
 };
 
-// The frame being checked: its folder ("Кадры\Маяк") and the frames its
-// answers, message and objects lead to.
+// The frame being checked: its folder ("Кадры\Маяк") and the ways its
+// answers, message and objects lead on.
 struct FrameUnderCheck {
   int index = 0;
   std::string folder;
+  std::string message;
   bool exists = true;  // a missing folder is reported once, as such
-  std::set<int> next;
+  std::vector<StoryWay> ways;
+
+  void Lead(int to, WayKind kind, std::string label) { ways.push_back({index, to, kind, std::move(label)}); }
 };
 
 // One way on from a frame: a fixed target read from a profile file and the
 // random list the player reads when there is none.
 struct WayOn {
   std::string what;                  // "answer 1", in messages
+  WayKind kind = WayKind::Answer;
+  std::string label;                 // on the story's map
   std::string file;                  // the profile file of the target
   int line = 0;                      // the target's line, 0 when it has none
   std::optional<std::string> value;  // the target as written, when there is one

@@ -22,9 +22,10 @@ struct DialogFile {
   FrameDialog dialog;
 };
 
-WayOn Target(const DialogFile& file, const std::string& key, std::string what, std::string randomList) {
-  WayOn way{std::move(what), file.name, file.ini.LineOfKey(DialogIni().actions, key), std::nullopt,
-            std::move(randomList)};
+WayOn Target(const DialogFile& file, const std::string& key, std::string what, WayKind kind, std::string label,
+            std::string randomList) {
+  WayOn way{std::move(what),         kind, std::move(label), file.name, file.ini.LineOfKey(DialogIni().actions, key),
+            std::nullopt,          std::move(randomList)};
   if (way.line > 0) way.value = file.ini.ReadString(DialogIni().actions, key, "");
   return way;
 }
@@ -32,8 +33,8 @@ WayOn Target(const DialogFile& file, const std::string& key, std::string what, s
 void CheckAnswers(CheckContext& context, FrameUnderCheck& frame, const DialogFile& file) {
   for (size_t i = 0; i < DialogIni().answers.size(); ++i) {
     const std::string number = std::to_string(i + 1);
-    const WayOn way =
-        Target(file, DialogIni().answers[i], "answer " + number, Win1251(u8"Рандом_Ответ ") + number + ".txt");
+    const WayOn way = Target(file, DialogIni().answers[i], "answer " + number, WayKind::Answer,
+                             file.dialog.answerTexts[i], Win1251(u8"Рандом_Ответ ") + number + ".txt");
     const WayState state = CheckWayOn(context, frame, way);
     const std::string& text = file.dialog.answerTexts[i];
     const int textLine = file.ini.LineOfKey(DialogIni().dialog, DialogIni().answers[i]);
@@ -52,14 +53,15 @@ void CheckAnswers(CheckContext& context, FrameUnderCheck& frame, const DialogFil
 }
 
 void CheckMessage(CheckContext& context, FrameUnderCheck& frame, const DialogFile& file) {
-  const WayOn way = Target(file, DialogIni().dialog, "the message", Win1251(u8"Рандом_Диалог.txt"));
+  const WayOn way =
+      Target(file, DialogIni().dialog, "the message", WayKind::Message, "message", Win1251(u8"Рандом_Диалог.txt"));
   const int textLine = file.ini.LineOfKey(DialogIni().dialog, DialogIni().dialog);
   CheckPlaceholders(context, file.name, textLine, file.dialog.messageText, way.what);
   if (file.dialog.showDialog)
     CheckTextFits(context, file.name, textLine, FrameText::Message, file.dialog.messageText, "");
   const WayState state = CheckWayOn(context, frame, way);
   if (state != WayState::Leads && file.dialog.showDialog && frame.index + 1 < context.FrameCount())
-    frame.next.insert(frame.index + 1);
+    frame.Lead(frame.index + 1, WayKind::Message, "message");
 }
 
 void CheckScore(CheckContext& context, const DialogFile& file) {
@@ -104,6 +106,7 @@ FrameUnderCheck CheckFrame(CheckContext& context, int index) {
   }
   file.ini = platform::ProfileText(bytes.value_or(""));
   file.dialog = ReadFrameDialog(file.ini, context.FrameCount());
+  frame.message = file.dialog.messageText;
   if (file.dialog.showBackground) CheckPicture(context, frame.folder + kBackgroundPictureFile, "the frame");
   if (file.dialog.showDialog) CheckPicture(context, frame.folder + kDialogPictureFile, "the frame");
   const int backgroundLine = file.ini.LineOfKey(DialogIni().background, DialogIni().text);

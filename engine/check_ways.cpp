@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-void CheckRandomList(CheckContext& context, FrameUnderCheck& frame, const std::string& name, const std::string& what) {
+void CheckRandomList(CheckContext& context, FrameUnderCheck& frame, const std::string& name, const WayOn& way) {
+  const std::string& what = way.what;
   const std::vector<std::string> lines = platform::SplitTextList(context.files.ReadText(name).value_or(""));
   if (lines.empty()) {
     context.Report().Add(name, 0, CheckLevel::Error,
@@ -16,7 +17,7 @@ void CheckRandomList(CheckContext& context, FrameUnderCheck& frame, const std::s
   for (size_t i = 0; i < lines.size(); ++i) {
     const auto found = context.frameByName.find(StripTabs(lines[i]));
     if (found != context.frameByName.end()) {
-      frame.next.insert(found->second);
+      frame.Lead(found->second, WayKind::RandomList, way.randomList);
       continue;
     }
     context.Report().Add(name, static_cast<int>(i + 1), CheckLevel::Warning,
@@ -29,7 +30,7 @@ WayState CheckTarget(CheckContext& context, FrameUnderCheck& frame, const WayOn&
   if (!way.value || way.value->empty()) return WayState::None;
   const std::optional<int32_t> target = platform::ParseProfileInteger(*way.value);
   if (target && TargetInRange(*target, context.FrameCount()) == *target) {
-    frame.next.insert(*target);
+    frame.Lead(*target, way.kind, way.label);
     return WayState::Leads;
   }
   if (target == -1) return WayState::None;
@@ -48,7 +49,7 @@ WayState CheckWayOn(CheckContext& context, FrameUnderCheck& frame, const WayOn& 
   if (target == WayState::Leads) {
     context.Report().Add(list, 0, CheckLevel::Warning, "is never read: " + way.what + " has a fixed target");
   } else {
-    CheckRandomList(context, frame, list, way.what);
+    CheckRandomList(context, frame, list, way);
   }
   return WayState::Leads;
 }

@@ -75,17 +75,17 @@ void CheckGameSounds(CheckContext& context) {
   }
 }
 
-void CheckReach(CheckContext& context, const std::vector<FrameUnderCheck>& frames) {
+std::vector<bool> CheckReach(CheckContext& context, const std::vector<FrameUnderCheck>& frames) {
   std::vector<bool> reached(frames.size(), false);
   std::vector<int> todo = {0};
   reached[0] = true;
   while (!todo.empty()) {
     const int frame = todo.back();
     todo.pop_back();
-    for (const int next : frames[static_cast<size_t>(frame)].next) {
-      if (reached[static_cast<size_t>(next)]) continue;
-      reached[static_cast<size_t>(next)] = true;
-      todo.push_back(next);
+    for (const StoryWay& way : frames[static_cast<size_t>(frame)].ways) {
+      if (reached[static_cast<size_t>(way.to)]) continue;
+      reached[static_cast<size_t>(way.to)] = true;
+      todo.push_back(way.to);
     }
   }
   for (size_t i = 0; i < frames.size(); ++i) {
@@ -94,11 +94,12 @@ void CheckReach(CheckContext& context, const std::vector<FrameUnderCheck>& frame
       context.Report().Add(kFrameListFile, static_cast<int>(i + 1), CheckLevel::Warning,
                            quoted + "cannot be reached from the first frame");
     }
-    if (frames[i].exists && frames[i].next.empty()) {
+    if (frames[i].exists && frames[i].ways.empty()) {
       context.Report().Add(kFrameListFile, static_cast<int>(i + 1), CheckLevel::Note,
                            quoted + "has no way on but Escape");
     }
   }
+  return reached;
 }
 
 // Later positions first, so that each insertion leaves the earlier positions
@@ -109,9 +110,17 @@ void AddPictureFaults(CheckReport& report, const std::vector<PictureProbeQueue::
   }
 }
 
+void MapStory(const CheckContext& context, const std::vector<FrameUnderCheck>& frames,
+              const std::vector<bool>& reached, StoryGraph& story) {
+  for (size_t i = 0; i < frames.size(); ++i) {
+    story.frames.push_back({StripTabs(context.frames[i]), frames[i].message, frames[i].exists, reached[i]});
+    story.ways.insert(story.ways.end(), frames[i].ways.begin(), frames[i].ways.end());
+  }
+}
+
 }  // namespace
 
-CheckReport CheckGame(const std::filesystem::path& folder, CheckProbes& probes) {
+CheckReport CheckGame(const std::filesystem::path& folder, CheckProbes& probes, StoryGraph* story) {
   CheckReport report;
   GameFiles gameFiles(folder, folder, platform::NameResolver::Freshness::Snapshot);
   CheckedFiles files(gameFiles, report);
@@ -122,7 +131,8 @@ CheckReport CheckGame(const std::filesystem::path& folder, CheckProbes& probes) 
     std::vector<FrameUnderCheck> frames;
     frames.reserve(context.frames.size());
     for (int i = 0; i < context.FrameCount(); ++i) frames.push_back(CheckFrame(context, i));
-    CheckReach(context, frames);
+    const std::vector<bool> reached = CheckReach(context, frames);
+    if (story) MapStory(context, frames, reached, *story);
   }
   AddPictureFaults(report, pictures.Finish());
   CheckGameSounds(context);

@@ -4,6 +4,7 @@
 
 #include "engine/check_probes.h"
 #include "engine/check_report.h"
+#include "engine/story_graph.h"
 
 namespace engine {
 
@@ -11,7 +12,8 @@ namespace engine {
 // the player's own readers, and reports what would fail or play otherwise
 // than its author probably meant: the frame list, every frame's folder,
 // dialogue, pictures, sounds, targets, random lists, variables and scene
-// objects, the menu's sounds, and the frames that nothing reaches.
-CheckReport CheckGame(const std::filesystem::path& folder, CheckProbes& probes);
+// objects, the menu's sounds, and the frames that nothing reaches. When
+// `story` is given, the frames and the ways between them are put there.
+CheckReport CheckGame(const std::filesystem::path& folder, CheckProbes& probes, StoryGraph* story = nullptr);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #!/bin/bash
 # `kadry check` as authors run it, without a display: the demo passes, and a
-# copy of it without one picture fails with status 2 and names the picture.
+# copy of it without one picture fails with status 2 and names the picture;
+# `kadry map` draws both, the broken frame in red.
 # Usage: check_game.sh <kadry> <demo folder>
 set -u
 kadry=$1 demo=$2
@@ -48,5 +49,15 @@ expect "a warning" 0 $? "$output" ""
 output=$(env -u DISPLAY "$kadry" check --strict "$work/warned" 2>&1)
 expect "a warning with --strict" 1 $? "$output" \
   "Кадры/Пристань/Рандом_Ответ 1.txt: warning: is never read: answer 1 has a fixed target"
+
+# `kadry map` on the same copies: drawn without a display, errors in red.
+output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$kadry" map "$demo" -o "$work/demo.svg" 2>&1)
+expect "the demo's map" 0 $? "$output" "demo.svg: 24 frames, 64 ways on, 0 errors"
+expect "the map is an SVG picture" 0 0 "$(head -c 300 "$work/demo.svg" 2>&1)" "<svg"
+output=$(env -u DISPLAY "$kadry" map "$work/game" -o "$work/broken.dot" 2>&1)
+expect "a broken copy's map" 0 $? "$output" "1 error (their frames in red"
+expect "its frame in red" 0 0 "$(grep -F 'Маяк' "$work/broken.dot")" "color=red"
+output=$(env -u DISPLAY "$kadry" map "$demo" -o "$work/demo.txt" 2>&1)
+expect "a map in no known format" 2 $? "$output" "must end in .svg, .png or .dot"
 
 exit $((failures > 0))

@@ -144,11 +144,35 @@ TEST(CommandLine, TheRenderSubcommandTakesAFrameAndItsFileOrAFolder) {
   }
 }
 
+TEST(CommandLine, TheMapSubcommandTakesAGameAndItsFile) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> arguments;
+    std::optional<int> exitStatus;
+    std::string output = "";
+  };
+  const Case cases[] = {
+      {"a map", {"map", "Маяк", "-o", "story.svg"}, std::nullopt, "story.svg"},
+      {"the long option", {"map", "--output", "story.dot", "Маяк"}, std::nullopt, "story.dot"},
+      {"without its file", {"map", "Маяк"}, 2},
+      {"without a game", {"map", "-o", "story.svg"}, 2},
+  };
+  for (const Case& c : cases) {
+    const app::ParsedCommandLine parsed = Parse(c.arguments);
+    EXPECT_EQ(parsed.exitStatus, c.exitStatus) << c.name;
+    if (parsed.exitStatus) continue;
+    ASSERT_TRUE(parsed.options.map) << c.name;
+    EXPECT_EQ(parsed.options.map->game, "Маяк") << c.name;
+    EXPECT_EQ(parsed.options.map->output, c.output) << c.name;
+    EXPECT_FALSE(parsed.options.check || parsed.options.render) << c.name;
+  }
+}
+
 TEST(CommandLine, HelpVersionAndErrorsSayWhatTheyShould) {
   std::string out, err;
   Parse({"--help"}, &out, &err);
   EXPECT_NE(out.find("Usage: kadry [OPTIONS] [GAME]"), std::string::npos) << out;
-  for (const char* option : {"--debug", "--fullscreen", "--window", "--scale N", "--version", "check", "render"}) {
+  for (const char* option : {"--debug", "--fullscreen", "--window", "--scale N", "--version", "check", "render", "map"}) {
     EXPECT_NE(out.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(err, "");
