@@ -49,6 +49,10 @@ void CheckAction(CheckContext& context, const std::string& file, const platform:
     context.Report().Add(file, operandLine, CheckLevel::Warning,
                          "\"" + variable + "\" is multiplied or divided by \"" + operand +
                              "\", which is no number: the variable stays as it is");
+  } else if (action == kDivide && platform::ParseProfileInteger(operand) == 0) {
+    context.Report().Add(file, operandLine, CheckLevel::Error,
+                         "\"" + variable + "\" is divided by " + operand +
+                             ": when it holds a number, the player shows the error \"Division by zero\"");
   }
 }
 

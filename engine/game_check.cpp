@@ -75,6 +75,17 @@ void CheckGameSounds(CheckContext& context) {
   }
 }
 
+// The menu's pictures may be left out; one that is there and cannot be
+// read stops the menu's creation with an error.
+void CheckMenuPictures(CheckContext& context) {
+  for (const std::string* name : {&kMenuBackgroundFile, &kMenuNewGameFile, &kMenuLoadFile, &kMenuExitFile,
+                                  &kMenuSaveFile, &kMenuContinueFile}) {
+    if (context.files.Exists(*name)) {
+      context.pictures.Add(*name, context.files.Find(*name), context.Report().Findings().size());
+    }
+  }
+}
+
 std::vector<bool> CheckReach(CheckContext& context, const std::vector<FrameUnderCheck>& frames) {
   std::vector<bool> reached(frames.size(), false);
   std::vector<int> todo = {0};
@@ -134,6 +145,7 @@ CheckReport CheckGame(const std::filesystem::path& folder, CheckProbes& probes, 
     const std::vector<bool> reached = CheckReach(context, frames);
     if (story) MapStory(context, frames, reached, *story);
   }
+  CheckMenuPictures(context);
   AddPictureFaults(report, pictures.Finish());
   CheckGameSounds(context);
   files.ReadText(kSettingsFile);

@@ -19,6 +19,15 @@ inline const std::string kMenuClickFile = platform::Win1251(u8"звуки\\на�
 inline const std::string kDialogHoverFile = platform::Win1251(u8"звуки\\выбор диалога.mp3");
 inline const std::string kDialogClickFile = platform::Win1251(u8"звуки\\нажатие диалога.mp3");
 
+// The menu's pictures, in the folder "меню": its background and the buttons'
+// replacements. Each may be left out.
+inline const std::string kMenuBackgroundFile = platform::Win1251(u8"меню\\фон.jpg");
+inline const std::string kMenuNewGameFile = platform::Win1251(u8"меню\\новая игра.jpg");
+inline const std::string kMenuLoadFile = platform::Win1251(u8"меню\\загрузить.jpg");
+inline const std::string kMenuExitFile = platform::Win1251(u8"меню\\выход.jpg");
+inline const std::string kMenuSaveFile = platform::Win1251(u8"меню\\сохранить.jpg");
+inline const std::string kMenuContinueFile = platform::Win1251(u8"меню\\продолжить.jpg");
+
 // A frame folder's own files, each after the folder's name.
 inline const std::string kFrameMusicFile = platform::Win1251(u8"\\фон.mp3");
 inline const std::string kFrameSoundFile = platform::Win1251(u8"\\звук.mp3");

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/file_services.h"
+#include "engine/game_names.h"
 #include "platform/controls/stage.h"
 #include "platform/text/cp1251.h"
 #include "ui/menu_button.h"
@@ -83,7 +84,7 @@ TForm2::TForm2(engine::GameSession& session, sound::SoundBoard& sounds)
 
 void TForm2::FormCreate() {
   session_.MenuCreate();
-  const platform::HostFile background = session_.files.Find(Place::WorkingDir, Win1251(u8"меню\\фон.jpg"));
+  const platform::HostFile background = session_.files.Find(Place::WorkingDir, engine::kMenuBackgroundFile);
   if (engine::FileExists(background)) Image1.LoadPictureFile(background);
   LoadButtonPictures();
   const std::array<std::pair<platform::Label*, platform::Picture*>, 5> buttons = {
@@ -103,15 +104,15 @@ void TForm2::ApplySettings(const engine::Settings& settings) {
 
 // A replacement picture that cannot be read stops the creation steps there.
 void TForm2::LoadButtonPictures() {
-  const std::array<std::pair<platform::Picture*, std::u8string_view>, 5> files = {{
-      {&Image2, u8"меню\\новая игра.jpg"},
-      {&Image3, u8"меню\\загрузить.jpg"},
-      {&Image4, u8"меню\\выход.jpg"},
-      {&Image5, u8"меню\\сохранить.jpg"},
-      {&Image6, u8"меню\\продолжить.jpg"},
+  const std::array<std::pair<platform::Picture*, const std::string*>, 5> files = {{
+      {&Image2, &engine::kMenuNewGameFile},
+      {&Image3, &engine::kMenuLoadFile},
+      {&Image4, &engine::kMenuExitFile},
+      {&Image5, &engine::kMenuSaveFile},
+      {&Image6, &engine::kMenuContinueFile},
   }};
   for (auto [picture, name] : files) {
-    const platform::HostFile file = session_.files.Find(Place::WorkingDir, Win1251(name));
+    const platform::HostFile file = session_.files.Find(Place::WorkingDir, *name);
     if (engine::FileExists(file)) picture->LoadPictureFile(file);
   }
 }
