@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/explore_command.h"
 #include "app/render_command.h"
 
 namespace app {
@@ -25,6 +26,7 @@ struct CommandLine {
   std::optional<double> scale;                // the window's size factor; else as the user last chose
   std::optional<CheckRequest> check;          // the subcommands for authors
   std::optional<RenderRequest> render;
+  std::optional<ExploreRequest> explore;
 };
 
 // The command line read. When the program must end at once (after --help or
