@@ -1,8 +1,10 @@
 // The breadth-first part of the explorer: every state reached is taken up
 // again for each of its events, so the first way found to anything is a
 // shortest one.
-#include <array>
+#include <algorithm>
 #include <deque>
+#include <functional>
+#include <string>
 #include <unordered_set>
 
 #include "engine/session_snapshot.h"
@@ -12,28 +14,6 @@ namespace engine {
 namespace {
 
 constexpr size_t kNoNode = static_cast<size_t>(-1);
-
-// What the window shows that its events depend on: a presentation that fails
-// part-way leaves the rest of the previous frame on screen.
-struct ShownView {
-  std::array<std::string, 6> texts;
-  std::vector<SceneObject> objects;
-  bool dialoguePanelShown = true;
-  bool playerShown = false;
-  bool menuShown = false;
-};
-
-ShownView Shown(const RecordingView& view) {
-  return {view.texts, view.objects, view.dialoguePanelShown, view.playerShown, view.menuShown};
-}
-
-void Show(RecordingView& view, const ShownView& shown) {
-  view.texts = shown.texts;
-  view.objects = shown.objects;
-  view.dialoguePanelShown = shown.dialoguePanelShown;
-  view.playerShown = shown.playerShown;
-  view.menuShown = shown.menuShown;
-}
 
 // The frame, the variables' values and the events the window offers; the
 // score and the music change nothing that follows.

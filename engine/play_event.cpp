@@ -2,6 +2,18 @@
 
 namespace engine {
 
+ShownView Shown(const RecordingView& view) {
+  return {view.texts, view.objects, view.dialoguePanelShown, view.playerShown, view.menuShown};
+}
+
+void Show(RecordingView& view, const ShownView& shown) {
+  view.texts = shown.texts;
+  view.objects = shown.objects;
+  view.dialoguePanelShown = shown.dialoguePanelShown;
+  view.playerShown = shown.playerShown;
+  view.menuShown = shown.menuShown;
+}
+
 std::vector<PlayEvent> PossibleEvents(GameSession& session, const RecordingView& view,
                                       const PictureShown& pictureShown) {
   std::vector<PlayEvent> events;

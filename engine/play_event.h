@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/game_session.h"
@@ -22,6 +24,19 @@ struct PlayEvent {
 
   bool operator==(const PlayEvent&) const = default;
 };
+
+// What the window shows that its events depend on. A presentation that fails
+// part-way leaves the rest of the previous frame on screen, so a step taken
+// again from a snapshot of the session starts from this too.
+struct ShownView {
+  std::array<std::string, 6> texts;
+  std::vector<SceneObject> objects;
+  bool dialoguePanelShown = true;
+  bool playerShown = false;
+  bool menuShown = false;
+};
+ShownView Shown(const RecordingView& view);
+void Show(RecordingView& view, const ShownView& shown);
 
 // Whether the picture of a picture object was read: one that was not is never
 // shown, so it cannot be pressed.

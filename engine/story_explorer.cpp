@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/session_snapshot.h"
+
 namespace engine {
 namespace {
 
@@ -26,18 +28,38 @@ bool StoryExplorer::Start() {
 }
 
 PathStep StoryExplorer::Make(const PlayEvent& event, int forcedLine) {
-  GameSession& session = game_.Session();
-  PathStep step{session.frames.Index(), event, {}};
-  if (event.kind == EventKind::NewGame) step.frame = -1;
-  if (event.kind == EventKind::Answer)
+  const GameSession& session = game_.Session();
+  PathStep step{event.kind == EventKind::NewGame ? -1 : session.frames.Index(), event, {}};
+  if (event.kind == EventKind::Answer) {
     step.answerText = session.record.AnswerText.at(static_cast<size_t>(event.number));
+  }
+  step.event = Play(event, forcedLine);
+  return step;
+}
+
+PlayEvent StoryExplorer::Play(const PlayEvent& event, int forcedLine) {
   forcedLine_ = forcedLine;
   drawnCount_ = 0;
   drawnLine_ = -1;
   game_.Do([&event](GameSession& played) { MakeEvent(played, event); });
   game_.view.calls.clear();
-  step.event.listLine = drawnLine_;
-  return step;
+  PlayEvent made = event;
+  made.listLine = drawnLine_;
+  return made;
+}
+
+// The same events with the same lines drawn from the same New game give the
+// same states again, and with them the answers' texts.
+std::vector<PathStep> StoryExplorer::Replayed(const std::vector<PathStep>& path) {
+  const SessionSnapshot snapshot = TakeSnapshot(game_.Session());
+  const ShownView shown = Shown(game_.view);
+  std::vector<PathStep> replayed;
+  replayed.reserve(path.size());
+  for (const PathStep& step : path) replayed.push_back(Make(step.event, step.event.listLine));
+  game_.messages.clear();
+  RestoreSnapshot(game_.Session(), snapshot);
+  Show(game_.view, shown);
+  return replayed;
 }
 
 int StoryExplorer::Draw(int count) {
@@ -54,7 +76,10 @@ std::vector<PlayEvent> StoryExplorer::Possible() {
 
 void StoryExplorer::NoteErrors(size_t length, const std::function<std::vector<PathStep>()>& path) {
   const int32_t frame = game_.Session().frames.Index();
-  for (std::string& text : game_.messages) {
+  // Finding the way may play again, and the player speaks again then.
+  std::vector<std::string> said = std::move(game_.messages);
+  game_.messages.clear();
+  for (std::string& text : said) {
     const auto [at, added] = errorAt_.try_emplace({frame, text}, errors_.size());
     if (added) {
       errors_.push_back({std::move(text), frame, path()});
@@ -62,7 +87,6 @@ void StoryExplorer::NoteErrors(size_t length, const std::function<std::vector<Pa
       errors_[at->second].path = path();
     }
   }
-  game_.messages.clear();
 }
 
 void StoryExplorer::NoteReached() {
@@ -90,6 +114,7 @@ std::vector<std::exception_ptr> StoryExplorer::LoadPictures(const std::vector<pl
     }
   }
   std::vector<std::exception_ptr> errors;
+  errors.reserve(files.size());
   for (const platform::HostFile& file : files) errors.push_back(pictures_.at(PictureKey(file)));
   return errors;
 }
@@ -102,6 +127,8 @@ bool StoryExplorer::PictureLoaded(const platform::HostFile& file) {
 void StoryExplorer::StartWalk(uint32_t seed) {
   generator_.seed(seed);
   walkPath_.clear();
+  // The walk's own memory stands at its largest from the first step on.
+  walkPath_.reserve(kLongestWalk);
   walkEvents_.clear();
 }
 
@@ -114,8 +141,10 @@ void StoryExplorer::Walk(int64_t steps) {
     } else {
       event = walkEvents_[std::uniform_int_distribution<size_t>(0, walkEvents_.size() - 1)(generator_)];
     }
-    walkPath_.push_back(Make(event, -1));
-    NoteErrors(walkPath_.size(), [this] { return walkPath_; });
+    // The walk keeps no texts, so that its way costs the same at every step.
+    const int32_t frame = event.kind == EventKind::NewGame ? -1 : game_.Session().frames.Index();
+    walkPath_.push_back({frame, Play(event, -1), {}});
+    NoteErrors(walkPath_.size(), [this] { return Replayed(walkPath_); });
     NoteReached();
     walkEvents_ = Possible();
   }

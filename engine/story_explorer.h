@@ -78,6 +78,11 @@ class StoryExplorer {
   // Makes the event, a random list drawing `forcedLine` when it is not -1;
   // the step as it was made, the line drawn filled in.
   PathStep Make(const PlayEvent& event, int forcedLine);
+  // The same, the event alone.
+  PlayEvent Play(const PlayEvent& event, int forcedLine);
+  // The way played again from its New game for the answers' texts; the
+  // session and the window are then put back as they were.
+  std::vector<PathStep> Replayed(const std::vector<PathStep>& path);
   std::vector<PlayEvent> Possible();
   // Keeps what the player said after a step that ends `path`, of `length`
   // steps; `path` is asked for only when the error is new or the way shorter.
@@ -99,7 +104,7 @@ class StoryExplorer {
   int drawnCount_ = 0;
   int drawnLine_ = -1;
   std::mt19937 generator_;
-  std::vector<PathStep> walkPath_;  // since the walk's last New game
+  std::vector<PathStep> walkPath_;  // since the walk's last New game, without the answers' texts
   std::vector<PlayEvent> walkEvents_;
   int64_t walkNewGames_ = 0;
 };

@@ -72,6 +72,22 @@ TEST_F(PlantedGameTest, TheDivisionByZeroIsFoundOnceByTheShortestWay) {
   EXPECT_EQ(error.path[2].answerText, W(u8"Делить"));
 }
 
+// The walk keeps its way without texts and plays it again for them.
+TEST_F(PlantedGameTest, AWalkAloneTellsItsWayWithTheAnswersAsShown) {
+  ASSERT_TRUE(explorer_.Start());
+  explorer_.StartWalk(3);
+  explorer_.Walk(300);
+  ASSERT_EQ(explorer_.Errors().size(), 1U) << ErrorsOf(explorer_);
+  const std::vector<engine::PathStep>& path = explorer_.Errors().front().path;
+  ASSERT_GE(path.size(), 3U);
+  EXPECT_EQ(path.front().event.kind, EventKind::NewGame);
+  for (const engine::PathStep& step : path) {
+    const bool answer = step.event.kind == EventKind::Answer;
+    EXPECT_EQ(!step.answerText.empty(), answer) << "frame " << step.frame << " event " << step.event.number;
+  }
+  EXPECT_EQ(path.back().answerText, W(u8"Делить"));
+}
+
 // "Тупик" is the second line of a random list and nothing else leads there;
 // "Забытый" only an answer with no text would reach.
 TEST_F(PlantedGameTest, EveryLineOfARandomListIsTriedAndHiddenAnswersAreNot) {
