@@ -1,6 +1,8 @@
 #include "app/explore_command.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/command_line.h"
@@ -82,9 +84,14 @@ void ReportUsage(const ProcessUsage& before, const ProcessUsage& after, std::ost
 // Plays and reports; the number of errors found.
 size_t Explore(engine::StoryExplorer& explorer, const ExploreRequest& request, std::ostream& out) {
   const engine::ExploreSummary summary = explorer.ExploreAll(request.maxStates);
-  out << "explored " << summary.states << " states (frame and variables) by " << summary.events << " events";
-  if (summary.capped) out << ", and stopped there: that is the cap (--states)";
-  out << '\n';
+  out << "explored " << summary.states << " states (frames with their variables' values) by " << summary.events
+      << " events";
+  if (summary.capped) {
+    out << ", and stopped at the cap (--states " << request.maxStates
+        << "): some ways were not followed to their end\n";
+  } else {
+    out << ": every way from New game\n";
+  }
   if (request.steps > 0) {
     explorer.StartWalk(request.seed);
     explorer.Walk(request.steps);
@@ -111,6 +118,14 @@ int RunExplore(const ExploreRequest& request, std::ostream& out, std::ostream& e
   const auto folder = GameFolderOf(request.game);
   if (!folder) {
     err << "kadry: " << request.game.string() << " is neither a game folder nor a file in one\n";
+    return 2;
+  }
+  // The game folder is the working directory, as when the player plays it,
+  // so that messages name its files as the player names them.
+  std::error_code error;
+  std::filesystem::current_path(*folder, error);
+  if (error) {
+    err << "kadry: cannot enter " << folder->string() << ": " << error.message() << '\n';
     return 2;
   }
   const ProcessUsage before = MeasureProcess();

@@ -46,6 +46,7 @@ TEST(ExploreCommand, AnErrorIsToldWithItsWayAndTheFramesNeverReached) {
   ExpectHas(run.out,
             "error: \"Division by zero: the variable's value cannot be divided by 0\" at frame \"Деление\" (line 3) "
             "after: New game → \"Начало\" answer 1 \"Дальше\" → \"Середина\" answer 1 \"Делить\"\n");
+  ExpectHas(run.out, ": every way from New game\n");
   ExpectHas(run.out, "never reached: frame \"Забытый\" (line 5)\n");
   ExpectHas(run.out, "\n1 error\n");
 }
