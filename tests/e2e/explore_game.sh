@@ -23,7 +23,7 @@ expect() {  # what, wanted status, status, output, wanted line (or "")
   fi
 }
 
-output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$kadry" explore "$demo" --steps 2000 --seed 3 2>&1)
+output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$kadry" explore "$demo" --steps 2000 --seed 3 --states 5000 2>&1)
 expect "the demo" 0 $? "$output" "walked 2000 steps with seed 3"
 if grep -q "never reached" <<<"$output"; then
   echo "not ok - the demo has a frame never reached:"
@@ -33,7 +33,7 @@ fi
 
 cp -r "$demo" "$work/game"
 rm "$work/game/Кадры/Маяк/фон.jpg"
-output=$(env -u DISPLAY "$kadry" explore "$work/game" 2>&1)
+output=$(env -u DISPLAY "$kadry" explore "$work/game" --states 3000 2>&1)
 expect "a picture missing" 1 $? "$output" 'at frame "Маяк" (line 17) after: New game → '
 
 output=$(env -u DISPLAY "$kadry" explore "$work/no game" 2>&1)
