@@ -61,8 +61,8 @@ class StoryExplorer {
   ExploreSummary ExploreAll(size_t maxStates);
 
   // A walk of `steps` events chosen at random among the possible ones, which
-  // the next call continues. A frame with no way on, and a walk that has gone
-  // kLongestWalk steps since, start New game again.
+  // the next call continues. A frame with no way on, or kLongestWalk steps
+  // since the last New game, starts New game again.
   void StartWalk(uint32_t seed);
   void Walk(int64_t steps);
   int64_t WalkNewGames() const { return walkNewGames_; }
