@@ -96,6 +96,35 @@ TEST_F(PlantedGameTest, EveryLineOfARandomListIsTriedAndHiddenAnswersAreNot) {
   EXPECT_EQ(explorer_.UnreachedFrames(), std::vector<int32_t>{4});
 }
 
+// A picture object whose picture does not decode is never shown, so its
+// target is no way on; the same object with a picture leads there.
+TEST_F(PlantedGameTest, OnlyAPictureObjectThatIsShownCanBePressed) {
+  struct Case {
+    const char* what;
+    bool decodes;
+    std::vector<int32_t> unreached;
+  };
+  const Case cases[] = {{"a picture", true, {}}, {"no picture", false, {4}}};
+  const std::filesystem::path pictures = std::filesystem::path(KADRY_DEMO_DIR) / "Кадры/Маяк/фон.jpg";
+  for (const Case& c : cases) {
+    testing_support::TempFolder folder;
+    testing_support::WritePlantedGame(folder, pictures.parent_path());
+    folder.Write("Кадры/Середина/Глубина объектов.ini", W(u8"[Глубина объектов]\r\n1=image\r\n"));
+    folder.Write("Кадры/Середина/Графические_объекты.ini",
+                 W(u8"[0]\r\nактив=1\r\nx=0\r\ny=0\r\nw=10\r\nh=10\r\nдействие=4\r\n"));
+    if (c.decodes) {
+      std::filesystem::copy_file(pictures, folder.path() / "Кадры/Середина/Изображение_0.jpg");
+    } else {
+      folder.Write("Кадры/Середина/Изображение_0.jpg", "no JPEG");
+    }
+    StoryExplorer explorer(folder.path(), Decode);
+    ASSERT_TRUE(explorer.Start());
+    explorer.ExploreAll(1000);
+    EXPECT_EQ(explorer.UnreachedFrames(), c.unreached) << c.what;
+    EXPECT_EQ(explorer.Errors().size(), c.decodes ? 1U : 2U) << c.what << ": " << ErrorsOf(explorer);
+  }
+}
+
 TEST_F(PlantedGameTest, TheCapOnStatesStopsTheExploration) {
   ASSERT_TRUE(explorer_.Start());
   const engine::ExploreSummary summary = explorer_.ExploreAll(1);
