@@ -30,12 +30,15 @@ struct Arguments {
   std::vector<std::string> renderVariables;
   std::optional<int32_t> renderScore;
   MapRequest map;
+  ExploreRequest explore;
+  std::string exploreGame;
 };
 
 struct Subcommands {
   CLI::App* check;
   CLI::App* render;
   CLI::App* map;
+  CLI::App* explore;
 };
 
 CLI::App* DescribeCheck(CLI::App& cli, Arguments& arguments) {
@@ -90,6 +93,26 @@ CLI::App* DescribeMap(CLI::App& cli, Arguments& arguments) {
   return map;
 }
 
+CLI::App* DescribeExplore(CLI::App& cli, Arguments& arguments) {
+  CLI::App* explore = cli.add_subcommand(
+      "explore",
+      "Plays a game with no display and no sound from New game by every answer, message, scene object and line\n"
+      "of a random list, then with --steps a random walk, and tells each error the player would show with the\n"
+      "shortest way to it found, and the frames never reached.\n"
+      "Exit status 0 when the player showed no error, 1 when it did, 2 when the game cannot be found or started.");
+  explore->add_option("GAME", arguments.exploreGame, "the game's folder, or a file inside it")->required();
+  explore->add_option("--steps", arguments.explore.steps, "a random walk of N events after the exploration")
+      ->type_name("N")
+      ->check(CLI::NonNegativeNumber);
+  explore->add_option("--seed", arguments.explore.seed, "the walk's random seed (default 1)")->type_name("S");
+  explore
+      ->add_option("--states", arguments.explore.maxStates,
+                   "the most frame and variable states explored (default 10000)")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber);
+  return explore;
+}
+
 Subcommands Describe(CLI::App& cli, CommandLine& options, Arguments& arguments) {
   cli.description(kDescription);
   cli.add_flag("-d,--debug", options.debug, "debug mode: the frame list to jump to any frame");
@@ -105,7 +128,8 @@ Subcommands Describe(CLI::App& cli, CommandLine& options, Arguments& arguments) 
       ->check(CLI::Range(platform::kSmallestScale, platform::kLargestScale));
   cli.set_version_flag("-V,--version", std::string("kadry ") + KADRY_VERSION);
   cli.add_option("GAME", arguments.game, "the game's folder, or a file inside it");
-  return {DescribeCheck(cli, arguments), DescribeRender(cli, arguments), DescribeMap(cli, arguments)};
+  return {DescribeCheck(cli, arguments), DescribeRender(cli, arguments), DescribeMap(cli, arguments),
+          DescribeExplore(cli, arguments)};
 }
 
 // A frame and its file, or a folder for every frame.
@@ -183,6 +207,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     if (!parsed.options.render) parsed.exitStatus = 2;
   }
   if (subcommands.map->parsed()) parsed.options.map = arguments.map;
+  if (subcommands.explore->parsed()) {
+    parsed.options.explore = arguments.explore;
+    parsed.options.explore->game = arguments.exploreGame;
+  }
   if (subcommands.check->parsed()) {
     parsed.options.check = CheckRequest{
         arguments.checkGame, arguments.checkFormat == "json" ? CheckFormat::Json : CheckFormat::Text, arguments.strict};

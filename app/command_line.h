@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/map_command.h"
+#include "app/explore_command.h"
 #include "app/render_command.h"
 
 namespace app {
@@ -27,6 +28,7 @@ struct CommandLine {
   std::optional<CheckRequest> check;          // the subcommands for authors
   std::optional<RenderRequest> render;
   std::optional<MapRequest> map;
+  std::optional<ExploreRequest> explore;
 };
 
 // The command line read. When the program must end at once (after --help or

@@ -6,6 +6,7 @@
 #include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/display_memory.h"
+#include "app/explore_command.h"
 #include "app/game_chooser.h"
 #include "app/player.h"
 #include "engine/debug_mode.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   if (parsed.options.check) return app::RunCheck(*parsed.options.check, std::cout, std::cerr);
   if (parsed.options.render) return app::RunRender(*parsed.options.render, std::cout, std::cerr);
   if (parsed.options.map) return app::RunMap(*parsed.options.map, std::cout, std::cerr);
+  if (parsed.options.explore) return app::RunExplore(*parsed.options.explore, std::cout, std::cerr);
   std::error_code noWorkingDir;
   const std::filesystem::path workingDir = std::filesystem::current_path(noWorkingDir);
   if (noWorkingDir) {

@@ -17,6 +17,8 @@ struct FrameRecord {
   std::array<int32_t, 4> AnswerTarget{-1, -1, -1, -1};
   int32_t MessageTarget = -1;
   int32_t ObjectTarget = -1;
+
+  bool operator==(const FrameRecord&) const = default;
 };
 
 }  // namespace engine

@@ -47,6 +47,13 @@ class GameSession {
   void Escape();
   void AnswerHovered();
 
+  // Whether the event would move the game on, by the same jump rule: a fixed
+  // target, else a random list of the frame folder (even an empty one, whose
+  // reading fails), else, for the message alone, a next frame.
+  bool AnswerLeadsOn(int answer);
+  bool MessageLeadsOn();
+  bool ObjectLeadsOn(ObjectKind kind, int number);
+
   // The menu's events.
   void NewGame();
   void Save();
@@ -72,6 +79,7 @@ class GameSession {
  private:
   // The jump rule; false when there was neither a target nor a list.
   bool Jump(int32_t fixedTarget, const std::string& randomList);
+  platform::HostFile RandomListFile(const std::string& randomList);
   void JumpDone(Place clickSound);
   void Message(const std::string& text1251);
 

@@ -22,6 +22,8 @@ struct GameState {
   std::string musicPath;     // the frame music last started, which a resumed game plays again
   VariableSlots variables;
   ObjectDepth objectDepth;
+
+  bool operator==(const GameState&) const = default;
 };
 
 }  // namespace engine

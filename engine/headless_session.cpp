@@ -54,7 +54,10 @@ void RecordingView::SetDialogueColours(int32_t text, int32_t highlight) {
 void RecordingView::LoadBackground(const platform::HostFile& file) { Picture("background", file); }
 void RecordingView::BlankBackground() { calls.emplace_back("blank background"); }
 void RecordingView::LoadDialoguePanel(const platform::HostFile& file) { Picture("panel", file); }
-void RecordingView::SetDialoguePanelVisible(bool visible) { calls.push_back(visible ? "panel shown" : "panel hidden"); }
+void RecordingView::SetDialoguePanelVisible(bool visible) {
+  dialoguePanelShown = visible;
+  calls.push_back(visible ? "panel shown" : "panel hidden");
+}
 void RecordingView::RepaintPictures() { calls.emplace_back("repaint"); }
 void RecordingView::SetText(FrameText text, const TextLayout& layout) {
   texts[static_cast<size_t>(text)] = layout.caption;

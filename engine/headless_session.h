@@ -29,6 +29,7 @@ class RecordingView : public PlayerView, public MenuView {
   int selectedLine = -1;
   std::array<std::string, 6> texts;
   std::string score;
+  bool dialoguePanelShown = true;  // the answers and the message lie on it
   bool playerShown = false;
   bool menuShown = false;
   bool continueShown = false;

@@ -14,18 +14,28 @@ namespace {
 
 using platform::Win1251;
 
+const std::string& AnswerRandomList(int answer) {
+  static const std::array<std::string, 4> kLists = {Win1251(u8"Рандом_Ответ 1.txt"), Win1251(u8"Рандом_Ответ 2.txt"),
+                                                    Win1251(u8"Рандом_Ответ 3.txt"), Win1251(u8"Рандом_Ответ 4.txt")};
+  return kLists.at(static_cast<size_t>(answer));
+}
+
+const std::string& MessageRandomList() {
+  static const std::string kList = Win1251(u8"Рандом_Диалог.txt");
+  return kList;
+}
+
 }  // namespace
 
 void GameSession::AnswerClick(int answer) {
-  static const std::array<std::string, 4> kLists = {Win1251(u8"Рандом_Ответ 1.txt"), Win1251(u8"Рандом_Ответ 2.txt"),
-                                                    Win1251(u8"Рандом_Ответ 3.txt"), Win1251(u8"Рандом_Ответ 4.txt")};
-  const auto at = static_cast<size_t>(answer);
-  if (Jump(record.AnswerTarget.at(at), kLists.at(at))) JumpDone(Place::GameFolder);
+  if (Jump(record.AnswerTarget.at(static_cast<size_t>(answer)), AnswerRandomList(answer))) {
+    JumpDone(Place::GameFolder);
+  }
 }
 
 // Without a target or a list the message leads to the next frame.
 void GameSession::MessageClick() {
-  if (!Jump(record.MessageTarget, Win1251(u8"Рандом_Диалог.txt"))) {
+  if (!Jump(record.MessageTarget, MessageRandomList())) {
     if (frames.Index() >= frames.Count() - 1) {
       Message(Win1251(u8"Кадры закончились, нажмите ESC!"));
       return;
@@ -49,12 +59,31 @@ void GameSession::FrameLineChosen(int index) {
   ShowFrame(ShowMode::smGoto);
 }
 
+bool GameSession::AnswerLeadsOn(int answer) {
+  return TargetInRange(record.AnswerTarget.at(static_cast<size_t>(answer)), frames.Count()) >= 0 ||
+         FileExists(RandomListFile(AnswerRandomList(answer)));
+}
+
+bool GameSession::MessageLeadsOn() {
+  return TargetInRange(record.MessageTarget, frames.Count()) >= 0 || FileExists(RandomListFile(MessageRandomList())) ||
+         frames.Index() < frames.Count() - 1;
+}
+
+bool GameSession::ObjectLeadsOn(ObjectKind kind, int number) {
+  return ReadObjectTarget(files, state.frameFolder, kind, number, frames.Count()) >= 0 ||
+         FileExists(RandomListFile(ObjectRandomList(kind, number)));
+}
+
+platform::HostFile GameSession::RandomListFile(const std::string& randomList) {
+  return files.Find(Place::WorkingDir, state.frameFolder + "\\" + randomList);
+}
+
 bool GameSession::Jump(int32_t fixedTarget, const std::string& randomList) {
   if (TargetInRange(fixedTarget, frames.Count()) >= 0) {
     SelectFrame(fixedTarget);
     return true;
   }
-  const platform::HostFile list = files.Find(Place::WorkingDir, state.frameFolder + "\\" + randomList);
+  const platform::HostFile list = RandomListFile(randomList);
   if (!FileExists(list)) return false;
   const std::vector<std::string> candidates = platform::ReadTextList(list);
   if (player_) player_->ShowWorkingList(candidates);

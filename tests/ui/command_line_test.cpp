@@ -144,6 +144,41 @@ TEST(CommandLine, TheRenderSubcommandTakesAFrameAndItsFileOrAFolder) {
   }
 }
 
+TEST(CommandLine, TheExploreSubcommandTakesItsGameStepsSeedAndCap) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> arguments;
+    std::optional<int> exitStatus;
+    int64_t steps = 0;
+    uint32_t seed = 1;
+    size_t maxStates = 10000;
+  };
+  const Case cases[] = {
+      {"a game alone", {"explore", "Маяк"}, std::nullopt},
+      {"a walk", {"explore", "Маяк", "--steps", "2000"}, std::nullopt, 2000},
+      {"a walk with its seed", {"explore", "--seed=9", "--steps=5", "Маяк"}, std::nullopt, 5, 9},
+      {"a cap", {"explore", "Маяк", "--states", "50"}, std::nullopt, 0, 1, 50},
+      {"no game", {"explore", "--steps", "5"}, 2},
+      {"steps below 0", {"explore", "Маяк", "--steps", "-1"}, 2},
+      {"steps that are no number", {"explore", "Маяк", "--steps", "many"}, 2},
+      {"a seed below 0", {"explore", "Маяк", "--seed", "-3"}, 2},
+      {"a cap of no states", {"explore", "Маяк", "--states", "0"}, 2},
+      {"steps without explore", {"--steps", "5", "Маяк"}, 2},
+  };
+  for (const Case& c : cases) {
+    const app::ParsedCommandLine parsed = Parse(c.arguments);
+    EXPECT_EQ(parsed.exitStatus, c.exitStatus) << c.name;
+    if (parsed.exitStatus) continue;
+    ASSERT_TRUE(parsed.options.explore) << c.name;
+    EXPECT_FALSE(parsed.options.game) << c.name;
+    const app::ExploreRequest& explore = *parsed.options.explore;
+    EXPECT_EQ(explore.game, "Маяк") << c.name;
+    EXPECT_EQ(explore.steps, c.steps) << c.name;
+    EXPECT_EQ(explore.seed, c.seed) << c.name;
+    EXPECT_EQ(explore.maxStates, c.maxStates) << c.name;
+  }
+}
+
 TEST(CommandLine, TheMapSubcommandTakesAGameAndItsFile) {
   struct Case {
     const char* name;
@@ -164,7 +199,7 @@ TEST(CommandLine, TheMapSubcommandTakesAGameAndItsFile) {
     ASSERT_TRUE(parsed.options.map) << c.name;
     EXPECT_EQ(parsed.options.map->game, "Маяк") << c.name;
     EXPECT_EQ(parsed.options.map->output, c.output) << c.name;
-    EXPECT_FALSE(parsed.options.check || parsed.options.render) << c.name;
+    EXPECT_FALSE(parsed.options.check || parsed.options.render || parsed.options.explore) << c.name;
   }
 }
 
@@ -172,7 +207,8 @@ TEST(CommandLine, HelpVersionAndErrorsSayWhatTheyShould) {
   std::string out, err;
   Parse({"--help"}, &out, &err);
   EXPECT_NE(out.find("Usage: kadry [OPTIONS] [GAME]"), std::string::npos) << out;
-  for (const char* option : {"--debug", "--fullscreen", "--window", "--scale N", "--version", "check", "render", "map"}) {
+  for (const char* option :
+       {"--debug", "--fullscreen", "--window", "--scale N", "--version", "check", "render", "map", "explore"}) {
     EXPECT_NE(out.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(err, "");
