@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <vector>
 
 #include "engine/check_context.h"
@@ -32,13 +31,7 @@ bool IsFrameFile(const std::string& lowerName) {
 // be read. Any other file is only noted.
 void CheckStrayFiles(CheckContext& context, const FrameUnderCheck& frame) {
   static const std::string kRandomPrefix = Win1251(u8"рандом_");
-  std::error_code error;
-  const std::filesystem::path folder = context.files.Find(frame.folder).path;
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string host = entry.path().filename().string();
-    names.push_back(platform::IsValidUtf8(host) ? platform::Utf8ToCp1251(host) : host);
-  }
+  std::vector<std::string> names = context.files.Files().NamesIn(frame.folder);
   std::ranges::sort(names);
   for (const std::string& name : names) {
     const std::string lower = platform::LowerCase1251(name);

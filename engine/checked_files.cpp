@@ -88,6 +88,11 @@ bool CheckedFiles::WasLookedUp(std::string_view name) const {
   return lookedUp_.contains(platform::LowerCase1251(name));
 }
 
+void CheckedFiles::Forget() {
+  entries_.clear();
+  lookedUp_.clear();
+}
+
 std::optional<std::string> CheckedFiles::ReadText(std::string_view name) {
   if (!Exists(name)) return std::nullopt;
   std::string bytes;

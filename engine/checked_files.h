@@ -34,6 +34,9 @@ class CheckedFiles {
   std::optional<std::string> ReadText(std::string_view name);
   // Whether the game looked up that name (letter case aside).
   bool WasLookedUp(std::string_view name) const;
+  // Forgets the names looked up so far: a frame's files are asked for only
+  // while the frame is checked, and a large game would otherwise keep them all.
+  void Forget();
 
   GameFiles& Files() { return files_; }
   CheckReport& Report() { return report_; }

@@ -141,7 +141,10 @@ CheckReport CheckGame(const std::filesystem::path& folder, CheckProbes& probes, 
     ReadVariableNames(context);
     std::vector<FrameUnderCheck> frames;
     frames.reserve(context.frames.size());
-    for (int i = 0; i < context.FrameCount(); ++i) frames.push_back(CheckFrame(context, i));
+    for (int i = 0; i < context.FrameCount(); ++i) {
+      frames.push_back(CheckFrame(context, i));
+      files.Forget();
+    }
     const std::vector<bool> reached = CheckReach(context, frames);
     if (story) MapStory(context, frames, reached, *story);
   }

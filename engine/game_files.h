@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/files/host_file.h"
 #include "platform/files/name_resolver.h"
@@ -29,6 +30,8 @@ class GameFiles {
   platform::HostFile Find(Place place, std::string_view name);
   // A file of the game folder, and whether the resolver knows it to be absent.
   std::pair<platform::HostFile, bool> FindInGame(std::string_view name);
+  // The names (1251) in a folder of the game folder (see NameResolver).
+  std::vector<std::string> NamesIn(std::string_view folder) { return resolver_.NamesIn(gameFolder_, folder); }
 
   const std::filesystem::path& GameFolder() const { return gameFolder_; }
 

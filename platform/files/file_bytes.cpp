@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -91,27 +92,44 @@ bool FolderTakesNewFiles(const std::filesystem::path& folder) {
 
 std::string SystemReason(int errorNumber) { return Utf8ToCp1251(std::strerror(errorNumber)); }
 
-std::string ReadFileBytes(const HostFile& file) {
+namespace {
+
+// The file's bytes into `bytes`; 0, or the error number of what failed.
+int ReadInto(const HostFile& file, std::string& bytes) {
   Descriptor fd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) ThrowCannotOpen(file, errno);
+  if (fd.get() < 0) return errno;
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) ThrowCannotOpen(file, errno);
-  if (S_ISDIR(info.st_mode)) ThrowCannotOpen(file, EISDIR);
+  if (::fstat(fd.get(), &info) != 0) return errno;
+  if (S_ISDIR(info.st_mode)) return EISDIR;
   // One byte more than the size asked for: a short read then tells the end
   // of the file without another call, and a file that grew is read on.
   const size_t size = static_cast<size_t>(std::max<off_t>(info.st_size, 0));
-  std::string bytes(size + 1, '\0');
+  bytes.assign(size + 1, '\0');
   size_t have = 0;
   for (;;) {
     if (have == bytes.size()) bytes.resize(bytes.size() * 2);
     const ssize_t got = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) ThrowCannotOpen(file, errno);
+    if (got < 0) return errno;
     if (got == 0) break;
     have += static_cast<size_t>(got);
     if (S_ISREG(info.st_mode) && have >= size && have < bytes.size()) break;
   }
   bytes.resize(have);
+  return 0;
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const HostFile& file) {
+  std::string bytes;
+  if (const int error = ReadInto(file, bytes); error != 0) ThrowCannotOpen(file, error);
+  return bytes;
+}
+
+std::optional<std::string> TryReadFileBytes(const HostFile& file) {
+  std::string bytes;
+  if (ReadInto(file, bytes) != 0) return std::nullopt;
   return bytes;
 }
 

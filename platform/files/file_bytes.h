@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace platform {
 // The whole content of a file. Throws Error "Cannot open file "%s". %s" when
 // the file is missing, unreadable or a folder.
 std::string ReadFileBytes(const HostFile& file);
+// The same, nothing when the file cannot be read: for a file that may well
+// be missing, where an error would cost more than the reading.
+std::optional<std::string> TryReadFileBytes(const HostFile& file);
 
 // Replaces the file's content as one step: the new bytes go to a temporary
 // file beside it, reach the disk, and are renamed over the old file, so a

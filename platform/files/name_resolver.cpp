@@ -1,9 +1,8 @@
 #include "platform/files/name_resolver.h"
 
-#include <dirent.h>
+#include <optional>
 
-#include <memory>
-
+#include "platform/files/folder_entries.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/letter_case.h"
 
@@ -94,20 +93,35 @@ std::filesystem::path NameResolver::Resolve(const std::filesystem::path& base, s
 
 NameResolver::Resolved NameResolver::ResolveEntry(const std::filesystem::path& base, std::string_view name) {
   const std::string basePath = base.empty() ? std::string(".") : base.native();
+  // A snapshot's folders are all at hand: walking them again costs less than
+  // keeping every answer.
+  if (snapshot_) {
+    Answer answer = Walk(basePath, name);
+    return {std::move(answer.path), answer.absent};
+  }
   std::string key = basePath;
   (key += '\0') += name;
-  if (auto known = answers_.find(key); known != answers_.end() && (snapshot_ || StillHolds(known->second))) {
+  if (auto known = answers_.find(key); known != answers_.end() && StillHolds(known->second)) {
     return {known->second.path, known->second.absent};
   }
   Answer answer = Walk(basePath, name);
   Resolved resolved{answer.path, answer.absent};
-  if (answer.trusted || snapshot_) {
+  if (answer.trusted) {
     if (answers_.size() >= kMaxAnswers) answers_.clear();
     answers_.insert_or_assign(std::move(key), std::move(answer));
   } else {
     answers_.erase(key);
   }
   return resolved;
+}
+
+std::vector<std::string> NameResolver::NamesIn(const std::filesystem::path& base, std::string_view name) {
+  std::vector<std::string> names;
+  const Listing* listing = ListingOf(Resolve(base, name).native());
+  if (!listing) return names;
+  names.reserve(listing->exact.size());
+  for (const auto& [name1251, hostName] : listing->exact) names.push_back(name1251);
+  return names;
 }
 
 NameResolver::Answer NameResolver::Walk(const std::string& base, std::string_view name) {
@@ -173,20 +187,18 @@ const NameResolver::Listing* NameResolver::ListingOf(const std::string& hostPath
   Listing& listing = listings_[hostPath];
   if (listing.settled && listing.stamp == stamp) return &listing;
 
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(hostPath.c_str()), ::closedir);
-  if (!dir) {
-    listings_.erase(hostPath);
-    return nullptr;
-  }
   listing = Listing{stamp, IsSettled(stamp.modified), {}, {}};
-  while (const dirent* entry = ::readdir(dir.get())) {
-    const std::string hostName = entry->d_name;
-    if (hostName == "." || hostName == "..") continue;
+  const bool read = ForEachFolderEntry(hostPath, [&listing](std::string_view entry) {
+    const std::string hostName(entry);
     const bool utf8 = IsValidUtf8(hostName);
     std::optional<std::string> name1251 = utf8 ? Utf8ToCp1251Exact(hostName) : hostName;
-    if (!name1251) continue;  // a character 1251 lacks: no game can name it
+    if (!name1251) return;  // a character 1251 lacks: no game can name it
     Offer(listing.folded, LowerCase1251(*name1251), hostName, utf8);
     Offer(listing.exact, std::move(*name1251), hostName, utf8);
+  });
+  if (!read) {
+    listings_.erase(hostPath);
+    return nullptr;
   }
   return &listing;
 }

@@ -51,6 +51,11 @@ class NameResolver {
   };
   Resolved ResolveEntry(const std::filesystem::path& base, std::string_view name);
 
+  // The 1251 names of the entries of the folder `name` resolves to, in no
+  // order; none for a folder that cannot be read. Entries whose names hold a
+  // character 1251 lacks are left out: no game can name them.
+  std::vector<std::string> NamesIn(const std::filesystem::path& base, std::string_view name);
+
  private:
   struct Stamp {
     dev_t device = 0;

@@ -2,20 +2,12 @@
 
 #include <utility>
 
-#include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
-#include "platform/files/profile_integer.h"
 
 namespace platform {
 namespace {
 
-ProfileText ReadProfileText(const HostFile& file) {
-  try {
-    return ProfileText(ReadFileBytes(file));
-  } catch (const Error&) {
-    return ProfileText();
-  }
-}
+ProfileText ReadProfileText(const HostFile& file) { return ProfileText(TryReadFileBytes(file).value_or("")); }
 
 }  // namespace
 

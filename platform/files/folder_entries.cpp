@@ -1,0 +1,57 @@
+#include "platform/files/folder_entries.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+// The kernel's record of one entry, as getdents64 fills the buffer.
+struct KernelEntry {
+  ino64_t inode;
+  off64_t next;
+  unsigned short length;
+  unsigned char type;
+  char name[1];
+};
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+bool ForEachFolderEntry(const std::string& path, const std::function<void(std::string_view name)>& entry) {
+  const Descriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() < 0) return false;
+  alignas(KernelEntry) thread_local std::array<char, 32768> buffer;
+  while (true) {
+    const long filled = ::syscall(SYS_getdents64, folder.get(), buffer.data(), buffer.size());
+    if (filled < 0) return false;
+    if (filled == 0) return true;
+    for (long offset = 0; offset < filled;) {
+      const auto* record = reinterpret_cast<const KernelEntry*>(buffer.data() + offset);
+      const std::string_view name(record->name, std::strlen(record->name));
+      if (name != "." && name != "..") entry(name);
+      offset += record->length;
+    }
+  }
+}
+
+}  // namespace platform
