@@ -111,9 +111,14 @@ void CheckObjectWays(CheckContext& context, FrameUnderCheck& frame, const Object
 
 void CheckObjects(CheckContext& context, FrameUnderCheck& frame) {
   ObjectDepth depth;
-  LoadObjectDepth(context.files.Files(), frame.folder, depth);
+  depth.fill("");
+  // Without a depth list the player makes no object: its files need no opening.
+  if (context.files.Exists(frame.folder + Win1251(u8"\\Глубина объектов.ini"))) {
+    LoadObjectDepth(context.files.Files(), frame.folder, depth);
+  }
   CheckDepth(context, frame, depth);
-  const std::vector<PlannedObject> plan = FrameObjects(context.files.Files(), frame.folder).Plan(depth);
+  const std::vector<PlannedObject> plan =
+      depth[0].empty() ? std::vector<PlannedObject>() : FrameObjects(context.files.Files(), frame.folder).Plan(depth);
   std::array<ObjectFile, 2> files{
       ObjectFile{ObjectKind::Image, frame.folder + Win1251(u8"\\Графические_объекты.ini"), platform::ProfileText(), 0,
                  0},

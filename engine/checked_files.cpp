@@ -1,7 +1,5 @@
 #include "engine/checked_files.h"
 
-#include <tuple>
-
 #include "engine/file_services.h"
 #include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
@@ -10,6 +8,8 @@
 
 namespace engine {
 namespace {
+
+constexpr int64_t kSizeUnknown = -1;
 
 // The name of a host entry as the resolver compares it: UTF-8 when it is
 // valid UTF-8, else the 1251 bytes themselves.
@@ -47,13 +47,19 @@ int LineOfByte(std::string_view bytes, size_t offset) {
 
 CheckedFiles::CheckedFiles(GameFiles& files, CheckReport& report) : files_(files), report_(report) {}
 
-const CheckedFiles::Entry& CheckedFiles::Look(std::string_view name) {
+CheckedFiles::Entry& CheckedFiles::Look(std::string_view name) {
   const auto [it, added] = entries_.try_emplace(std::string(name));
   if (!added) return it->second;
   Entry& entry = it->second;
-  bool absent = false;
-  std::tie(entry.file, absent) = files_.FindInGame(name);
-  if (!absent) entry.status = platform::StatusOf(entry.file.path);
+  GameFiles::Found found = files_.FindInGame(name);
+  entry.file = std::move(found.file);
+  // The folder's listing tells what most entries are; their size is asked
+  // for only when it is needed.
+  if (found.kind == platform::EntryKind::File || found.kind == platform::EntryKind::Folder) {
+    entry.status = platform::FileStatus{kSizeUnknown, found.kind == platform::EntryKind::Folder, 0};
+  } else if (!found.absent) {
+    entry.status = platform::StatusOf(entry.file.path);
+  }
   if (!lookedUp_.insert(platform::LowerCase1251(name)).second || !entry.status) return entry;
   const std::string onDisk = HostName1251(entry.file.path);
   const std::string_view asked = LastComponent(name);
@@ -79,7 +85,9 @@ bool CheckedFiles::IsFolder(std::string_view name) {
 }
 
 int64_t CheckedFiles::SizeOf(std::string_view name) {
-  const Entry& entry = Look(name);
+  Entry& entry = Look(name);
+  if (!entry.status) return -1;
+  if (entry.status->size == kSizeUnknown) entry.status = platform::StatusOf(entry.file.path);
   if (!entry.status) return -1;
   return entry.status->folder ? 0 : entry.status->size;
 }

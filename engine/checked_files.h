@@ -49,7 +49,7 @@ class CheckedFiles {
     platform::HostFile file;
     std::optional<platform::FileStatus> status;
   };
-  const Entry& Look(std::string_view name);
+  Entry& Look(std::string_view name);
 
   GameFiles& files_;
   CheckReport& report_;

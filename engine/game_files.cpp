@@ -20,9 +20,9 @@ platform::HostFile GameFiles::Find(Place place, std::string_view name) {
   return {resolver_.Resolve(workingDir_, name), std::string(name)};
 }
 
-std::pair<platform::HostFile, bool> GameFiles::FindInGame(std::string_view name) {
+GameFiles::Found GameFiles::FindInGame(std::string_view name) {
   platform::NameResolver::Resolved resolved = resolver_.ResolveEntry(gameFolder_, name);
-  return {{std::move(resolved.path), gameFolderName_ + std::string(name)}, resolved.absent};
+  return {{std::move(resolved.path), gameFolderName_ + std::string(name)}, resolved.absent, resolved.kind};
 }
 
 }  // namespace engine

@@ -28,8 +28,13 @@ class GameFiles {
                      platform::NameResolver::Freshness freshness = platform::NameResolver::Freshness::Live);
 
   platform::HostFile Find(Place place, std::string_view name);
-  // A file of the game folder, and whether the resolver knows it to be absent.
-  std::pair<platform::HostFile, bool> FindInGame(std::string_view name);
+  // A file of the game folder, with what the folder's listing tells of it.
+  struct Found {
+    platform::HostFile file;
+    bool absent = false;
+    platform::EntryKind kind = platform::EntryKind::Unknown;
+  };
+  Found FindInGame(std::string_view name);
   // The names (1251) in a folder of the game folder (see NameResolver).
   std::vector<std::string> NamesIn(std::string_view folder) { return resolver_.NamesIn(gameFolder_, folder); }
 

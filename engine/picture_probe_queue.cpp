@@ -18,11 +18,13 @@ PictureProbeQueue::~PictureProbeQueue() {
 }
 
 void PictureProbeQueue::Add(std::string name, platform::HostFile file, size_t position) {
+  bool waiting = false;
   {
     const std::lock_guard lock(mutex_);
     jobs_.push_back({std::move(name), std::move(file), position, std::nullopt});
+    waiting = waiting_ > 0;
   }
-  added_.notify_one();
+  if (waiting) added_.notify_one();
 }
 
 bool PictureProbeQueue::DoOne(std::unique_lock<std::mutex>& lock) {
@@ -43,7 +45,9 @@ void PictureProbeQueue::Work() {
   while (true) {
     if (DoOne(lock)) continue;
     if (closed_) return;
+    ++waiting_;
     added_.wait(lock);
+    --waiting_;
   }
 }
 

@@ -55,6 +55,7 @@ class PictureProbeQueue {
   size_t next_ = 0;
   size_t finished_ = 0;
   bool closed_ = false;
+  int waiting_ = 0;  // helpers asleep: only they need waking
   std::vector<std::thread> helpers_;
 };
 

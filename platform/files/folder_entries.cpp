@@ -35,9 +35,24 @@ class Descriptor {
   int fd_;
 };
 
+EntryKind KindOf(unsigned char type) {
+  switch (type) {
+    case DT_UNKNOWN:
+    case DT_LNK:  // a link is what it points to
+      return EntryKind::Unknown;
+    case DT_REG:
+      return EntryKind::File;
+    case DT_DIR:
+      return EntryKind::Folder;
+    default:
+      return EntryKind::Other;
+  }
+}
+
 }  // namespace
 
-bool ForEachFolderEntry(const std::string& path, const std::function<void(std::string_view name)>& entry) {
+bool ForEachFolderEntry(const std::string& path,
+                        const std::function<void(std::string_view name, EntryKind kind)>& entry) {
   const Descriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() < 0) return false;
   alignas(KernelEntry) thread_local std::array<char, 32768> buffer;
@@ -48,7 +63,7 @@ bool ForEachFolderEntry(const std::string& path, const std::function<void(std::s
     for (long offset = 0; offset < filled;) {
       const auto* record = reinterpret_cast<const KernelEntry*>(buffer.data() + offset);
       const std::string_view name(record->name, std::strlen(record->name));
-      if (name != "." && name != "..") entry(name);
+      if (name != "." && name != "..") entry(name, KindOf(record->type));
       offset += record->length;
     }
   }

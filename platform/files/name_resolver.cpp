@@ -97,15 +97,15 @@ NameResolver::Resolved NameResolver::ResolveEntry(const std::filesystem::path& b
   // keeping every answer.
   if (snapshot_) {
     Answer answer = Walk(basePath, name);
-    return {std::move(answer.path), answer.absent};
+    return {std::move(answer.path), answer.absent, answer.kind};
   }
   std::string key = basePath;
   (key += '\0') += name;
   if (auto known = answers_.find(key); known != answers_.end() && StillHolds(known->second)) {
-    return {known->second.path, known->second.absent};
+    return {known->second.path, known->second.absent, known->second.kind};
   }
   Answer answer = Walk(basePath, name);
-  Resolved resolved{answer.path, answer.absent};
+  Resolved resolved{answer.path, answer.absent, answer.kind};
   if (answer.trusted) {
     if (answers_.size() >= kMaxAnswers) answers_.clear();
     answers_.insert_or_assign(std::move(key), std::move(answer));
@@ -154,6 +154,7 @@ NameResolver::Answer NameResolver::Walk(const std::string& base, std::string_vie
       answer.trusted = answer.trusted && listing->settled;
     }
     AppendComponent(current, *match.hostName);
+    if (leaf) answer.kind = listing->kinds.at(*match.hostName);
     if (!leaf) listing = ListingOf(current);
   }
   answer.path = current;
@@ -187,9 +188,10 @@ const NameResolver::Listing* NameResolver::ListingOf(const std::string& hostPath
   Listing& listing = listings_[hostPath];
   if (listing.settled && listing.stamp == stamp) return &listing;
 
-  listing = Listing{stamp, IsSettled(stamp.modified), {}, {}};
-  const bool read = ForEachFolderEntry(hostPath, [&listing](std::string_view entry) {
+  listing = Listing{stamp, IsSettled(stamp.modified), {}, {}, {}};
+  const bool read = ForEachFolderEntry(hostPath, [&listing](std::string_view entry, EntryKind kind) {
     const std::string hostName(entry);
+    listing.kinds.emplace(hostName, kind);
     const bool utf8 = IsValidUtf8(hostName);
     std::optional<std::string> name1251 = utf8 ? Utf8ToCp1251Exact(hostName) : hostName;
     if (!name1251) return;  // a character 1251 lacks: no game can name it

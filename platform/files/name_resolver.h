@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/folder_entries.h"
+
 namespace platform {
 
 // Turns a game's file name (1251 text, folders separated by backslashes) into
@@ -48,6 +50,7 @@ class NameResolver {
   struct Resolved {
     std::filesystem::path path;
     bool absent = false;
+    EntryKind kind = EntryKind::Unknown;  // as the listing tells it
   };
   Resolved ResolveEntry(const std::filesystem::path& base, std::string_view name);
 
@@ -68,6 +71,7 @@ class NameResolver {
     bool settled = false;                                 // read long enough after its last change to be trusted
     std::unordered_map<std::string, std::string> exact;   // 1251 name -> host name
     std::unordered_map<std::string, std::string> folded;  // lower-case 1251 name -> host name
+    std::unordered_map<std::string, EntryKind> kinds;     // host name -> what it is
   };
   struct Match {
     const std::string* hostName = nullptr;
@@ -83,6 +87,7 @@ class NameResolver {
     timespec checked{};
     bool trusted = true;  // every listing it was made from was settled
     bool absent = false;
+    EntryKind kind = EntryKind::Unknown;
   };
 
   Answer Walk(const std::string& base, std::string_view name);
