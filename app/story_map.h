@@ -18,7 +18,10 @@ namespace app {
 std::string StoryMapDot(const engine::StoryGraph& story, const engine::CheckReport& report);
 
 // Lays the DOT text out with Graphviz's library and writes it in `format`
-// ("svg", "png"). The reason when that failed.
+// ("svg", "png"). The reason when that failed. Graphviz works in a child
+// process: it keeps memory and a font cache that it never frees, and its
+// text layout reads the freed name of a font when a second context lays out
+// text in the same process.
 std::optional<std::string> DrawStoryMap(const std::string& dot, const std::string& format,
                                         const std::filesystem::path& file);
 

@@ -114,10 +114,8 @@ class FontLibrary {
   ~FontLibrary() {
     fonts_.clear();
     if (TTF_WasInit()) TTF_Quit();
-    if (fontconfigStarted_ && !shared_) FcFini();
+    if (fontconfigStarted_) FcFini();
   }
-
-  void Share() { shared_ = true; }
 
   FaceFile FindFace(const Font& font) {
     const auto key = std::make_tuple(LowerCase1251(font.face), font.bold, font.italic, font.pitch);
@@ -166,7 +164,6 @@ class FontLibrary {
   }
 
   bool fontconfigStarted_ = false;
-  bool shared_ = false;
   std::map<std::tuple<std::string, bool, bool, Pitch>, FaceFile> faces_;
   std::map<std::tuple<std::string, int, int>, TtfFontPtr> fonts_;
 };
@@ -204,7 +201,5 @@ TTF_Font* OpenFont(const Font& font) {
     return Library().OpenNearest(Library().FindFace(Font{}), size, style);
   }
 }
-
-void ShareFontconfig() { Library().Share(); }
 
 }  // namespace platform

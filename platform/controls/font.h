@@ -41,9 +41,4 @@ struct Font {
 // Throws Error when no face can be opened.
 TTF_Font* OpenFont(const Font& font);
 
-// Another library of the program (Graphviz) uses fontconfig too and keeps
-// its caches at the program's end: fontconfig must then not be shut down
-// under it, which would fail an assertion inside fontconfig.
-void ShareFontconfig();
-
 }  // namespace platform
