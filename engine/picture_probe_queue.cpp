@@ -3,6 +3,13 @@
 #include <utility>
 
 namespace engine {
+namespace {
+
+// A sleeping helper is woken for this many pictures at once: waking it for
+// each costs the checker more than the decoding it hands over.
+constexpr size_t kBatch = 16;
+
+}  // namespace
 
 PictureProbeQueue::PictureProbeQueue(CheckProbes& probes, unsigned helpers) : probes_(probes) {
   for (unsigned i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Work(); });
@@ -22,7 +29,7 @@ void PictureProbeQueue::Add(std::string name, platform::HostFile file, size_t po
   {
     const std::lock_guard lock(mutex_);
     jobs_.push_back({std::move(name), std::move(file), position, std::nullopt});
-    waiting = waiting_ > 0;
+    waiting = waiting_ > 0 && jobs_.size() - next_ >= kBatch;
   }
   if (waiting) added_.notify_one();
 }
