@@ -45,6 +45,12 @@ std::vector<std::string> SplitComponents(std::string_view name) {
   return components;
 }
 
+// A last component that the walk would take as it is.
+bool IsPlainComponent(std::string_view component) {
+  return !component.empty() && component != "." && component != ".." && component.back() != ' ' &&
+         component.back() != '.';
+}
+
 void AppendComponent(std::string& path, std::string_view component) {
   if (!path.empty() && path.back() != '/') path += '/';
   path += component;
@@ -93,12 +99,7 @@ std::filesystem::path NameResolver::Resolve(const std::filesystem::path& base, s
 
 NameResolver::Resolved NameResolver::ResolveEntry(const std::filesystem::path& base, std::string_view name) {
   const std::string basePath = base.empty() ? std::string(".") : base.native();
-  // A snapshot's folders are all at hand: walking them again costs less than
-  // keeping every answer.
-  if (snapshot_) {
-    Answer answer = Walk(basePath, name);
-    return {std::move(answer.path), answer.absent, answer.kind};
-  }
+  if (snapshot_) return ResolveInSnapshot(basePath, name);
   std::string key = basePath;
   (key += '\0') += name;
   if (auto known = answers_.find(key); known != answers_.end() && StillHolds(known->second)) {
@@ -113,6 +114,35 @@ NameResolver::Resolved NameResolver::ResolveEntry(const std::filesystem::path& b
     answers_.erase(key);
   }
   return resolved;
+}
+
+// A snapshot's folders are all at hand, so it keeps no answers: the folder
+// part of a name ("Кадры\Маяк") is walked once, and each name in it costs a
+// lookup in that folder's listing.
+NameResolver::Resolved NameResolver::ResolveInSnapshot(const std::string& base, std::string_view name) {
+  const size_t separator = name.find_last_of("\\/");
+  const std::string_view leaf = separator == std::string_view::npos ? name : name.substr(separator + 1);
+  if (separator == std::string_view::npos || separator == 0 || !IsPlainComponent(leaf) ||
+      name.find('\0') != std::string_view::npos) {
+    Answer answer = Walk(base, name);
+    return {std::move(answer.path), answer.absent, answer.kind};
+  }
+  std::string key = base;
+  (key += '\0') += name.substr(0, separator);
+  const auto [known, added] = folders_.try_emplace(std::move(key));
+  KnownFolder& folder = known->second;
+  if (added) {
+    const Answer walked = Walk(base, name.substr(0, separator));
+    folder = {walked.path.native(), walked.absent ? nullptr : ListingOf(walked.path.native()), walked.absent};
+  }
+  std::string path = folder.hostPath;
+  const Match match = folder.listing ? Find(*folder.listing, std::string(leaf)) : Match{};
+  if (!match.hostName) {
+    AppendComponent(path, Cp1251ToUtf8(leaf));
+    return {std::move(path), folder.absent || folder.listing != nullptr, EntryKind::Unknown};
+  }
+  AppendComponent(path, *match.hostName);
+  return {std::move(path), false, folder.listing->kinds.at(*match.hostName)};
 }
 
 std::vector<std::string> NameResolver::NamesIn(const std::filesystem::path& base, std::string_view name) {

@@ -90,7 +90,15 @@ class NameResolver {
     EntryKind kind = EntryKind::Unknown;
   };
 
+  // The folder part of names a snapshot resolved, each walked once.
+  struct KnownFolder {
+    std::string hostPath;
+    const Listing* listing = nullptr;
+    bool absent = false;
+  };
+
   Answer Walk(const std::string& base, std::string_view name);
+  Resolved ResolveInSnapshot(const std::string& base, std::string_view name);
   bool StillHolds(Answer& answer);
   const Listing* ListingOf(const std::string& hostPath);
   static Match Find(const Listing& listing, const std::string& component);
@@ -98,6 +106,7 @@ class NameResolver {
   bool snapshot_;
   std::unordered_map<std::string, Listing> listings_;
   std::unordered_map<std::string, Answer> answers_;
+  std::unordered_map<std::string, KnownFolder> folders_;  // base, NUL, folder part of a name
 };
 
 }  // namespace platform
