@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "app/map_command.h"
 #include "app/explore_command.h"
+#include "app/map_command.h"
 #include "app/render_command.h"
 
 namespace app {

@@ -51,7 +51,8 @@ int RunMap(const MapRequest& request, std::ostream& out, std::ostream& err) {
     return 1;
   }
   out << request.output.string() << ": " << story.frames.size() << " frames, " << story.ways.size() << " ways on, "
-      << report.Count(engine::CheckLevel::Error) << (report.Count(engine::CheckLevel::Error) == 1 ? " error" : " errors")
+      << report.Count(engine::CheckLevel::Error)
+      << (report.Count(engine::CheckLevel::Error) == 1 ? " error" : " errors")
       << " (their frames in red; kadry check tells them)\n";
   return 0;
 }

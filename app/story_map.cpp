@@ -1,9 +1,8 @@
 #include "app/story_map.h"
 
+#include <fcntl.h>
 #include <graphviz/cgraph.h>
 #include <graphviz/gvc.h>
-
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,7 +49,8 @@ std::string Shortened(const std::string& text1251) {
 // its line of the frame list.
 std::map<size_t, std::string> ErrorsByFrame(const engine::StoryGraph& story, const engine::CheckReport& report) {
   std::map<std::string, size_t> frameOfFolder;
-  for (size_t i = 0; i < story.frames.size(); ++i) frameOfFolder.emplace(engine::kFramesFolder + story.frames[i].name, i);
+  for (size_t i = 0; i < story.frames.size(); ++i)
+    frameOfFolder.emplace(engine::kFramesFolder + story.frames[i].name, i);
   std::map<size_t, std::string> errors;
   for (const engine::CheckFinding& finding : report.Findings()) {
     if (finding.level != engine::CheckLevel::Error) continue;
@@ -72,8 +72,8 @@ std::string NodeStyle(const engine::StoryGraph& story, size_t index, const std::
   const engine::StoryFrame& frame = story.frames[index];
   std::string style;
   if (index == 0) style += " peripheries=2";
-  const bool hasWay =
-      std::ranges::any_of(story.ways, [index](const engine::StoryWay& way) { return way.from == static_cast<int>(index); });
+  const bool hasWay = std::ranges::any_of(
+      story.ways, [index](const engine::StoryWay& way) { return way.from == static_cast<int>(index); });
   if (frame.exists && !hasWay) style += " shape=octagon";
   if (!frame.reached) style += " style=\"rounded,dashed\"";
   if (errors) style += " color=red fontcolor=red tooltip=" + Quoted(*errors);
@@ -105,7 +105,8 @@ std::optional<std::string> Draw(const std::string& dot, const std::string& forma
   if (!out) return "cannot write " + file.string() + ": " + std::strerror(errno);
   const int drawn = gvRender(context.get(), graph.get(), format.c_str(), out.get());
   gvFreeLayout(context.get(), graph.get());
-  if (drawn != 0 || std::fclose(out.release()) != 0) return "Graphviz could not write " + format + " to " + file.string();
+  if (drawn != 0 || std::fclose(out.release()) != 0)
+    return "Graphviz could not write " + format + " to " + file.string();
   return std::nullopt;
 }
 

@@ -44,7 +44,7 @@ struct FrameUnderCheck {
 // One way on from a frame: a fixed target read from a profile file and the
 // random list the player reads when there is none.
 struct WayOn {
-  std::string what;                  // "answer 1", in messages
+  std::string what;  // "answer 1", in messages
   WayKind kind = WayKind::Answer;
   std::string label;                 // on the story's map
   std::string file;                  // the profile file of the target

@@ -23,9 +23,14 @@ struct DialogFile {
 };
 
 WayOn Target(const DialogFile& file, const std::string& key, std::string what, WayKind kind, std::string label,
-            std::string randomList) {
-  WayOn way{std::move(what),         kind, std::move(label), file.name, file.ini.LineOfKey(DialogIni().actions, key),
-            std::nullopt,          std::move(randomList)};
+             std::string randomList) {
+  WayOn way{std::move(what),
+            kind,
+            std::move(label),
+            file.name,
+            file.ini.LineOfKey(DialogIni().actions, key),
+            std::nullopt,
+            std::move(randomList)};
   if (way.line > 0) way.value = file.ini.ReadString(DialogIni().actions, key, "");
   return way;
 }

@@ -100,8 +100,13 @@ void CheckObjectWays(CheckContext& context, FrameUnderCheck& frame, const Object
       CheckPicture(context, PictureName(frame, number), KindName(file.kind) + " " + section);
     }
     const std::string what = KindName(file.kind) + " " + section;
-    WayOn way{what,      WayKind::Object, what, file.name, file.ini.LineOfKey(section, kAction),
-              std::nullopt, ObjectRandomList(file.kind, number)};
+    WayOn way{what,
+              WayKind::Object,
+              what,
+              file.name,
+              file.ini.LineOfKey(section, kAction),
+              std::nullopt,
+              ObjectRandomList(file.kind, number)};
     if (way.line > 0) way.value = file.ini.ReadString(section, kAction, "");
     CheckWayOn(context, frame, way);
   }

@@ -78,8 +78,8 @@ void CheckGameSounds(CheckContext& context) {
 // The menu's pictures may be left out; one that is there and cannot be
 // read stops the menu's creation with an error.
 void CheckMenuPictures(CheckContext& context) {
-  for (const std::string* name : {&kMenuBackgroundFile, &kMenuNewGameFile, &kMenuLoadFile, &kMenuExitFile,
-                                  &kMenuSaveFile, &kMenuContinueFile}) {
+  for (const std::string* name :
+       {&kMenuBackgroundFile, &kMenuNewGameFile, &kMenuLoadFile, &kMenuExitFile, &kMenuSaveFile, &kMenuContinueFile}) {
     if (context.files.Exists(*name)) {
       context.pictures.Add(*name, context.files.Find(*name), context.Report().Findings().size());
     }
@@ -121,8 +121,8 @@ void AddPictureFaults(CheckReport& report, const std::vector<PictureProbeQueue::
   }
 }
 
-void MapStory(const CheckContext& context, const std::vector<FrameUnderCheck>& frames,
-              const std::vector<bool>& reached, StoryGraph& story) {
+void MapStory(const CheckContext& context, const std::vector<FrameUnderCheck>& frames, const std::vector<bool>& reached,
+              StoryGraph& story) {
   for (size_t i = 0; i < frames.size(); ++i) {
     story.frames.push_back({StripTabs(context.frames[i]), frames[i].message, frames[i].exists, reached[i]});
     story.ways.insert(story.ways.end(), frames[i].ways.begin(), frames[i].ways.end());

@@ -103,7 +103,8 @@ TEST(StoryMap, ErrorsAreRedAndFramesNothingReachesDashed) {
   std::string dialog = testing_support::ReadAll(last);
   const std::string shown = W(u8"[диалог]\r\nпоказывать=1");
   ASSERT_NE(dialog.find(shown), std::string::npos);
-  std::ofstream(last, std::ios::binary) << dialog.replace(dialog.find(shown), shown.size(), W(u8"[диалог]\r\nпоказывать=0"));
+  std::ofstream(last, std::ios::binary) << dialog.replace(dialog.find(shown), shown.size(),
+                                                          W(u8"[диалог]\r\nпоказывать=0"));
   const ReadMap map(MapOf(game));
   EXPECT_NE(map.attributes.at("Маяк").find("color=red fontcolor=red tooltip=\""), std::string::npos);
   EXPECT_NE(map.attributes.at("Маяк").find("фон.jpg: is missing"), std::string::npos) << map.attributes.at("Маяк");
