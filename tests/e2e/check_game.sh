@@ -5,23 +5,7 @@
 # Usage: check_game.sh <kadry> <demo folder>
 set -u
 kadry=$1 demo=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-expect() {  # what, wanted status, status, output, wanted line (or "")
-  if [[ $3 -ne $2 ]]; then
-    echo "not ok - $1: exit status $3, not $2"
-    printf '%s\n' "$4"
-    failures=$((failures + 1))
-  elif [[ -n $5 ]] && ! grep -qF -- "$5" <<<"$4"; then
-    echo "not ok - $1: no \"$5\" in:"
-    printf '%s\n' "$4"
-    failures=$((failures + 1))
-  else
-    echo "ok - $1"
-  fi
-}
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/cli_checks.sh"
 
 output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$kadry" check "$demo" 2>&1)
 expect "the demo" 0 $? "$output" ""
