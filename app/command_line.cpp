@@ -41,12 +41,20 @@ struct Subcommands {
   CLI::App* explore;
 };
 
+constexpr const char* kGameHelp = "the game's folder, or a file inside it";
+
+// Each author's tool names its game first.
+template <typename Path>
+void AddGame(CLI::App& subcommand, Path& game) {
+  subcommand.add_option("GAME", game, kGameHelp)->required();
+}
+
 CLI::App* DescribeCheck(CLI::App& cli, Arguments& arguments) {
   CLI::App* check = cli.add_subcommand(
       "check",
       "Checks a game without playing it: one line for each fault, then a summary.\n"
       "Exit status 0 when there is no error (1 with --strict when there are warnings), 2 with errors.");
-  check->add_option("GAME", arguments.checkGame, "the game's folder, or a file inside it")->required();
+  AddGame(*check, arguments.checkGame);
   check->add_flag("--strict", arguments.strict, "warnings too make the exit status 1");
   check->add_option("--format", arguments.checkFormat, "text (file:line: level: message) or json")
       ->check(CLI::IsMember({"text", "json"}));
@@ -60,7 +68,7 @@ CLI::App* DescribeRender(CLI::App& cli, Arguments& arguments) {
       "PNG file: kadry render GAME FRAME -o FILE, or every frame with kadry render GAME --all DIR.\n"
       "Exit status 0 when all was written and the player had nothing to say, 1 when it had, 2 when the game\n"
       "or the frame cannot be found.");
-  render->add_option("GAME", arguments.renderGame, "the game's folder, or a file inside it")->required();
+  AddGame(*render, arguments.renderGame);
   CLI::Option* frame =
       render->add_option("FRAME", arguments.renderFrame, "the frame's name, or its line counted from 0");
   CLI::Option* output = render->add_option("-o,--output", arguments.renderOutput, "the PNG file")->type_name("FILE");
@@ -86,7 +94,7 @@ CLI::App* DescribeMap(CLI::App& cli, Arguments& arguments) {
       "Draws the story as a graph with Graphviz: a box for each frame, an arrow for each answer, message, object\n"
       "and random-list entry; the first frame with a double border, frames with no way on as octagons, frames\n"
       "nothing reaches dashed, frames with errors in red. Exit status 0 when the map was written.");
-  map->add_option("GAME", arguments.map.game, "the game's folder, or a file inside it")->required();
+  AddGame(*map, arguments.map.game);
   map->add_option("-o,--output", arguments.map.output, "the map: FILE.svg, FILE.png or FILE.dot")
       ->type_name("FILE")
       ->required();
@@ -100,7 +108,7 @@ CLI::App* DescribeExplore(CLI::App& cli, Arguments& arguments) {
       "of a random list, then with --steps a random walk, and tells each error the player would show with the\n"
       "shortest way to it found, and the frames never reached.\n"
       "Exit status 0 when the player showed no error, 1 when it did, 2 when the game cannot be found or started.");
-  explore->add_option("GAME", arguments.exploreGame, "the game's folder, or a file inside it")->required();
+  AddGame(*explore, arguments.exploreGame);
   explore->add_option("--steps", arguments.explore.steps, "a random walk of N events after the exploration")
       ->type_name("N")
       ->check(CLI::NonNegativeNumber);
@@ -127,7 +135,7 @@ Subcommands Describe(CLI::App& cli, CommandLine& options, Arguments& arguments) 
       ->type_name("N")
       ->check(CLI::Range(platform::kSmallestScale, platform::kLargestScale));
   cli.set_version_flag("-V,--version", std::string("kadry ") + KADRY_VERSION);
-  cli.add_option("GAME", arguments.game, "the game's folder, or a file inside it");
+  cli.add_option("GAME", arguments.game, kGameHelp);
   return {DescribeCheck(cli, arguments), DescribeRender(cli, arguments), DescribeMap(cli, arguments),
           DescribeExplore(cli, arguments)};
 }
