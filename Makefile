@@ -3,7 +3,7 @@
 PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libcli11-dev libsdl2-dev libsdl2-ttf-dev libx11-dev libfontconfig-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev \
             fonts-dejavu-core fonts-liberation2 fonts-wine \
-            libmpg123-dev libvorbis-dev libgraphviz-dev xvfb x11-utils x11-apps xdotool openbox python3 clang-format clang-tidy dpkg-dev
+            libmpg123-dev libvorbis-dev libgraphviz-dev graphviz xvfb x11-utils x11-apps xdotool openbox python3 clang-format clang-tidy dpkg-dev
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory

@@ -1,7 +1,8 @@
 #!/bin/bash
 # `kadry check` as authors run it, without a display: the demo passes, and a
 # copy of it without one picture fails with status 2 and names the picture;
-# `kadry map` draws both, the broken frame in red.
+# `kadry map` draws both, the broken frame in red, in DOT text that Graphviz's
+# own program reads.
 # Usage: check_game.sh <kadry> <demo folder>
 set -u
 kadry=$1 demo=$2
@@ -41,6 +42,9 @@ expect "the map is an SVG picture" 0 0 "$(head -c 300 "$work/demo.svg" 2>&1)" "<
 output=$(env -u DISPLAY "$kadry" map "$work/game" -o "$work/broken.dot" 2>&1)
 expect "a broken copy's map" 0 $? "$output" "1 error (their frames in red"
 expect "its frame in red" 0 0 "$(grep -F 'Маяк' "$work/broken.dot")" "color=red"
+# The .dot file is for other tools: Graphviz's own program must read it.
+output=$(dot -Tcanon "$work/broken.dot" 2>&1)
+expect "Graphviz reads the .dot file" 0 $? "$output" "digraph story"
 output=$(env -u DISPLAY "$kadry" map "$demo" -o "$work/demo.txt" 2>&1)
 expect "a map in no known format" 2 $? "$output" "must end in .svg, .png or .dot"
 
