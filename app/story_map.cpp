@@ -6,13 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/game_names.h"
 #include "platform/text/cp1251.h"
@@ -68,13 +68,10 @@ std::map<size_t, std::string> ErrorsByFrame(const engine::StoryGraph& story, con
   return errors;
 }
 
-std::string NodeStyle(const engine::StoryGraph& story, size_t index, const std::string* errors) {
-  const engine::StoryFrame& frame = story.frames[index];
+std::string NodeStyle(const engine::StoryFrame& frame, size_t index, bool leadsOn, const std::string* errors) {
   std::string style;
   if (index == 0) style += " peripheries=2";
-  const bool hasWay = std::ranges::any_of(
-      story.ways, [index](const engine::StoryWay& way) { return way.from == static_cast<int>(index); });
-  if (frame.exists && !hasWay) style += " shape=octagon";
+  if (frame.exists && !leadsOn) style += " shape=octagon";
   if (!frame.reached) style += " style=\"rounded,dashed\"";
   if (errors) style += " color=red fontcolor=red tooltip=" + Quoted(*errors);
   return style;
@@ -134,6 +131,8 @@ std::string ReadAll(int fd) {
 
 std::string StoryMapDot(const engine::StoryGraph& story, const engine::CheckReport& report) {
   const std::map<size_t, std::string> errors = ErrorsByFrame(story, report);
+  std::vector<bool> leadsOn(story.frames.size(), false);
+  for (const engine::StoryWay& way : story.ways) leadsOn[static_cast<size_t>(way.from)] = true;
   std::string dot =
       "digraph story {\n"
       "  node [shape=box style=rounded fontname=\"DejaVu Sans\" fontsize=10];\n"
@@ -143,7 +142,7 @@ std::string StoryMapDot(const engine::StoryGraph& story, const engine::CheckRepo
     const auto error = errors.find(i);
     dot.append("  f").append(std::to_string(i)).append(" [label=\"").append(Escaped(frame.name));
     dot.append("\\n").append(Escaped(Shortened(frame.message))).append("\"");
-    dot.append(NodeStyle(story, i, error == errors.end() ? nullptr : &error->second)).append("];\n");
+    dot.append(NodeStyle(frame, i, leadsOn[i], error == errors.end() ? nullptr : &error->second)).append("];\n");
   }
   for (const engine::StoryWay& way : story.ways) {
     dot.append("  f").append(std::to_string(way.from)).append(" -> f").append(std::to_string(way.to));

@@ -33,9 +33,8 @@ std::string PictureName(const FrameUnderCheck& frame, int number) {
 
 // The depth list as the player reads it: entries of other kinds and keys
 // after the first gap create nothing.
-void CheckDepth(CheckContext& context, const FrameUnderCheck& frame, const ObjectDepth& depth) {
-  const std::string name = frame.folder + Win1251(u8"\\Глубина объектов.ini");
-  const platform::ProfileText ini(context.files.ReadText(name).value_or(""));
+void CheckDepth(CheckContext& context, const std::string& name, const platform::ProfileText& ini,
+                const ObjectDepth& depth) {
   size_t slot = 0;
   for (; slot < depth.size() && !depth[slot].empty(); ++slot) {
     if (depth[slot] == "image" || depth[slot] == "label") continue;
@@ -115,21 +114,20 @@ void CheckObjectWays(CheckContext& context, FrameUnderCheck& frame, const Object
 }  // namespace
 
 void CheckObjects(CheckContext& context, FrameUnderCheck& frame) {
+  // Each file is read once, here, and handed to the player's own readers.
+  const std::string depthName = frame.folder + Win1251(u8"\\Глубина объектов.ini");
+  const platform::ProfileText depthIni(context.files.ReadText(depthName).value_or(""));
   ObjectDepth depth;
-  depth.fill("");
-  // Without a depth list the player makes no object: its files need no opening.
-  if (context.files.Exists(frame.folder + Win1251(u8"\\Глубина объектов.ini"))) {
-    LoadObjectDepth(context.files.Files(), frame.folder, depth);
-  }
-  CheckDepth(context, frame, depth);
-  const std::vector<PlannedObject> plan =
-      depth[0].empty() ? std::vector<PlannedObject>() : FrameObjects(context.files.Files(), frame.folder).Plan(depth);
+  LoadObjectDepth(depthIni, depth);
+  CheckDepth(context, depthName, depthIni, depth);
   std::array<ObjectFile, 2> files{
       ObjectFile{ObjectKind::Image, frame.folder + Win1251(u8"\\Графические_объекты.ini"), platform::ProfileText(), 0,
                  0},
       ObjectFile{ObjectKind::Text, frame.folder + Win1251(u8"\\Текстовые_объекты.ini"), platform::ProfileText(), 0, 0}};
+  for (ObjectFile& file : files) file.ini = platform::ProfileText(context.files.ReadText(file.name).value_or(""));
+  const std::vector<PlannedObject> plan =
+      FrameObjects(context.files.Files(), frame.folder, files[0].ini, files[1].ini).Plan(depth);
   for (ObjectFile& file : files) {
-    file.ini = platform::ProfileText(context.files.ReadText(file.name).value_or(""));
     const std::string kind = file.kind == ObjectKind::Image ? "image" : "label";
     file.wanted = static_cast<int>(std::ranges::count(depth, kind));
     file.created = static_cast<int>(

@@ -1,7 +1,10 @@
 #include "engine/scene_objects.h"
 
+#include <utility>
+
 #include "engine/file_services.h"
 #include "engine/frame_dialog.h"
+#include "platform/files/profile_file.h"
 #include "platform/text/cp1251.h"
 
 namespace engine {
@@ -19,13 +22,18 @@ platform::ProfileFile OpenObjectFile(GameFiles& files, std::string_view frameFol
   return platform::ProfileFile(files.Find(Place::WorkingDir, std::string(frameFolder).append(ObjectFileName(kind))));
 }
 
+const std::string kDepthFileName = Win1251(u8"\\Глубина объектов.ini");
+
 }  // namespace
 
 void LoadObjectDepth(GameFiles& files, std::string_view frameFolder, ObjectDepth& depth) {
+  const platform::ProfileFile ini(files.Find(Place::WorkingDir, std::string(frameFolder).append(kDepthFileName)));
+  LoadObjectDepth(ini.Text(), depth);
+}
+
+void LoadObjectDepth(const platform::ProfileText& ini, ObjectDepth& depth) {
   static const std::string kSection = Win1251(u8"Глубина объектов");
   depth.fill("");
-  const platform::ProfileFile ini(
-      files.Find(Place::WorkingDir, std::string(frameFolder).append(Win1251(u8"\\Глубина объектов.ini"))));
   for (size_t slot = 0; slot < depth.size(); ++slot) {
     std::string kind = ini.ReadString(kSection, std::to_string(slot + 1), "");
     if (kind.empty()) return;
@@ -34,10 +42,12 @@ void LoadObjectDepth(GameFiles& files, std::string_view frameFolder, ObjectDepth
 }
 
 FrameObjects::FrameObjects(GameFiles& files, std::string_view frameFolder)
-    : files_(files),
-      frameFolder_(frameFolder),
-      images_(OpenObjectFile(files, frameFolder, ObjectKind::Image)),
-      texts_(OpenObjectFile(files, frameFolder, ObjectKind::Text)) {}
+    : FrameObjects(files, frameFolder, OpenObjectFile(files, frameFolder, ObjectKind::Image).Text(),
+                   OpenObjectFile(files, frameFolder, ObjectKind::Text).Text()) {}
+
+FrameObjects::FrameObjects(GameFiles& files, std::string_view frameFolder, platform::ProfileText images,
+                           platform::ProfileText texts)
+    : files_(files), frameFolder_(frameFolder), images_(std::move(images)), texts_(std::move(texts)) {}
 
 std::vector<PlannedObject> FrameObjects::Plan(const ObjectDepth& depth) {
   std::vector<PlannedObject> plan;
@@ -69,7 +79,7 @@ bool FrameObjects::Exists(PlannedObject& object) {
 }
 
 ObjectRect FrameObjects::Rect(ObjectKind kind, int number) const {
-  const platform::ProfileFile& ini = File(kind);
+  const platform::ProfileText& ini = File(kind);
   const std::string section = std::to_string(number);
   return {ini.ReadInteger(section, "x", 0), ini.ReadInteger(section, "y", 0), ini.ReadInteger(section, "w", 0),
           ini.ReadInteger(section, "h", 0)};

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/game_files.h"
-#include "platform/files/profile_file.h"
+#include "platform/files/profile_text.h"
 
 namespace engine {
 
@@ -19,6 +19,8 @@ enum class ObjectKind { Image, Text };
 // Empties the list and fills it from the frame's "Глубина объектов.ini":
 // keys "1", "2", … up to the first empty or missing one, 100 at most.
 void LoadObjectDepth(GameFiles& files, std::string_view frameFolder, ObjectDepth& depth);
+// The same, from the depth file's text already read.
+void LoadObjectDepth(const platform::ProfileText& ini, ObjectDepth& depth);
 
 struct ObjectRect {
   int32_t x = 0;
@@ -68,6 +70,9 @@ struct PlannedObject {
 class FrameObjects {
  public:
   FrameObjects(GameFiles& files, std::string_view frameFolder);
+  // The same, from the object files' texts already read.
+  FrameObjects(GameFiles& files, std::string_view frameFolder, platform::ProfileText images,
+               platform::ProfileText texts);
 
   // The objects of the depth list in stacking order. A kind's counter moves
   // on only past an object that exists, so the first missing or inactive
@@ -80,12 +85,12 @@ class FrameObjects {
  private:
   bool Exists(PlannedObject& object);
   platform::HostFile Picture(int number);
-  const platform::ProfileFile& File(ObjectKind kind) const { return kind == ObjectKind::Image ? images_ : texts_; }
+  const platform::ProfileText& File(ObjectKind kind) const { return kind == ObjectKind::Image ? images_ : texts_; }
 
   GameFiles& files_;
   std::string frameFolder_;
-  platform::ProfileFile images_;
-  platform::ProfileFile texts_;
+  platform::ProfileText images_;
+  platform::ProfileText texts_;
 };
 
 // The target of a press on an object, read afresh from its object file: a
