@@ -14,6 +14,9 @@ namespace {
 using engine::CheckLevel;
 using engine::ProbeFault;
 
+// Enough for the texts of a large game; past it the widths are measured anew.
+constexpr size_t kMostWidths = 65536;
+
 // Inks instead of colours: the player shows such a picture, while many
 // other programs, the game's own Windows player among them perhaps, do not.
 bool HoldsInks(const std::string& bytes) {
@@ -43,6 +46,7 @@ std::optional<ProbeFault> PlayerProbes::PictureFault(const platform::HostFile& f
 }
 
 bool PlayerProbes::SoundPlays(const platform::HostFile& file) {
+  const std::lock_guard lock(mutex_);
   const uint32_t stream = mixer_.CreateStream(file.path, false);
   if (stream == 0) return false;
   mixer_.Forget(stream);
@@ -50,8 +54,12 @@ bool PlayerProbes::SoundPlays(const platform::HostFile& file) {
 }
 
 int PlayerProbes::TextOverflow(engine::FrameText text, std::string_view line1251, bool besideHasText) {
-  const int width = platform::LayOutCaption(platform::OpenFont(ui::PlaceOf(text).font), line1251).width;
-  return width - ui::RoomOf(text, besideHasText);
+  const std::lock_guard lock(mutex_);
+  std::unordered_map<std::string, int>& widths = widths_.at(static_cast<size_t>(text));
+  if (widths.size() >= kMostWidths) widths.clear();
+  const auto [known, added] = widths.try_emplace(std::string(line1251));
+  if (added) known->second = platform::LayOutCaption(platform::OpenFont(ui::PlaceOf(text).font), line1251).width;
+  return known->second - ui::RoomOf(text, besideHasText);
 }
 
 }  // namespace app

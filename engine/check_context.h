@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,23 +11,28 @@
 #include "engine/check_probes.h"
 #include "engine/check_report.h"
 #include "engine/checked_files.h"
-#include "engine/picture_probe_queue.h"
 #include "engine/story_graph.h"
 
 namespace engine {
 
-// What every part of the game checker shares: the game's files and lists,
-// the report, and the readers of pictures and sounds.
-struct CheckContext {
-  CheckedFiles& files;
-  CheckProbes& probes;
-  PictureProbeQueue& pictures;
+// The game's lists, read once before the frames are checked and only read
+// afterwards, by every thread that checks frames.
+struct CheckedLists {
   std::vector<std::string> frames;         // the lines of the frame list
   std::map<std::string, int> frameByName;  // a name without tabs -> the last line of that name
   std::vector<std::string> variables;      // the lines of "Переменные.txt"
+};
+
+// What a part of the game checker works with: its thread's view of the
+// game's files and its report, the game's lists, and the readers of
+// pictures and sounds.
+struct CheckContext {
+  CheckedFiles& files;
+  CheckProbes& probes;
+  const CheckedLists& lists;
 
   CheckReport& Report() { return files.Report(); }
-  int FrameCount() const { return static_cast<int>(frames.size()); }
+  int FrameCount() const { return static_cast<int>(lists.frames.size()); }
 };
 
 // The frame being checked: its folder ("Кадры\Маяк") and the ways its
@@ -64,6 +70,12 @@ WayState CheckWayOn(CheckContext& context, FrameUnderCheck& frame, const WayOn& 
 
 // Reports a picture the frame shows that is missing or does not show.
 void CheckPicture(CheckContext& context, const std::string& name, const std::string& shownBy);
+
+// Checks every frame of the list, on as many threads as the machine has
+// cores, and adds their findings to the report in the order of the list, as
+// one thread checking the frames in turn would have.
+std::vector<FrameUnderCheck> CheckFrames(const std::filesystem::path& folder, CheckProbes& probes,
+                                         const CheckedLists& lists, CheckReport& report);
 
 // The parts of the check of one frame, each over its own files.
 FrameUnderCheck CheckFrame(CheckContext& context, int index);

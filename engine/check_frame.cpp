@@ -96,7 +96,7 @@ void CheckSounds(CheckContext& context, const FrameUnderCheck& frame) {
 FrameUnderCheck CheckFrame(CheckContext& context, int index) {
   FrameUnderCheck frame;
   frame.index = index;
-  frame.folder = kFramesFolder + StripTabs(context.frames[static_cast<size_t>(index)]);
+  frame.folder = kFramesFolder + StripTabs(context.lists.frames[static_cast<size_t>(index)]);
   if (!context.files.IsFolder(frame.folder)) {
     context.Report().Add(kFrameListFile, index + 1, CheckLevel::Error,
                          "the folder " + frame.folder + " of this frame is missing: showing it fails");

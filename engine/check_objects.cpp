@@ -42,6 +42,7 @@ void CheckDepth(CheckContext& context, const std::string& name, const platform::
                          "entry " + std::to_string(slot + 1) + " is \"" + depth[slot] +
                              "\", neither image nor label (letter case counts): it creates nothing");
   }
+  if (ini.LineOfSection(kDepthSection) == 0) return;
   for (size_t key = slot + 2; key <= depth.size(); ++key) {
     const int line = ini.LineOfKey(kDepthSection, std::to_string(key));
     if (line == 0) continue;

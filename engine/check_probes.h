@@ -19,12 +19,12 @@ struct ProbeFault {
 
 // What the checker asks of the readers the windows and the mixer use, which
 // the engine does not link: the checker must judge a file exactly as the
-// player will.
+// player will. Frames are checked on several threads at once, so each call
+// may come from any of them while others run.
 class CheckProbes {
  public:
   virtual ~CheckProbes() = default;
-  // Nothing when the picture file shows as it should. Called from several
-  // threads at once.
+  // Nothing when the picture file shows as it should.
   virtual std::optional<ProbeFault> PictureFault(const platform::HostFile& file) = 0;
   // Whether the mixer makes a stream of the file.
   virtual bool SoundPlays(const platform::HostFile& file) = 0;

@@ -1,7 +1,7 @@
 #include "engine/check_report.h"
 
 #include <algorithm>
-#include <cstddef>
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -10,8 +10,10 @@ void CheckReport::Add(std::string_view file, int line, CheckLevel level, std::st
   findings_.push_back({std::string(file), line, level, std::move(message)});
 }
 
-void CheckReport::Insert(size_t position, CheckFinding finding) {
-  findings_.insert(findings_.begin() + static_cast<std::ptrdiff_t>(position), std::move(finding));
+void CheckReport::Append(CheckReport&& other) {
+  findings_.insert(findings_.end(), std::make_move_iterator(other.findings_.begin()),
+                   std::make_move_iterator(other.findings_.end()));
+  other.findings_.clear();
 }
 
 int CheckReport::Count(CheckLevel level) const {

@@ -26,9 +26,8 @@ struct CheckFinding {
 class CheckReport {
  public:
   void Add(std::string_view file, int line, CheckLevel level, std::string message);
-  // Puts a finding where it would have stood had it been added when there
-  // were `position` findings.
-  void Insert(size_t position, CheckFinding finding);
+  // Adds another report's findings after these, in their order.
+  void Append(CheckReport&& other);
   const std::vector<CheckFinding>& Findings() const { return findings_; }
   int Count(CheckLevel level) const;
 

@@ -18,7 +18,7 @@ constexpr int kDivide = 5;
 constexpr int kAssign = 6;
 
 bool IsVariable(const CheckContext& context, std::string_view name) {
-  return std::ranges::any_of(context.variables,
+  return std::ranges::any_of(context.lists.variables,
                              [name](const std::string& line) { return platform::SameText1251(line, name); });
 }
 
@@ -69,7 +69,7 @@ void CheckFrameVariables(CheckContext& context, const FrameUnderCheck& frame) {
                          "changes \"" + section + "\", which is not a line of " + Win1251(u8"Переменные.txt") +
                              ": the player never reads it");
   }
-  for (const std::string& variable : context.variables) {
+  for (const std::string& variable : context.lists.variables) {
     if (ini.LineOfSection(variable) > 0) CheckAction(context, file, ini, variable);
   }
 }
@@ -82,7 +82,7 @@ void CheckPlaceholders(CheckContext& context, const std::string& file, int line,
     if (close == std::string_view::npos) return;
     const std::string_view name = text.substr(open + 1, close - open - 1);
     const bool looksLikeName = !name.empty() && name.find_first_of(" \t") == std::string_view::npos;
-    if (looksLikeName && std::ranges::find(context.variables, name) == context.variables.end()) {
+    if (looksLikeName && std::ranges::find(context.lists.variables, name) == context.lists.variables.end()) {
       context.Report().Add(file, line, CheckLevel::Warning,
                            what + " shows ?" + std::string(name) +
                                "?, but no variable has that name (letter case counts): it shows as written");

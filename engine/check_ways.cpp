@@ -15,8 +15,8 @@ void CheckRandomList(CheckContext& context, FrameUnderCheck& frame, const std::s
                          "is empty: " + what + " ends in the error \"List index out of bounds (0)\"");
   }
   for (size_t i = 0; i < lines.size(); ++i) {
-    const auto found = context.frameByName.find(StripTabs(lines[i]));
-    if (found != context.frameByName.end()) {
+    const auto found = context.lists.frameByName.find(StripTabs(lines[i]));
+    if (found != context.lists.frameByName.end()) {
       frame.Lead(found->second, WayKind::RandomList, way.randomList);
       continue;
     }
@@ -59,7 +59,9 @@ void CheckPicture(CheckContext& context, const std::string& name, const std::str
     context.Report().Add(name, 0, CheckLevel::Error, "is missing, and " + shownBy + " shows it");
     return;
   }
-  context.pictures.Add(name, context.files.Find(name), context.Report().Findings().size());
+  if (const std::optional<ProbeFault> fault = context.probes.PictureFault(context.files.Find(name))) {
+    context.Report().Add(name, 0, fault->level, fault->reason);
+  }
 }
 
 }  // namespace engine

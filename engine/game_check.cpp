@@ -1,8 +1,6 @@
 #include "engine/game_check.h"
 
-#include <algorithm>
 #include <array>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,37 +16,37 @@ namespace {
 
 using platform::Win1251;
 
-bool ReadFrameList(CheckContext& context) {
+bool ReadFrameList(CheckContext& context, CheckedLists& lists) {
   const std::optional<std::string> bytes = context.files.ReadText(kFrameListFile);
   if (!bytes) {
     context.Report().Add(kFrameListFile, 0, CheckLevel::Error, "is missing: the game cannot start");
     return false;
   }
-  context.frames = platform::SplitTextList(*bytes);
-  if (context.frames.empty()) {
+  lists.frames = platform::SplitTextList(*bytes);
+  if (lists.frames.empty()) {
     context.Report().Add(kFrameListFile, 0, CheckLevel::Error, "names no frame: the game cannot start");
     return false;
   }
-  for (size_t i = 0; i < context.frames.size(); ++i) {
-    const auto [first, added] = context.frameByName.try_emplace(StripTabs(context.frames[i]), static_cast<int>(i));
+  for (size_t i = 0; i < lists.frames.size(); ++i) {
+    const auto [first, added] = lists.frameByName.try_emplace(StripTabs(lists.frames[i]), static_cast<int>(i));
     if (added) continue;
     context.Report().Add(kFrameListFile, static_cast<int>(i + 1), CheckLevel::Warning,
-                         "names \"" + context.frames[i] + "\" again (first on line " +
+                         "names \"" + lists.frames[i] + "\" again (first on line " +
                              std::to_string(first->second + 1) + "): a random list that names it goes to this line");
     first->second = static_cast<int>(i);
   }
   return true;
 }
 
-void ReadVariableNames(CheckContext& context) {
+void ReadVariableNames(CheckContext& context, CheckedLists& lists) {
   static const std::string kName = Win1251(u8"Переменные.txt");
   const std::optional<std::string> bytes = context.files.ReadText(kName);
   if (!bytes) {
     context.Report().Add(kName, 0, CheckLevel::Error, "is missing: showing any frame fails");
     return;
   }
-  context.variables = platform::SplitTextList(*bytes);
-  if (context.variables.size() > kVariableCount) {
+  lists.variables = platform::SplitTextList(*bytes);
+  if (lists.variables.size() > kVariableCount) {
     context.Report().Add(kName, kVariableCount + 1, CheckLevel::Error,
                          "holds more than " + std::to_string(kVariableCount) +
                              " names, the number of variables there are: showing any frame fails");
@@ -81,7 +79,7 @@ void CheckMenuPictures(CheckContext& context) {
   for (const std::string* name :
        {&kMenuBackgroundFile, &kMenuNewGameFile, &kMenuLoadFile, &kMenuExitFile, &kMenuSaveFile, &kMenuContinueFile}) {
     if (context.files.Exists(*name)) {
-      context.pictures.Add(*name, context.files.Find(*name), context.Report().Findings().size());
+      CheckPicture(context, *name, "the menu");
     }
   }
 }
@@ -100,7 +98,7 @@ std::vector<bool> CheckReach(CheckContext& context, const std::vector<FrameUnder
     }
   }
   for (size_t i = 0; i < frames.size(); ++i) {
-    const std::string quoted = "frame \"" + context.frames[i] + "\" ";
+    const std::string quoted = "frame \"" + context.lists.frames[i] + "\" ";
     if (!reached[i]) {
       context.Report().Add(kFrameListFile, static_cast<int>(i + 1), CheckLevel::Warning,
                            quoted + "cannot be reached from the first frame");
@@ -113,18 +111,10 @@ std::vector<bool> CheckReach(CheckContext& context, const std::vector<FrameUnder
   return reached;
 }
 
-// Later positions first, so that each insertion leaves the earlier positions
-// as they were.
-void AddPictureFaults(CheckReport& report, const std::vector<PictureProbeQueue::Fault>& faults) {
-  for (auto fault = faults.rbegin(); fault != faults.rend(); ++fault) {
-    report.Insert(fault->position, {fault->name, 0, fault->fault.level, fault->fault.reason});
-  }
-}
-
 void MapStory(const CheckContext& context, const std::vector<FrameUnderCheck>& frames, const std::vector<bool>& reached,
               StoryGraph& story) {
   for (size_t i = 0; i < frames.size(); ++i) {
-    story.frames.push_back({StripTabs(context.frames[i]), frames[i].message, frames[i].exists, reached[i]});
+    story.frames.push_back({StripTabs(context.lists.frames[i]), frames[i].message, frames[i].exists, reached[i]});
     story.ways.insert(story.ways.end(), frames[i].ways.begin(), frames[i].ways.end());
   }
 }
@@ -135,21 +125,15 @@ CheckReport CheckGame(const std::filesystem::path& folder, CheckProbes& probes, 
   CheckReport report;
   GameFiles gameFiles(folder, folder, platform::NameResolver::Freshness::Snapshot);
   CheckedFiles files(gameFiles, report);
-  PictureProbeQueue pictures(probes, std::max(1u, std::thread::hardware_concurrency()) - 1);
-  CheckContext context{files, probes, pictures, {}, {}, {}};
-  if (ReadFrameList(context)) {
-    ReadVariableNames(context);
-    std::vector<FrameUnderCheck> frames;
-    frames.reserve(context.frames.size());
-    for (int i = 0; i < context.FrameCount(); ++i) {
-      frames.push_back(CheckFrame(context, i));
-      files.Forget();
-    }
+  CheckedLists lists;
+  CheckContext context{files, probes, lists};
+  if (ReadFrameList(context, lists)) {
+    ReadVariableNames(context, lists);
+    const std::vector<FrameUnderCheck> frames = CheckFrames(folder, probes, lists, report);
     const std::vector<bool> reached = CheckReach(context, frames);
     if (story) MapStory(context, frames, reached, *story);
   }
   CheckMenuPictures(context);
-  AddPictureFaults(report, pictures.Finish());
   CheckGameSounds(context);
   files.ReadText(kSettingsFile);
   return report;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@ namespace engine {
 
 // The texts of the player window that a frame lays out.
 enum class FrameText { Background, Message, Answer1, Answer2, Answer3, Answer4 };
+inline constexpr size_t kFrameTextCount = 6;
 
 // Labels do not wrap, so the frame's texts are cut into lines of a fixed
 // number of characters before they are shown: blindly, inside words too, with

@@ -206,19 +206,23 @@ bool NameResolver::StillHolds(Answer& answer) {
 }
 
 const NameResolver::Listing* NameResolver::ListingOf(const std::string& hostPath) {
+  Stamp stamp;
   if (snapshot_) {
+    // A snapshot never asks whether a folder changed: listing it tells
+    // whether it is one, and costs no stat() of its path.
     if (auto known = listings_.find(hostPath); known != listings_.end()) return &known->second;
+  } else {
+    struct stat info {};
+    if (!StatFolder(hostPath, info)) {
+      listings_.erase(hostPath);
+      return nullptr;
+    }
+    stamp = Stamp{info.st_dev, info.st_ino, info.st_mtim};
   }
-  struct stat info {};
-  if (!StatFolder(hostPath, info)) {
-    listings_.erase(hostPath);
-    return nullptr;
-  }
-  const Stamp stamp{info.st_dev, info.st_ino, info.st_mtim};
   Listing& listing = listings_[hostPath];
-  if (listing.settled && listing.stamp == stamp) return &listing;
+  if (!snapshot_ && listing.settled && listing.stamp == stamp) return &listing;
 
-  listing = Listing{stamp, IsSettled(stamp.modified), {}, {}, {}};
+  listing = Listing{stamp, snapshot_ || IsSettled(stamp.modified), {}, {}, {}};
   const bool read = ForEachFolderEntry(hostPath, [&listing](std::string_view entry, EntryKind kind) {
     const std::string hostName(entry);
     listing.kinds.emplace(hostName, kind);

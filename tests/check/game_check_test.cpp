@@ -229,4 +229,36 @@ TEST(GameCheck, PictureFaultsKeepTheirPlaceAmongTheOtherFindings) {
   EXPECT_EQ(got, expected) << "the frames stand in this order in the frame list\n" << Listed(report);
 }
 
+// A game large enough to be checked on several threads: each frame lacks
+// its two pictures, so that every frame has findings of its own, and they
+// must come out in the order of the frame list.
+TEST(GameCheck, FindingsOfALargeGameFollowTheFrameList) {
+  constexpr int kFrames = 700;
+  TempFolder folder;
+  const fs::path game = folder.path() / "game";
+  std::string list;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const std::string number = std::to_string(frame);
+    list += W(u8"Кадр ") + number + "\r\n";
+    const fs::path frameFolder = game / fs::path(u8"Кадры") / (fs::path(u8"Кадр ").native() + number);
+    fs::create_directories(frameFolder);
+    WriteBytes(frameFolder / fs::path(u8"диалог.ini"), W(u8"[диалог]\r\nдиалог=Дальше\r\n"));
+  }
+  WriteBytes(game / fs::path(u8"Кадры.txt"), list);
+  WriteBytes(game / fs::path(u8"Переменные.txt"), "");
+  app::PlayerProbes probes;
+  const engine::CheckReport report = engine::CheckGame(game, probes);
+
+  std::vector<int> frames;
+  const std::string prefix = W(u8"Кадры\\Кадр ");
+  for (const engine::CheckFinding& finding : report.Findings()) {
+    if (finding.level == CheckLevel::Error && finding.file.starts_with(prefix)) {
+      frames.push_back(std::stoi(finding.file.substr(prefix.size())));
+    }
+  }
+  std::vector<int> expected;
+  for (int frame = 0; frame < kFrames; ++frame) expected.insert(expected.end(), {frame, frame});
+  EXPECT_EQ(frames, expected);
+}
+
 }  // namespace
