@@ -1,6 +1,9 @@
 // What `kadry check` costs on a large game, against reading every file it
-// reads: the checker must stay a small step above the reading it cannot
-// avoid.
+// reads and listing every folder it lists: the checker must stay a small
+// step above the reading it cannot avoid. It lists each frame folder to find
+// the files nothing reads and the names that match only without regard to
+// letter case, and on ext4 listing a small folder costs about as much as
+// reading a small file.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +16,7 @@
 #include "engine/game_check.h"
 #include "fixtures.h"
 #include "platform/files/file_bytes.h"
+#include "platform/files/folder_entries.h"
 #include "platform/text/cp1251.h"
 #include "ratio_report.h"
 
@@ -38,7 +42,8 @@ std::string DialogFile(int frame) {
 struct Game {
   bench::TempGame temp{"kadry-check-bench"};
   const fs::path root = temp.root();
-  std::vector<fs::path> files;  // every file the checker reads
+  std::vector<fs::path> files;    // every file the checker reads
+  std::vector<fs::path> folders;  // every folder it lists
 
   Game() {
     const std::string picture = bench::PhotoJpeg(16, 16);
@@ -46,8 +51,10 @@ struct Game {
     for (int i = 0; i < kFrames; ++i) list += Win1251(u8"Кадр ") + std::to_string(i) + "\r\n";
     Add("Кадры.txt", list);
     Add("Переменные.txt", Win1251(u8"монеты\r\n"));
+    folders = {root, root / "Кадры"};
     for (int i = 0; i < kFrames; ++i) {
       const std::string folder = "Кадры/Кадр " + std::to_string(i) + "/";
+      folders.push_back(root / folder);
       Add(folder + "диалог.ini", DialogFile(i));
       Add(folder + "фон.jpg", picture);
       Add(folder + "диалог.jpg", picture);
@@ -78,6 +85,11 @@ void BM_ReadEveryFile(benchmark::State& state) {
     for (const fs::path& path : TheGame().files) {
       benchmark::DoNotOptimize(platform::ReadFileBytes({path, ""}));
     }
+    for (const fs::path& path : TheGame().folders) {
+      size_t entries = 0;
+      platform::ForEachFolderEntry(path.native(), [&entries](std::string_view, platform::EntryKind) { ++entries; });
+      benchmark::DoNotOptimize(entries);
+    }
   }
 }
 BENCHMARK(BM_ReadEveryFile)->Unit(benchmark::kMillisecond);
@@ -95,9 +107,10 @@ void ReportWholeCheck() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int status = bench::RunAndReportRatios(
-      argc, argv,
-      {{"checking a 10,000-frame game / reading every file it reads", "BM_CheckGame", "BM_ReadEveryFile", 1.5}});
+  const int status =
+      bench::RunAndReportRatios(argc, argv,
+                                {{"checking a 10,000-frame game / reading every file and folder it reads",
+                                  "BM_CheckGame", "BM_ReadEveryFile", 1.5}});
   ReportWholeCheck();
   return status;
 }

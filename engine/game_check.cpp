@@ -31,8 +31,8 @@ bool ReadFrameList(CheckContext& context, CheckedLists& lists) {
     const auto [first, added] = lists.frameByName.try_emplace(StripTabs(lists.frames[i]), static_cast<int>(i));
     if (added) continue;
     context.Report().Add(kFrameListFile, static_cast<int>(i + 1), CheckLevel::Warning,
-                         "names \"" + lists.frames[i] + "\" again (first on line " +
-                             std::to_string(first->second + 1) + "): a random list that names it goes to this line");
+                         "names \"" + lists.frames[i] + "\" again (first on line " + std::to_string(first->second + 1) +
+                             "): a random list that names it goes to this line");
     first->second = static_cast<int>(i);
   }
   return true;

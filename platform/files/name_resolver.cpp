@@ -1,5 +1,6 @@
 #include "platform/files/name_resolver.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/files/folder_entries.h"
@@ -56,14 +57,32 @@ void AppendComponent(std::string& path, std::string_view component) {
   path += component;
 }
 
+// Folders with more entries than this are indexed by name.
+constexpr size_t kIndexedFrom = 24;
+
 // Of two entries with the same 1251 name, one named in UTF-8 wins over one
 // named in raw 1251, then the smaller name, so the choice never depends on the
 // order in which the folder lists them.
-void Offer(std::unordered_map<std::string, std::string>& map, std::string key, const std::string& hostName, bool utf8) {
-  auto [it, added] = map.try_emplace(std::move(key), hostName);
-  if (added) return;
-  const bool heldUtf8 = IsValidUtf8(it->second);
-  if ((utf8 && !heldUtf8) || (utf8 == heldUtf8 && hostName < it->second)) it->second = hostName;
+template <typename Entry>
+bool Preferred(const Entry& candidate, const Entry* held) {
+  return !held || (candidate.utf8 && !held->utf8) ||
+         (candidate.utf8 == held->utf8 && candidate.hostName < held->hostName);
+}
+
+template <typename Entry, typename Index>
+void Offer(Index& index, std::string_view key, const Entry& entry) {
+  const auto [it, added] = index.try_emplace(key, &entry);
+  if (!added && Preferred(entry, it->second)) it->second = &entry;
+}
+
+// The entry a name chooses, looking through the whole list.
+template <typename Entry>
+const Entry* Choose(const std::vector<Entry>& entries, std::string_view key, std::string Entry::*name) {
+  const Entry* chosen = nullptr;
+  for (const Entry& entry : entries) {
+    if (entry.*name == key && Preferred(entry, chosen)) chosen = &entry;
+  }
+  return chosen;
 }
 
 bool IsSettled(const timespec& modified) {
@@ -136,21 +155,24 @@ NameResolver::Resolved NameResolver::ResolveInSnapshot(const std::string& base, 
     folder = {walked.path.native(), walked.absent ? nullptr : ListingOf(walked.path.native()), walked.absent};
   }
   std::string path = folder.hostPath;
-  const Match match = folder.listing ? Find(*folder.listing, std::string(leaf)) : Match{};
-  if (!match.hostName) {
+  const Match match = folder.listing ? Find(*folder.listing, leaf) : Match{};
+  if (!match.entry) {
     AppendComponent(path, Cp1251ToUtf8(leaf));
     return {std::move(path), folder.absent || folder.listing != nullptr, EntryKind::Unknown};
   }
-  AppendComponent(path, *match.hostName);
-  return {std::move(path), false, folder.listing->kinds.at(*match.hostName)};
+  AppendComponent(path, match.entry->hostName);
+  return {std::move(path), false, match.entry->kind};
 }
 
 std::vector<std::string> NameResolver::NamesIn(const std::filesystem::path& base, std::string_view name) {
   std::vector<std::string> names;
   const Listing* listing = ListingOf(Resolve(base, name).native());
   if (!listing) return names;
-  names.reserve(listing->exact.size());
-  for (const auto& [name1251, hostName] : listing->exact) names.push_back(name1251);
+  names.reserve(listing->entries.size());
+  for (const ListedEntry& entry : listing->entries) names.push_back(entry.name1251);
+  std::ranges::sort(names);
+  const auto [first, last] = std::ranges::unique(names);
+  names.erase(first, last);
   return names;
 }
 
@@ -173,7 +195,7 @@ NameResolver::Answer NameResolver::Walk(const std::string& base, std::string_vie
       continue;
     }
     const Match match = listing ? Find(*listing, components[i]) : Match{};
-    if (!match.hostName) {
+    if (!match.entry) {
       answer.absent = listing != nullptr;
       for (size_t rest = i; rest < components.size(); ++rest) AppendComponent(current, Cp1251ToUtf8(components[rest]));
       answer.trusted = answer.trusted && leaf;
@@ -183,8 +205,8 @@ NameResolver::Answer NameResolver::Walk(const std::string& base, std::string_vie
       answer.caseBlindSteps.emplace_back(current, listing->stamp);
       answer.trusted = answer.trusted && listing->settled;
     }
-    AppendComponent(current, *match.hostName);
-    if (leaf) answer.kind = listing->kinds.at(*match.hostName);
+    AppendComponent(current, match.entry->hostName);
+    if (leaf) answer.kind = match.entry->kind;
     if (!leaf) listing = ListingOf(current);
   }
   answer.path = current;
@@ -223,25 +245,41 @@ const NameResolver::Listing* NameResolver::ListingOf(const std::string& hostPath
   if (!snapshot_ && listing.settled && listing.stamp == stamp) return &listing;
 
   listing = Listing{stamp, snapshot_ || IsSettled(stamp.modified), {}, {}, {}};
-  const bool read = ForEachFolderEntry(hostPath, [&listing](std::string_view entry, EntryKind kind) {
-    const std::string hostName(entry);
-    listing.kinds.emplace(hostName, kind);
+  const bool read = ForEachFolderEntry(hostPath, [&listing](std::string_view hostName, EntryKind kind) {
     const bool utf8 = IsValidUtf8(hostName);
-    std::optional<std::string> name1251 = utf8 ? Utf8ToCp1251Exact(hostName) : hostName;
+    std::optional<std::string> name1251 = utf8 ? Utf8ToCp1251Exact(hostName) : std::string(hostName);
     if (!name1251) return;  // a character 1251 lacks: no game can name it
-    Offer(listing.folded, LowerCase1251(*name1251), hostName, utf8);
-    Offer(listing.exact, std::move(*name1251), hostName, utf8);
+    std::string folded = LowerCase1251(*name1251);
+    listing.entries.push_back({std::string(hostName), std::move(*name1251), std::move(folded), kind, utf8});
   });
   if (!read) {
     listings_.erase(hostPath);
     return nullptr;
   }
+  Index(listing);
   return &listing;
 }
 
-NameResolver::Match NameResolver::Find(const Listing& listing, const std::string& component) {
-  if (auto it = listing.exact.find(component); it != listing.exact.end()) return {&it->second, true};
-  if (auto it = listing.folded.find(LowerCase1251(component)); it != listing.folded.end()) return {&it->second, false};
+// Done once the list is complete: the index points into it.
+void NameResolver::Index(Listing& listing) {
+  if (listing.entries.size() < kIndexedFrom) return;
+  listing.exact.reserve(listing.entries.size());
+  listing.folded.reserve(listing.entries.size());
+  for (const ListedEntry& entry : listing.entries) {
+    Offer(listing.exact, entry.name1251, entry);
+    Offer(listing.folded, entry.folded, entry);
+  }
+}
+
+NameResolver::Match NameResolver::Find(const Listing& listing, std::string_view component) {
+  if (listing.entries.size() < kIndexedFrom) {
+    if (const ListedEntry* entry = Choose(listing.entries, component, &ListedEntry::name1251)) return {entry, true};
+    const std::string folded = LowerCase1251(component);
+    if (const ListedEntry* entry = Choose(listing.entries, folded, &ListedEntry::folded)) return {entry, false};
+    return {};
+  }
+  if (auto it = listing.exact.find(component); it != listing.exact.end()) return {it->second, true};
+  if (auto it = listing.folded.find(LowerCase1251(component)); it != listing.folded.end()) return {it->second, false};
   return {};
 }
 

@@ -66,15 +66,25 @@ class NameResolver {
     timespec modified{};
     bool operator==(const Stamp& other) const;
   };
+  struct ListedEntry {
+    std::string hostName;
+    std::string name1251;
+    std::string folded;  // name1251 in small letters
+    EntryKind kind = EntryKind::Unknown;
+    bool utf8 = false;  // the host name is UTF-8, not raw 1251
+  };
+  // A folder's entries as they were listed. Most folders of a game hold a
+  // handful of files, which a look through the list finds sooner than a
+  // hash; a large folder also has its entries indexed by name.
   struct Listing {
     Stamp stamp;
-    bool settled = false;                                 // read long enough after its last change to be trusted
-    std::unordered_map<std::string, std::string> exact;   // 1251 name -> host name
-    std::unordered_map<std::string, std::string> folded;  // lower-case 1251 name -> host name
-    std::unordered_map<std::string, EntryKind> kinds;     // host name -> what it is
+    bool settled = false;  // read long enough after its last change to be trusted
+    std::vector<ListedEntry> entries;
+    std::unordered_map<std::string_view, const ListedEntry*> exact;   // by 1251 name, large folders only
+    std::unordered_map<std::string_view, const ListedEntry*> folded;  // by folded name, large folders only
   };
   struct Match {
-    const std::string* hostName = nullptr;
+    const ListedEntry* entry = nullptr;
     bool exact = false;
   };
   // A name looked up before: its answer holds while its folder is unchanged
@@ -101,7 +111,8 @@ class NameResolver {
   Resolved ResolveInSnapshot(const std::string& base, std::string_view name);
   bool StillHolds(Answer& answer);
   const Listing* ListingOf(const std::string& hostPath);
-  static Match Find(const Listing& listing, const std::string& component);
+  static Match Find(const Listing& listing, std::string_view component);
+  static void Index(Listing& listing);
 
   bool snapshot_;
   std::unordered_map<std::string, Listing> listings_;
