@@ -3,13 +3,13 @@
 PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libcli11-dev libsdl2-dev libsdl2-ttf-dev libx11-dev libfontconfig-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev \
             fonts-dejavu-core fonts-liberation2 fonts-wine \
-            libmpg123-dev libvorbis-dev libgraphviz-dev graphviz xvfb x11-utils x11-apps xdotool openbox python3 clang-format clang-tidy dpkg-dev
+            libmpg123-dev libvorbis-dev libgraphviz-dev graphviz clang libclang-rt-14-dev xvfb x11-utils x11-apps xdotool openbox python3 clang-format clang-tidy dpkg-dev
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 CMAKE_GENERATE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=$(2) $(3) > /dev/null
 
-.PHONY: deps release asan run run-debug lint test bench install package clean
+.PHONY: deps release asan run run-debug lint test bench fuzz install package clean
 PREFIX ?= /usr/local
 
 deps:
@@ -41,7 +41,7 @@ run-debug: release
 # The sources as .clang-format lays them out, and the checks and names of
 # .clang-tidy, over every file the build compiles (the layering probes,
 # which must not compile, aside).
-LINTED := '/(app|ui|engine|sound|platform|bench|tests/(support|ui|engine|controls|audio|platform|pictures|check))/[^/]*\.cpp$$'
+LINTED := '/(app|ui|engine|sound|platform|bench|fuzz|tests/(support|ui|engine|controls|audio|platform|pictures|check))/[^/]*\.cpp$$'
 lint: release
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 	@run-clang-tidy -p build/release -j $(JOBS) -quiet $(LINTED) > build/lint.log 2>&1 || \
@@ -55,6 +55,28 @@ test: release asan lint
 
 bench: release
 	@for b in build/release/bench/*_bench; do DISPLAY= KADRY_E2E_SCREEN=1920x1080 tests/support/with_display.sh $$b || exit 1; done
+
+# Every reader of game files under libFuzzer (clang, with AddressSanitizer
+# and UndefinedBehaviorSanitizer), each for FUZZ_SECONDS. The inputs that
+# reach new code gather in build/fuzz/corpus; one that crashes, hangs (10 s)
+# or leaks is written to build/fuzz/findings/<target>/ and stops the run.
+# Such an input, once its fault is fixed, goes into fuzz/corpus/<target>/,
+# which `make test` runs through every target.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := profile_text text_list profile_integer name_resolver variables text_layout jpeg sound frame
+fuzz: deps
+	@CC=clang CXX=clang++ $(call CMAKE_GENERATE,build/fuzz,RelWithDebInfo,-DKADRY_FUZZ=ON -DKADRY_SANITIZE=ON -DKADRY_TESTS=OFF)
+	@cmake --build build/fuzz -j $(JOBS) --target $(FUZZ_TARGETS:%=%_fuzz)
+	@for t in $(FUZZ_TARGETS); do \
+	  case $$t in profile_text|variables|frame) dict=profile;; jpeg|sound) dict=$$t;; *) dict=;; esac; \
+	  mkdir -p build/fuzz/corpus/$$t build/fuzz/findings/$$t; \
+	  echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \
+	  build/fuzz/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    -print_final_stats=1 $${dict:+-dict=fuzz/dict/$$dict.dict} -artifact_prefix=build/fuzz/findings/$$t/ \
+	    build/fuzz/corpus/$$t fuzz/corpus/$$t 2>build/fuzz/$$t.log || \
+	    { tail -40 build/fuzz/$$t.log; echo "fuzzing $$t found the fault above"; exit 1; }; \
+	  grep -E '^stat::number_of_executed_units' build/fuzz/$$t.log; \
+	done
 
 install: release
 	cmake --install build/release --prefix $(PREFIX)

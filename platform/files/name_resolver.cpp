@@ -171,8 +171,7 @@ std::vector<std::string> NameResolver::NamesIn(const std::filesystem::path& base
   names.reserve(listing->entries.size());
   for (const ListedEntry& entry : listing->entries) names.push_back(entry.name1251);
   std::ranges::sort(names);
-  const auto [first, last] = std::ranges::unique(names);
-  names.erase(first, last);
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
 }
 
