@@ -1,8 +1,8 @@
 // A whole frame from random files: its dialogue, variable actions, scene
-// objects and random lists (and, now and then, the game's variable list or
-// a picture) presented through the headless session, then its answers,
-// message and objects pressed in a random order, as the player window hands
-// them over. An error the player shows
+// objects and random lists (and, now and then, the game's variable list, a
+// picture or a saved game) presented through the headless session, then its
+// answers, message and objects pressed in a random order, as the player
+// window hands them over, and the game saved and loaded from the menu. An error the player shows
 // is fine; a crash, a hang or a leak is not.
 #include <array>
 #include <fstream>
@@ -18,7 +18,7 @@ namespace {
 using platform::Win1251;
 
 // The files an input may write, in the frame folder unless named whole.
-const std::array<std::string, 16> kFiles = {
+const std::array<std::string, 17> kFiles = {
     Win1251(u8"диалог.ini"),
     Win1251(u8"переменные.ini"),
     Win1251(u8"Глубина объектов.ini"),
@@ -35,6 +35,7 @@ const std::array<std::string, 16> kFiles = {
     Win1251(u8"\\Кадры.txt"),
     Win1251(u8"\\Кадры\\Второй\\диалог.ini"),
     Win1251(u8"\\Настройки.ini"),
+    Win1251(u8"\\игра.ini"),
 };
 constexpr int kMostFiles = 8;
 constexpr int kMostEvents = 12;
@@ -74,6 +75,13 @@ void Press(engine::HeadlessSession& session, uint8_t choice) {
       s.MessageClick();
     } else if (choice % 8 <= 4) {
       s.AnswerClick(choice % 8 - 1);
+    } else if (choice % 8 == 5) {
+      s.Escape();
+      s.Save();
+      s.Continue();
+    } else if (choice % 8 == 6) {
+      s.Escape();
+      s.Load();
     } else if (!objects.empty()) {
       const engine::SceneObject& object = objects[(choice / 8) % objects.size()];
       s.ObjectMouseDown(object.planned.kind, object.planned.number);
@@ -95,7 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return errors;
   };
   session.Start();
-  session.Do([](engine::GameSession& s) { s.NewGame(); });
+  const bool load = input.Byte() % 4 == 0;
+  session.Do([load](engine::GameSession& s) { load ? s.Load() : s.NewGame(); });
   for (int i = 0; i < kMostEvents && !input.Empty(); ++i) Press(session, input.Byte());
   return 0;
 }

@@ -73,7 +73,8 @@ def main():
     for i, f in enumerate(frames()):
         files = [(k, (f / n).read_bytes()) for k, n in enumerate(names) if (f / n).exists()]
         game = bytes([len(files)]) + b"".join(bytes([k]) + blob(data) for k, data in files)
-        seed("frame", f"demo-{i}", game + struct.pack(">i", i) + bytes([0, 1, 2, 5, 6, 13, 3]))
+        start = 0 if i % 8 == 0 else 1  # Load now and then, else New game
+        seed("frame", f"demo-{i}", game + struct.pack(">i", i) + bytes([start, 0, 1, 2, 7, 5, 15, 3, 6, 4]))
 
 
 if __name__ == "__main__":

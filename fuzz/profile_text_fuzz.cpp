@@ -1,6 +1,8 @@
-// The profile reader over any bytes: every section and key reads as text
-// and as a number, and a key written reads back as it was written.
+// The profile reader over any bytes: every key of every section reads as
+// text and as a number, and a key written reads back as it was written.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "fuzz_input.h"
 #include "platform/files/profile_text.h"
@@ -8,6 +10,20 @@
 namespace {
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n' || c == '\0'; }
+
+// What stands before "=" on each line: the keys the file may hold.
+std::vector<std::string> KeysOf(std::string_view bytes) {
+  constexpr size_t kMostKeys = 64;
+  std::vector<std::string> keys;
+  while (!bytes.empty() && keys.size() < kMostKeys) {
+    const size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+    const std::string_view line = bytes.substr(0, end);
+    if (const size_t equals = line.find('='); equals != std::string_view::npos)
+      keys.emplace_back(line.substr(0, equals));
+    bytes.remove_prefix(std::min(end + 1, bytes.size()));
+  }
+  return keys;
+}
 
 // A name or value that a profile line can hold as it stands: the reader
 // trims blanks, strips quotes and ends a value at a NUL.
@@ -27,10 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string value = input.Text();
   platform::ProfileText ini(input.Rest());
 
+  const std::vector<std::string> keys = KeysOf(ini.bytes());
   for (const std::string& name : ini.SectionNames()) {
     fuzz::Expect(ini.LineOfSection(name) > 0, "a section listed has a header line");
-    ini.ReadString(name, key, "");
-    ini.ReadInteger(name, key, 0);
+    for (const std::string& each : keys) {
+      ini.ReadString(name, each, "");
+      ini.ReadInteger(name, each, 0);
+      ini.LineOfKey(name, each);
+    }
   }
   const std::string before = ini.ReadString(section, key, "default");
   fuzz::Expect(before.size() <= platform::ProfileText::kMaxValueLength || before == "default",
