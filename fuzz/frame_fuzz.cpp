@@ -49,7 +49,7 @@ std::string Picture() {
 // it may show is there unless the input replaces it.
 void WriteGame(fuzz::ScratchGame& game, fuzz::FuzzInput& input) {
   static const std::string picture = Picture();
-  game.Clear();
+  game.Begin();
   game.Write(Win1251(u8"Кадры.txt"), Win1251(u8"Кадр\r\nВторой\r\nТретий\r\n"));
   game.Write(Win1251(u8"Переменные.txt"), Win1251(u8"монеты\r\nимя\r\n"));
   for (const char8_t* frame : {u8"Кадр", u8"Второй", u8"Третий"}) {
@@ -66,6 +66,7 @@ void WriteGame(fuzz::ScratchGame& game, fuzz::FuzzInput& input) {
     const std::string bytes = input.Blob();
     game.Write(name.starts_with('\\') ? name.substr(1) : Win1251(u8"Кадры\\Кадр\\") + name, bytes);
   }
+  game.End();
 }
 
 void Press(engine::HeadlessSession& session, uint8_t choice) {

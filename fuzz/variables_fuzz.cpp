@@ -26,9 +26,10 @@ void Try(const auto& step) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzz::ScratchGame game("variables");
   fuzz::FuzzInput input(data, size);
-  game.Clear();
+  game.Begin();
   game.Write(Win1251(u8"Переменные.txt"), input.Text());
   game.Write(Win1251(u8"Кадры\\Кадр\\переменные.ini"), input.Text());
+  game.End();
 
   engine::GameFiles files(game.Root(), game.Root());
   engine::VariableSlots slots;
