@@ -10,13 +10,20 @@ namespace {
 constexpr size_t kLargestPutFrames = 512;
 // SDL converts from up to eight channels (7.1).
 constexpr int kMostChannels = 8;
+// The rates sounds are made at lie far within these. SDL sizes its
+// resampler's buffers by the ratio to the mixer's rate, and a rate a damaged
+// header gives (16 MHz, 1 Hz) overflows them or makes a second of samples
+// out of every few bytes.
+constexpr int kLowestRate = 1000;
+constexpr int kHighestRate = 384000;
 
 }  // namespace
 
 RateConverter::~RateConverter() = default;
 
 bool RateConverter::Put(std::span<const float> samples, SoundFormat format) {
-  if (format.channels < 1 || format.channels > kMostChannels || format.rate < 1) return false;
+  if (format.channels < 1 || format.channels > kMostChannels) return false;
+  if (format.rate < kLowestRate || format.rate > kHighestRate) return false;
   if (!current_ || format != input_) {
     if (current_) {
       SDL_AudioStreamFlush(current_.get());

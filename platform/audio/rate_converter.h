@@ -19,7 +19,8 @@ class RateConverter {
   RateConverter(const RateConverter&) = delete;
   RateConverter& operator=(const RateConverter&) = delete;
 
-  // False when the samples cannot be converted (a format SDL refuses).
+  // False when the samples cannot be converted: a format SDL refuses, or a
+  // rate no sound is made at (below 1 kHz or above 384 kHz).
   bool Put(std::span<const float> samples, SoundFormat format);
   // Lets out the samples held back for the resampler's next input: the
   // sound has ended.

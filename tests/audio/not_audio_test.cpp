@@ -39,6 +39,12 @@ std::string Random() {
   return random;
 }
 
+// The rate field of a plain WAV header.
+std::string WithRate(std::string wave, uint32_t rate) {
+  for (int i = 0; i < 4; ++i) wave[24 + static_cast<size_t>(i)] = static_cast<char>((rate >> (8 * i)) & 0xFF);
+  return wave;
+}
+
 // An ID3v2 tag of about 1 MB before the audio: sizes in 7-bit bytes.
 std::string Tagged(const std::string& mp3) {
   const uint32_t tagSize = 1 << 20;
@@ -62,6 +68,10 @@ std::vector<Case> Cases() {
       {"wave-without-data.mp3", wave.substr(0, 36), Outcome::kNoStream},
       {"wave-of-unknown-encoding.mp3", WithFormatTag(wave, 0x77), Outcome::kNoStream},
       {"wave-of-damage.mp3", "RIFF\x24\x00\x00\x00WAVEfmt "s + Random(), Outcome::kNoStream},
+      // Rates no sound is made at, as a damaged header gives them: the
+      // resampler cannot size its buffers for them.
+      {"wave-at-16-MHz.mp3", WithRate(wave, 16757538), Outcome::kLittleOrNothing},
+      {"wave-at-1-Hz.mp3", WithRate(wave, 1), Outcome::kLittleOrNothing},
       {"ogg-cut-in-header.mp3", ogg.substr(0, 40), Outcome::kNoStream},
       {"random.mp3", Random(), Outcome::kLittleOrNothing},
       {"mp3-cut-short.mp3", mp3.substr(0, mp3.size() / 3), Outcome::kPlays},
