@@ -9,7 +9,8 @@
 namespace platform {
 
 // The whole content of a file. Throws Error "Cannot open file "%s". %s" when
-// the file is missing, unreadable or a folder.
+// the file is missing or unreadable, or not a regular file (a folder, a FIFO,
+// a device): those are refused at once, never waited on.
 std::string ReadFileBytes(const HostFile& file);
 // The same, nothing when the file cannot be read: for a file that may well
 // be missing, where an error would cost more than the reading.

@@ -1,6 +1,7 @@
 #include "platform/pictures/picture_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -45,6 +46,18 @@ TEST(PictureFile, AFileThatCannotBeOpenedNamesItsFullPath) {
             "Cannot open file \"" + folder.path().native() + "/Кадры\\missing.jpg\". " + std::strerror(ENOENT));
   EXPECT_EQ(ErrorOf({"/nowhere/x.jpg", "/nowhere/x.jpg"}),
             "Cannot open file \"/nowhere/x.jpg\". " + std::string(std::strerror(ENOENT)));
+}
+
+// A FIFO or a device under a picture's name is refused at once: the program
+// never waits for a writer that never comes.
+TEST(PictureFile, OnlyARegularFileIsOpened) {
+  TempFolder folder;
+  ASSERT_EQ(::mkfifo((folder.path() / "fifo.jpg").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder.path() / "device.jpg");
+  for (const char* name : {"fifo.jpg", "device.jpg"}) {
+    const std::string path = (folder.path() / name).native();
+    EXPECT_EQ(ErrorOf({path, path}), "Cannot open file \"" + path + "\". " + std::strerror(EINVAL));
+  }
 }
 
 // Data that holds no picture is refused, with the file's name and a reason;
