@@ -13,6 +13,7 @@
 
 #include "platform/errors/error.h"
 #include "platform/files/regular_file.h"
+#include "platform/files/replacement_files.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {
@@ -64,7 +65,7 @@ bool MayReplace(const std::filesystem::path& path, struct stat& existing, bool& 
 int CreateTemporary(const std::filesystem::path& target, std::string& name) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = target.native() + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    name = ReplacementName(target, ::getpid(), ++counter);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -136,6 +137,7 @@ void ReplaceFileBytes(const HostFile& file, std::string_view bytes) {
   struct stat existing {};
   bool exists = false;
   if (!MayReplace(file.path, existing, exists)) ThrowCannotWrite(file);
+  RemoveInterruptedReplacements(file.path);
 
   std::string temporary;
   Descriptor fd(CreateTemporary(file.path, temporary));

@@ -20,6 +20,7 @@ std::optional<std::string> TryReadFileBytes(const HostFile& file);
 // file beside it, reach the disk, and are renamed over the old file, so a
 // reader sees the old content or the new, never a mix. Throws Error
 // "Unable to write to %s" when that cannot be done; the old file then stays.
+// What earlier replacements cut short left beside the file goes first.
 void ReplaceFileBytes(const HostFile& file, std::string_view bytes);
 
 // Writes the file's content over the old one in the file itself, for a file
