@@ -44,7 +44,6 @@ void GameSession::PlayerCreate() {
     Message(Win1251(u8"Проигрыватель не может нати файл со списком кадров, попробуйте создать его вручную!"));
   }
   state.score = 0;
-  RemoveInterruptedSaves(files);
   player_->ApplySettings(ReadSettings(files));
 }
 
