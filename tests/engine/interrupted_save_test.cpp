@@ -79,6 +79,8 @@ TEST_F(InterruptedSaveTest, OnlyTemporaryFilesOfEndedSavesAreRemoved) {
   };
   for (const std::string& name : kept) game_.Write(name, "keep");
   game_.MakeFolder(kSave + ".new-" + ended + "-3");
+  game_.Write(kSave + ".new-" + ended + "-1", "[игра]\r\nрепа=5\r\n");
+  EXPECT_FALSE(engine::SavedGameExists(files_)) << "a temporary file is never taken for the save";
   struct Case {
     const char* when;
     std::function<void()> step;
