@@ -71,15 +71,23 @@ class InterruptedSaveTest : public testing::Test {
 TEST_F(InterruptedSaveTest, OnlyTemporaryFilesOfEndedSavesAreRemoved) {
   const std::string ended = std::to_string(EndedProcess());
   const std::string live = std::to_string(::getppid());
+  const auto temporary = [](const std::string& tail) { return std::string(kSave).append(".new-").append(tail); };
   const std::vector<std::string> kept = {
-      kSave + ".new-" + live + "-1",    kSave + ".new-x-1",
-      kSave + ".new-" + ended,          kSave + ".new-" + ended + "-",
-      kSave + ".new-" + ended + "-2x",  kSave + ".old",
-      "другое.ini.new-" + ended + "-1", "x" + kSave + ".new-" + ended + "-1",
+      temporary(std::string(live).append("-1")),
+      temporary("x-1"),
+      temporary(ended),
+      temporary(std::string(ended).append("-")),
+      temporary(std::string(ended).append("-2x")),
+      std::string(kSave).append(".old"),
+      std::string("другое.ini.new-").append(ended).append("-1"),
+      std::string("x").append(temporary(ended)).append("-1"),
   };
   for (const std::string& name : kept) game_.Write(name, "keep");
-  game_.MakeFolder(kSave + ".new-" + ended + "-3");
-  game_.Write(kSave + ".new-" + ended + "-1", "[игра]\r\nрепа=5\r\n");
+  const std::string folder = temporary(std::string(ended).append("-3"));
+  const std::string left = temporary(std::string(ended).append("-1"));
+  const std::string alsoLeft = temporary(std::string(ended).append("-12"));
+  game_.MakeFolder(folder);
+  game_.Write(left, "[игра]\r\nрепа=5\r\n");
   EXPECT_FALSE(engine::SavedGameExists(files_)) << "a temporary file is never taken for the save";
   struct Case {
     const char* when;
@@ -90,11 +98,11 @@ TEST_F(InterruptedSaveTest, OnlyTemporaryFilesOfEndedSavesAreRemoved) {
       {"at the next save", [this] { Save(5); }},
   };
   for (const Case& c : cases) {
-    game_.Write(kSave + ".new-" + ended + "-1", "left by a save cut short");
-    game_.Write(kSave + ".new-" + ended + "-12", "left by a save cut short");
+    game_.Write(left, "left by a save cut short");
+    game_.Write(alsoLeft, "left by a save cut short");
     c.step();
     std::vector<std::string> wanted = kept;
-    wanted.push_back(kSave + ".new-" + ended + "-3");
+    wanted.push_back(folder);
     if (std::filesystem::exists(game_.path() / kSave)) wanted.push_back(kSave);
     std::sort(wanted.begin(), wanted.end());
     EXPECT_EQ(Names(), wanted) << c.when;

@@ -187,9 +187,9 @@ TEST_F(SceneObjectsTest, PlacesSizesAndFontHeightsAreHeldWithinWhatAScreenAndAFo
       {"-2147483648", -1000000, -65535},
   };
   for (const Case& c : cases) {
-    const std::string v = c.read;
-    const std::string section =
-        "[0]\r\nx=" + v + "\r\ny=" + v + "\r\nw=" + v + "\r\nh=" + v + "\r\nsize=" + v + "\r\nheight=" + v + "\r\n";
+    std::string section = "[0]\r\n";
+    for (const char* key : {"x", "y", "w", "h", "size", "height"})
+      section.append(key).append("=").append(c.read).append("\r\n");
     Write("Текстовые_объекты.ini", std::u8string(section.begin(), section.end()));
     engine::FrameObjects objects(files_, folder_);
     const engine::ObjectRect rect = objects.Rect(ObjectKind::Text, 0);
