@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/check_command.h"
 #include "app/command_line.h"
@@ -9,6 +10,7 @@
 #include "app/explore_command.h"
 #include "app/game_chooser.h"
 #include "app/player.h"
+#include "app/working_directory.h"
 #include "engine/debug_mode.h"
 #include "engine/program_file.h"
 #include "platform/controls/event_loop.h"
@@ -35,15 +37,11 @@ int main(int argc, char** argv) {
   if (parsed.options.render) return app::RunRender(*parsed.options.render, std::cout, std::cerr);
   if (parsed.options.map) return app::RunMap(*parsed.options.map, std::cout, std::cerr);
   if (parsed.options.explore) return app::RunExplore(*parsed.options.explore, std::cout, std::cerr);
-  std::error_code noWorkingDir;
-  const std::filesystem::path workingDir = std::filesystem::current_path(noWorkingDir);
-  if (noWorkingDir) {
-    std::cerr << "kadry: the working directory is gone (" << noWorkingDir.message() << ")\n";
-    return 1;
-  }
+  const std::optional<std::filesystem::path> workingDir = app::WorkingDirectory(std::cerr);
+  if (!workingDir) return 1;
   const char* searchPath = std::getenv("PATH");
   const auto program =
-      engine::ProgramFileAsStarted(argc > 0 ? argv[0] : "kadry", workingDir, searchPath ? searchPath : "");
+      engine::ProgramFileAsStarted(argc > 0 ? argv[0] : "kadry", *workingDir, searchPath ? searchPath : "");
   std::filesystem::path folder;
   bool chooseGame = false;
   if (parsed.options.game) {
@@ -55,7 +53,7 @@ int main(int argc, char** argv) {
     if (!Enter(*given)) return 2;
     folder = *given;
   } else {
-    const app::FoundGame found = app::FindGame(program.parent_path(), workingDir);
+    const app::FoundGame found = app::FindGame(program.parent_path(), *workingDir);
     folder = found.folder;
     if (found.search == app::GameSearch::WithoutFrameList) std::cerr << app::Usage();
     chooseGame = found.search == app::GameSearch::NothingOfAGame;

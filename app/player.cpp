@@ -1,6 +1,7 @@
 #include "app/player.h"
 
 #include "app/error_handler.h"
+#include "engine/saved_game.h"
 #include "platform/controls/event_loop.h"
 #include "platform/controls/message_box.h"
 #include "platform/text/decimal_separator.h"
@@ -27,6 +28,9 @@ Player::Player(const std::filesystem::path& gameFolder, bool debug, sound::Audio
       session_(files_, platform::UserDecimalSeparator()),
       sounds_(audio) {
   session_.showMessage = platform::ShowMessage;
+  // Only the player cleans up after a save cut short: the authors' tools
+  // read a game and leave its folder as it is.
+  engine::RemoveInterruptedSaves(files_);
   form2_ = std::make_unique<ui::TForm2>(session_, sounds_);
   form2_->OnClose = [this](platform::Form&) { menuClosed_ = true; };
   RunCreationSteps([this] { form2_->FormCreate(); });

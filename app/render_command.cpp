@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/frame_render.h"
+#include "app/working_directory.h"
 
 namespace app {
 namespace {
@@ -55,11 +56,10 @@ int RunRender(const RenderRequest& request, std::ostream& out, std::ostream& err
   }
   // Outputs named relative to where the command was given, before the game
   // folder becomes the working directory.
-  const auto absolute = [](const std::filesystem::path& path) {
-    return path.empty() ? path : std::filesystem::absolute(path);
-  };
-  const std::filesystem::path output = absolute(request.output);
-  const std::optional<std::filesystem::path> all = request.all ? std::optional(absolute(*request.all)) : std::nullopt;
+  const std::optional<std::filesystem::path> output = AbsolutePath(request.output, err);
+  if (!output) return 1;
+  const std::optional<std::filesystem::path> all = request.all ? AbsolutePath(*request.all, err) : std::nullopt;
+  if (request.all && !all) return 1;
   std::error_code error;
   std::filesystem::current_path(*folder, error);
   if (error) {
@@ -74,7 +74,7 @@ int RunRender(const RenderRequest& request, std::ostream& out, std::ostream& err
       err << "kadry: the game has no frame named or numbered \"" << request.frame << "\"\n";
       return 2;
     }
-    return RenderOne(renderer, *line, inputs, output, out, err) ? 0 : 1;
+    return RenderOne(renderer, *line, inputs, *output, out, err) ? 0 : 1;
   }
   std::filesystem::create_directories(*all, error);
   if (error) {

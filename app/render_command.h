@@ -22,7 +22,8 @@ struct RenderRequest {
 
 // Renders what the request names. Status 0 when every picture was written
 // and the player had nothing to say; 1 when it would have shown a message
-// (each goes to `err`, naming its frame) or a file could not be written;
+// (each goes to `err`, naming its frame) or a file could not be written
+// (also an output named relative to a working directory that is gone);
 // 2 when the game or the frame cannot be found.
 int RunRender(const RenderRequest& request, std::ostream& out, std::ostream& err);
 

@@ -8,6 +8,7 @@
 #include "platform/files/file_bytes.h"
 #include "platform/files/file_status.h"
 #include "platform/files/profile_file.h"
+#include "platform/files/replacement_files.h"
 #include "platform/text/cp1251.h"
 
 namespace engine {
@@ -50,6 +51,11 @@ platform::HostFile UserSaveFile(GameFiles& files) {
   const std::filesystem::path path =
       platform::UserDataFolder() / "kadry" / (game.filename().string() + "-" + ShortHash(game.string())) / "игра.ini";
   return {path, platform::Utf8ToCp1251(path.string())};
+}
+
+void RemoveInterruptedSaves(GameFiles& files) {
+  platform::RemoveInterruptedReplacements(files.Find(Place::GameFolder, kSaveFile).path);
+  platform::RemoveInterruptedReplacements(UserSaveFile(files).path);
 }
 
 bool SavedGameExists(GameFiles& files) { return FileExists(SaveToRead(files)); }

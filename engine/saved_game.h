@@ -30,6 +30,11 @@ void WriteSavedGame(GameFiles& files, int32_t frameIndex, const GameState& state
 // full path>/игра.ini"). Load reads the newer of the two.
 platform::HostFile UserSaveFile(GameFiles& files);
 
+// Removes what saves cut short (the program killed between writing a save
+// and renaming it into place) left beside either save: the player does at
+// start-up, as the next save does.
+void RemoveInterruptedSaves(GameFiles& files);
+
 // A saved game is there to load.
 bool SavedGameExists(GameFiles& files);
 

@@ -1,5 +1,6 @@
 #include "engine/scene_objects.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/file_services.h"
@@ -23,6 +24,18 @@ platform::ProfileFile OpenObjectFile(GameFiles& files, std::string_view frameFol
 }
 
 const std::string kDepthFileName = Win1251(u8"\\Глубина объектов.ini");
+
+// Places and sizes beyond a million pixels are off any screen whatever the
+// window's scale, yet the controls add places, sizes and the window's own
+// offsets together: kept within this, every such sum stays within an int.
+constexpr int32_t kFarthestPlace = 1'000'000;
+// The largest font size the font code opens; a larger height draws at it
+// anyway, and a height within it can be negated safely.
+constexpr int32_t kLargestFontHeight = 65535;
+
+int32_t ClampedPlace(int32_t value) { return std::clamp(value, -kFarthestPlace, kFarthestPlace); }
+
+int32_t ClampedFontHeight(int32_t value) { return std::clamp(value, -kLargestFontHeight, kLargestFontHeight); }
 
 }  // namespace
 
@@ -81,8 +94,8 @@ bool FrameObjects::Exists(PlannedObject& object) {
 ObjectRect FrameObjects::Rect(ObjectKind kind, int number) const {
   const platform::ProfileText& ini = File(kind);
   const std::string section = std::to_string(number);
-  return {ini.ReadInteger(section, "x", 0), ini.ReadInteger(section, "y", 0), ini.ReadInteger(section, "w", 0),
-          ini.ReadInteger(section, "h", 0)};
+  const auto place = [&](std::string_view key) { return ClampedPlace(ini.ReadInteger(section, key, 0)); };
+  return {place("x"), place("y"), place("w"), place("h")};
 }
 
 platform::HostFile FrameObjects::Picture(int number) {
@@ -96,9 +109,9 @@ TextObjectLook FrameObjects::Look(int number) const {
   const auto integer = [&](std::string_view key) { return texts_.ReadInteger(section, key, 0); };
   TextObjectLook look;
   look.text = texts_.ReadString(section, Win1251(u8"текст"), "");
-  look.size = integer("size");
+  look.size = ClampedFontHeight(integer("size"));
   look.colour = integer("color");
-  look.height = integer("height");
+  look.height = ClampedFontHeight(integer("height"));
   look.pitch = integer("pitch");
   look.face = texts_.ReadString(section, "name", "");
   look.charset = integer("pixelsperinch");

@@ -79,6 +79,9 @@ class FrameObjects {
   // object of a kind ends that kind for the frame.
   std::vector<PlannedObject> Plan(const ObjectDepth& depth);
 
+  // Places and sizes are held within a million pixels either way, and font
+  // heights and sizes within what a font opens at (65535): a game file may
+  // hold any number, and beyond these it shows the same.
   ObjectRect Rect(ObjectKind kind, int number) const;
   TextObjectLook Look(int number) const;
 

@@ -1,13 +1,20 @@
 #include "platform/audio/file_source.h"
 
+#include <unistd.h>
+
+#include "platform/files/regular_file.h"
+
 namespace platform {
 
 std::unique_ptr<FileSource> FileSource::Open(const std::filesystem::path& file) {
-  std::error_code error;
-  // A folder opens for reading on Linux and fails only at the first read.
-  if (!std::filesystem::is_regular_file(file, error)) return nullptr;
-  std::FILE* handle = std::fopen(file.c_str(), "rb");
-  if (!handle) return nullptr;
+  struct stat info {};
+  const int fd = OpenRegularFile(file, info);
+  if (fd < 0) return nullptr;
+  std::FILE* handle = ::fdopen(fd, "rb");
+  if (!handle) {
+    ::close(fd);
+    return nullptr;
+  }
   return std::unique_ptr<FileSource>(new FileSource(handle));
 }
 

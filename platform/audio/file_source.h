@@ -11,7 +11,8 @@ namespace platform {
 // The bytes of a file on disk.
 class FileSource : public ByteSource {
  public:
-  // Null when the file cannot be opened for reading.
+  // Null when the file cannot be opened for reading or is not a regular
+  // file (a folder, a FIFO, a device).
   static std::unique_ptr<FileSource> Open(const std::filesystem::path& file);
   ~FileSource() override;
   FileSource(const FileSource&) = delete;

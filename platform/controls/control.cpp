@@ -90,13 +90,15 @@ SDL_Point Control::FormPosition() const {
   return position;
 }
 
-Control* Control::ControlAt(int x, int y) {
+Control* Control::ControlAt(int x, int y) { return HitAt(x, y); }
+
+Control* Control::HitAt(int64_t x, int64_t y) {
   if (!visible_ || x < 0 || y < 0 || x >= bounds_.w || y >= bounds_.h) return nullptr;
   for (bool windowed : {true, false}) {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
       Control& child = **it;
       if (child.windowed_ != windowed) continue;
-      if (Control* hit = child.ControlAt(x - child.bounds_.x, y - child.bounds_.y)) return hit;
+      if (Control* hit = child.HitAt(x - child.bounds_.x, y - child.bounds_.y)) return hit;
     }
   }
   return this;

@@ -140,6 +140,9 @@ class Control {
 
  private:
   void Adopt(std::unique_ptr<Control> child);
+  // ControlAt in 64 bits: a child may stand anywhere an int reaches, and the
+  // point in its own terms then may not.
+  Control* HitAt(int64_t x, int64_t y);
   // What the control showed must be painted over, as it moves, hides or goes.
   void DirtyShownArea();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/controls/caption_blend.h"
+#include "platform/controls/far_stretch.h"
 #include "platform/errors/error.h"
 
 namespace platform {
@@ -69,6 +70,8 @@ void Painter::DrawBitmap(const SharedBitmap& bitmap, const SDL_Rect& target) {
   SDL_Rect to = target;
   if (to.w == bitmap->width && to.h == bitmap->height) {
     SDL_BlitSurface(source.get(), nullptr, target_, &to);
+  } else if (ShowsUnderAPixel(*bitmap, to, *target_)) {
+    DrawFarStretched(*bitmap, to, target_);
   } else {
     SDL_BlitScaled(source.get(), nullptr, target_, &to);
   }

@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "platform/errors/error.h"
+#include "platform/files/regular_file.h"
+#include "platform/files/replacement_files.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {
@@ -63,7 +65,7 @@ bool MayReplace(const std::filesystem::path& path, struct stat& existing, bool& 
 int CreateTemporary(const std::filesystem::path& target, std::string& name) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = target.native() + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    name = ReplacementName(target, ::getpid(), ++counter);
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -96,11 +98,9 @@ namespace {
 
 // The file's bytes into `bytes`; 0, or the error number of what failed.
 int ReadInto(const HostFile& file, std::string& bytes) {
-  Descriptor fd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return errno;
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) return errno;
-  if (S_ISDIR(info.st_mode)) return EISDIR;
+  Descriptor fd(OpenRegularFile(file.path, info));
+  if (fd.get() < 0) return errno;
   // One byte more than the size asked for: a short read then tells the end
   // of the file without another call, and a file that grew is read on.
   const size_t size = static_cast<size_t>(std::max<off_t>(info.st_size, 0));
@@ -113,7 +113,7 @@ int ReadInto(const HostFile& file, std::string& bytes) {
     if (got < 0) return errno;
     if (got == 0) break;
     have += static_cast<size_t>(got);
-    if (S_ISREG(info.st_mode) && have >= size && have < bytes.size()) break;
+    if (have >= size && have < bytes.size()) break;
   }
   bytes.resize(have);
   return 0;
@@ -137,6 +137,7 @@ void ReplaceFileBytes(const HostFile& file, std::string_view bytes) {
   struct stat existing {};
   bool exists = false;
   if (!MayReplace(file.path, existing, exists)) ThrowCannotWrite(file);
+  RemoveInterruptedReplacements(file.path);
 
   std::string temporary;
   Descriptor fd(CreateTemporary(file.path, temporary));

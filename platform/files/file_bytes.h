@@ -9,7 +9,8 @@
 namespace platform {
 
 // The whole content of a file. Throws Error "Cannot open file "%s". %s" when
-// the file is missing, unreadable or a folder.
+// the file is missing or unreadable, or not a regular file (a folder, a FIFO,
+// a device): those are refused at once, never waited on.
 std::string ReadFileBytes(const HostFile& file);
 // The same, nothing when the file cannot be read: for a file that may well
 // be missing, where an error would cost more than the reading.
@@ -19,6 +20,7 @@ std::optional<std::string> TryReadFileBytes(const HostFile& file);
 // file beside it, reach the disk, and are renamed over the old file, so a
 // reader sees the old content or the new, never a mix. Throws Error
 // "Unable to write to %s" when that cannot be done; the old file then stays.
+// What earlier replacements cut short left beside the file goes first.
 void ReplaceFileBytes(const HostFile& file, std::string_view bytes);
 
 // Writes the file's content over the old one in the file itself, for a file

@@ -14,7 +14,7 @@ namespace platform {
 std::vector<std::string> SplitTextList(std::string_view bytes);
 
 // The lines of a file. Throws Error "Cannot open file "%s". %s" when the
-// file is missing, unreadable or a folder.
+// file is missing or unreadable, or not a regular file.
 std::vector<std::string> ReadTextList(const HostFile& file);
 
 }  // namespace platform

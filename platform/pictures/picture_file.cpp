@@ -1,6 +1,8 @@
 #include "platform/pictures/picture_file.h"
 
 #include <memory>
+#include <new>
+#include <optional>
 #include <string>
 
 #include "platform/errors/error.h"
@@ -51,7 +53,8 @@ bool HasJpegExtension(const HostFile& file) {
 
 // What libjpeg decodes of the data: null when not one row decodes, with
 // `reason` saying why and `stoppedAt` where in the data it stopped.
-SharedBitmap DecodedRows(std::string_view bytes, const std::string& name, std::string& reason, size_t& stoppedAt) {
+SharedBitmap DecodedRows(std::string_view bytes, const std::string& name, std::string& reason, size_t& stoppedAt,
+                         DecodeBudget* budget) {
   JpegReader& reader = ThreadReader();
   if (!reader.Ready()) ThrowUnreadable(name, "no decoder");
   const Reading reading(reader);
@@ -61,6 +64,8 @@ SharedBitmap DecodedRows(std::string_view bytes, const std::string& name, std::s
     return nullptr;
   }
   CheckSize(reader.Width(), reader.Height(), name);
+  std::optional<DecodeBudget::Share> share;
+  if (budget) share.emplace(*budget, static_cast<size_t>(reader.Width()) * reader.Height() * kDecodingBytesPerPixel);
   auto bitmap = std::make_shared<Bitmap>(reader.Width(), reader.Height());
   auto* pixels = reinterpret_cast<unsigned char*>(bitmap->pixels.data());
   if (reader.ReadPixels(pixels, static_cast<size_t>(bitmap->width) * 4) == 0) {
@@ -72,46 +77,59 @@ SharedBitmap DecodedRows(std::string_view bytes, const std::string& name, std::s
   return bitmap;
 }
 
-}  // namespace
-
 // A damaged or truncated picture shows what libjpeg makes of it, as image
 // viewers show it: the rows it decoded, and what it filled in for data that
 // is missing. Only a picture of which not one row decodes is refused.
-SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name) {
+SharedBitmap DecodeWhole(std::string_view bytes, const std::string& name, DecodeBudget* budget) {
   if (bytes.empty()) ThrowUnreadable(name, "the file is empty");
   if (!StartsAsJpeg(bytes)) ThrowUnreadable(name, NotJpegReason(bytes));
   std::string reason;
   size_t stoppedAt = 0;
-  if (SharedBitmap bitmap = DecodedRows(bytes, name, reason, stoppedAt)) return bitmap;
+  if (SharedBitmap bitmap = DecodedRows(bytes, name, reason, stoppedAt, budget)) return bitmap;
   // A progressive picture cut short inside the tables of a later scan is an
   // error to libjpeg, which then shows none of its scans; ended before that
   // scan, the data shows the scans before it.
   const size_t lastScan = stoppedAt == 0 ? std::string_view::npos : bytes.rfind("\xFF\xDA", stoppedAt - 1);
   if (lastScan != std::string_view::npos && lastScan > 0) {
     std::string ignored;
-    if (SharedBitmap bitmap = DecodedRows(bytes.substr(0, lastScan), name, ignored, stoppedAt)) return bitmap;
+    if (SharedBitmap bitmap = DecodedRows(bytes.substr(0, lastScan), name, ignored, stoppedAt, budget)) return bitmap;
   }
   ThrowUnreadable(name, reason);
 }
 
-namespace {
+// Memory that runs out for one picture (a huge one among many) makes that
+// picture one that cannot be read, not the end of the program.
+template <typename Work>
+SharedBitmap WithinMemory(const std::string& name, const Work& work) {
+  try {
+    return work();
+  } catch (const std::bad_alloc&) {
+    ThrowUnreadable(name, "there is not enough memory for it");
+  }
+}
 
-SharedBitmap LoadNamedPicture(const HostFile& file) {
-  const std::string bytes = ReadFileBytes(file);
-  if (!HasJpegExtension(file)) ThrowUnreadable(file.name, "unknown picture file extension");
-  return DecodeJpeg(bytes, file.name);
+SharedBitmap LoadNamedPicture(const HostFile& file, DecodeBudget* budget) {
+  return WithinMemory(file.name, [&] {
+    const std::string bytes = ReadFileBytes(file);
+    if (!HasJpegExtension(file)) ThrowUnreadable(file.name, "unknown picture file extension");
+    return DecodeWhole(bytes, file.name, budget);
+  });
 }
 
 }  // namespace
 
+SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name, DecodeBudget* budget) {
+  return WithinMemory(name, [&] { return DecodeWhole(bytes, name, budget); });
+}
+
 // Messages name the file in full, but finding the working directory costs a
 // system call, and a frame may load dozens of pictures: a load that failed
 // is tried once more under the full name, to fail with that in its message.
-SharedBitmap LoadPictureFile(const HostFile& file) {
+SharedBitmap LoadPictureFile(const HostFile& file, DecodeBudget* budget) {
   try {
-    return LoadNamedPicture(file);
+    return LoadNamedPicture(file, budget);
   } catch (const Error&) {
-    return LoadNamedPicture({file.path, ExpandedName(file)});
+    return LoadNamedPicture({file.path, ExpandedName(file)}, budget);
   }
 }
 

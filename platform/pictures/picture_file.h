@@ -5,23 +5,29 @@
 
 #include "platform/files/host_file.h"
 #include "platform/pictures/bitmap.h"
+#include "platform/pictures/decode_budget.h"
 
 namespace platform {
 
 // Pictures larger than this are refused before any memory is taken for them.
 constexpr int kMaxPictureSide = 16384;
 constexpr long long kMaxPicturePixels = 50'000'000;
+// What a picture holds while it decodes, for each of its pixels: 4 bytes of
+// the bitmap, and up to 6 more that libjpeg keeps of a progressive picture
+// (three components of 2-byte coefficients).
+constexpr size_t kDecodingBytesPerPixel = 10;
 
 // Decodes JPEG data of every kind libjpeg reads: baseline, progressive or
 // arithmetic-coded; greyscale, colour, CMYK or YCCK. A damaged or truncated
 // picture decodes as far as it can. Throws Error naming `name` when the data
-// is not a JPEG picture, when not one row of it decodes, or when it is too
-// large.
-SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name);
+// is not a JPEG picture, when not one row of it decodes, when it is too
+// large, or when memory runs out for it. With a budget, the picture takes its
+// share of it while it decodes.
+SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name, DecodeBudget* budget = nullptr);
 
 // Loads a picture file by the reader its extension selects (".jpg", ".jpeg").
 // Throws Error "Cannot open file "%s". %s" with the full name when the file
 // cannot be opened, and the decoder's error when it cannot be read.
-SharedBitmap LoadPictureFile(const HostFile& file);
+SharedBitmap LoadPictureFile(const HostFile& file, DecodeBudget* budget = nullptr);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // What is not a sound gives no stream, whatever its name; a damaged sound
 // plays what can be decoded of it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -87,6 +88,11 @@ TEST(NotAudio, GivesNoStreamAndDamagedSoundPlaysWhatItCan) {
   Mixer mixer;
   EXPECT_EQ(mixer.CreateStream(folder.path() / "missing.mp3", false), 0u);
   EXPECT_EQ(mixer.CreateStream(folder.MakeFolder("folder.mp3"), false), 0u);
+  // Neither waits for a writer or reads for ever.
+  ASSERT_EQ(::mkfifo((folder.path() / "fifo.mp3").c_str(), 0600), 0);
+  EXPECT_EQ(mixer.CreateStream(folder.path() / "fifo.mp3", false), 0u);
+  std::filesystem::create_symlink("/dev/zero", folder.path() / "device.mp3");
+  EXPECT_EQ(mixer.CreateStream(folder.path() / "device.mp3", false), 0u);
   for (const Case& c : Cases()) {
     const uint32_t stream = mixer.CreateStream(folder.Write(c.name, c.bytes), false);
     if (c.outcome == Outcome::kNoStream) {

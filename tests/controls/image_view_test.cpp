@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "pixels.h"
 #include "platform/controls/form.h"
 #include "platform/controls/panel.h"
@@ -120,6 +122,21 @@ TEST_F(ImageViewTest, LaterControlsCoverEarlierOnesAndWindowChildrenCoverBoth) {
   EXPECT_EQ(form_.ControlAt(75, 75), &green);
   EXPECT_EQ(form_.ControlAt(95, 95), &panel);
   EXPECT_EQ(form_.ControlAt(300, 300), &view_);
+}
+
+// Pictures at the far ends of what an int reaches: one stretched so far that
+// under one of its pixels shows still draws the pixel it shows, and one that
+// ends before the form is passed by the pointer.
+TEST_F(ImageViewTest, PicturesReachingFarBeyondTheFormDrawAndHitTheirOwnPart) {
+  auto& far = view_.Add<platform::Picture>();
+  far.SetStretch(true);
+  far.SetBounds(0, 0, 100000, INT_MAX);
+  far.SetPicture(SolidBitmap(2, 2, 0x00FF00));
+  auto& before = view_.Add<platform::Picture>();
+  before.SetBounds(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+  before.SetPicture(SolidBitmap(2, 2, 0xFF0000));
+  EXPECT_EQ(PixelAt(Snapshot(form_).get(), 10, 10), 0x00FF00u);
+  EXPECT_EQ(form_.ControlAt(10, 10), &far);
 }
 
 TEST_F(ImageViewTest, ChildrenHideWithTheirParent) {

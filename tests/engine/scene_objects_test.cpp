@@ -165,6 +165,41 @@ TEST_F(SceneObjectsTest, ReadsPlaceAndLook) {
   EXPECT_EQ(missing.colour, 0);
 }
 
+// A number no screen or font can use is held at the edge of what they can
+// (a million pixels for places and sizes, 65535 for font heights), so that
+// nothing on the way to the screen negates or adds beyond an int; ordinary
+// numbers stand as read.
+TEST_F(SceneObjectsTest, PlacesSizesAndFontHeightsAreHeldWithinWhatAScreenAndAFontUse) {
+  struct Case {
+    const char* read;
+    int32_t place;
+    int32_t fontHeight;
+  };
+  const Case cases[] = {
+      {"-5", -5, -5},
+      {"800", 800, 800},
+      {"-65535", -65535, -65535},
+      {"70000", 70000, 65535},
+      {"-1000000", -1000000, -65535},
+      {"1000001", 1000000, 65535},
+      {"2000000000", 1000000, 65535},
+      {"2147483647", 1000000, 65535},
+      {"-2147483648", -1000000, -65535},
+  };
+  for (const Case& c : cases) {
+    std::string section = "[0]\r\n";
+    for (const char* key : {"x", "y", "w", "h", "size", "height"})
+      section.append(key).append("=").append(c.read).append("\r\n");
+    Write("Текстовые_объекты.ini", std::u8string(section.begin(), section.end()));
+    engine::FrameObjects objects(files_, folder_);
+    const engine::ObjectRect rect = objects.Rect(ObjectKind::Text, 0);
+    EXPECT_EQ(std::vector<int>({rect.x, rect.y, rect.w, rect.h}), std::vector<int>(4, c.place)) << c.read;
+    const engine::TextObjectLook look = objects.Look(0);
+    EXPECT_EQ(look.height, c.fontHeight) << c.read;
+    EXPECT_EQ(look.size, c.fontHeight) << c.read;
+  }
+}
+
 TEST_F(SceneObjectsTest, TargetsAreReadAtThePressWithTheRangeRule) {
   Write("Графические_объекты.ini", u8"[0]\r\nдействие=3\r\n[1]\r\nдействие=4\r\n[2]\r\nдействие=x\r\n");
   Write("Текстовые_объекты.ini", u8"[0]\r\nдействие=2\r\n");

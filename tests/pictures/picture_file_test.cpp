@@ -1,9 +1,14 @@
 #include "platform/pictures/picture_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 
 #include "jpeg_kinds.h"
 #include "pixels.h"
@@ -45,6 +50,18 @@ TEST(PictureFile, AFileThatCannotBeOpenedNamesItsFullPath) {
             "Cannot open file \"" + folder.path().native() + "/Кадры\\missing.jpg\". " + std::strerror(ENOENT));
   EXPECT_EQ(ErrorOf({"/nowhere/x.jpg", "/nowhere/x.jpg"}),
             "Cannot open file \"/nowhere/x.jpg\". " + std::string(std::strerror(ENOENT)));
+}
+
+// A FIFO or a device under a picture's name is refused at once: the program
+// never waits for a writer that never comes.
+TEST(PictureFile, OnlyARegularFileIsOpened) {
+  TempFolder folder;
+  ASSERT_EQ(::mkfifo((folder.path() / "fifo.jpg").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder.path() / "device.jpg");
+  for (const char* name : {"fifo.jpg", "device.jpg"}) {
+    const std::string path = (folder.path() / name).native();
+    EXPECT_EQ(ErrorOf({path, path}), "Cannot open file \"" + path + "\". " + std::strerror(EINVAL));
+  }
 }
 
 // Data that holds no picture is refused, with the file's name and a reason;
@@ -142,6 +159,71 @@ TEST(PictureBatch, ResultsStandInTheOrderOfTheFiles) {
     EXPECT_EQ(loaded[i].bitmap->width, static_cast<int>(10 + i));
   }
   EXPECT_TRUE(platform::LoadPictureFiles({}).empty());
+}
+
+// Over a small budget the pictures of a batch decode one at a time, and
+// come back the same as side by side.
+TEST(PictureBatch, OverItsBudgetPicturesDecodeOneAtATime) {
+  TempFolder folder;
+  std::vector<HostFile> files;
+  for (int i = 0; i < 32; ++i) {
+    const std::string name = (folder.path() / std::string("p").append(std::to_string(i)).append(".jpg")).native();
+    const auto bitmap = testing_support::SolidBitmap(256, 256, 0x010203u * static_cast<uint32_t>(i));
+    files.push_back({folder.Write(name, testing_support::EncodeJpeg(*bitmap)), name});
+  }
+  const size_t share = size_t{256} * 256 * platform::kDecodingBytesPerPixel;
+  for (size_t bytes : {size_t{1}, share, share * 100}) {
+    platform::DecodeBudget budget(bytes);
+    const std::vector<platform::LoadedPicture> loaded = platform::LoadPictureFiles(files, budget);
+    ASSERT_EQ(loaded.size(), files.size());
+    for (size_t i = 0; i < loaded.size(); ++i) {
+      ASSERT_TRUE(loaded[i].bitmap) << bytes << " bytes, picture " << i;
+      EXPECT_TRUE(
+          testing_support::Near(loaded[i].bitmap->At(128, 128) & 0xFFFFFF, 0x010203u * static_cast<uint32_t>(i)));
+    }
+    if (bytes < share * 2) {
+      EXPECT_EQ(budget.Peak(), share) << bytes << " bytes: never two at once";
+    }
+    EXPECT_GE(budget.Peak(), share) << "each picture takes its share";
+  }
+}
+
+// A picture for which memory runs out is one that cannot be read, with the
+// player's usual message. The memory is cut short in a child process; the
+// address sanitizer reserves far more address space than any such limit.
+TEST(PictureBatch, APictureWithoutMemoryIsOneThatCannotBeRead) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "an address space limit stops the address sanitizer itself";
+#endif
+  TempFolder folder;
+  const std::string name = (folder.path() / "huge.jpg").native();
+  const std::string small = testing_support::EncodeJpeg(*testing_support::SolidBitmap(16, 16, 0));
+  folder.Write(name, WithSize(small, 8000, 6000));
+  const std::string wanted =
+      std::string("The picture \"").append(name).append("\" cannot be read: there is not enough memory for it");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    statm >> pages;
+    const rlim_t limit = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{64} << 20);
+    const rlimit cut{limit, limit};
+    if (::setrlimit(RLIMIT_AS, &cut) != 0) ::_exit(3);
+    const std::vector<platform::LoadedPicture> loaded = platform::LoadPictureFiles({{name, name}});
+    try {
+      if (loaded[0].error) std::rethrow_exception(loaded[0].error);
+    } catch (const platform::Error& error) {
+      ::_exit(error.what() == wanted ? 0 : 1);
+    } catch (...) {
+      ::_exit(2);
+    }
+    ::_exit(4);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: another message, 2: another exception, 4: decoded";
 }
 
 }  // namespace

@@ -77,4 +77,29 @@ TEST_F(RenderCommandTest, WhatCannotBeFoundOrShownIsTold) {
   }
 }
 
+// Started from a folder that was then removed, an output named relative to
+// it is told of, not ended on; one named in full is written.
+TEST_F(RenderCommandTest, AGoneWorkingDirectoryIsToldOf) {
+  std::filesystem::create_directory(folder_.path() / "out");
+  const std::filesystem::path gone = folder_.path() / "gone";
+  std::filesystem::create_directory(gone);
+  testing_support::WorkingDirectory inGone(gone);
+  std::filesystem::remove(gone);
+  struct Case {
+    app::RenderRequest request;
+    int status;
+  };
+  const Case cases[] = {
+      {{.game = folder_.path(), .frame = "0", .output = "frame.png"}, 1},
+      {{.game = folder_.path(), .all = "frames"}, 1},
+      {{.game = folder_.path(), .frame = "0", .output = Output("frame.png")}, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.request), c.status) << err_.str();
+    const bool told = err_.str().find("the working directory is gone") != std::string::npos;
+    EXPECT_EQ(told, c.status == 1) << err_.str();
+  }
+  EXPECT_TRUE(std::filesystem::exists(Output("frame.png")));
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "game_fixture.h"
 #include "platform/errors/error.h"
@@ -146,6 +148,25 @@ TEST_F(SavedGameTest, ASaveThatCannotBeWrittenLeavesTheOldOneWhole) {
   for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
     EXPECT_FALSE(entry.path().filename().native().starts_with("игра.ini.")) << "no temporary file is left";
   }
+}
+
+class StartAfterACutSaveTest : public GameTest {};
+
+// A save cut short by the player's end left its temporary file beside the
+// save: the next start removes it, and a live process's save under way keeps
+// its own.
+TEST_F(StartAfterACutSaveTest, ThePlayerStartsByRemovingWhatASaveCutShortLeft) {
+  WriteText("Кадры.txt", u8"Кадр 0\r\n");
+  AddFrame("Кадр 0");
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+  const std::string left = std::string("игра.ini.new-").append(std::to_string(ended)).append("-1");
+  const std::string underWay = std::string("игра.ini.new-").append(std::to_string(::getppid())).append("-1");
+  for (const std::string& name : {left, underWay}) WriteText(name, u8"[игра]\r\nрепа=5\r\n");
+  Start();
+  EXPECT_FALSE(std::filesystem::exists(folder_.path() / left));
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / underWay));
 }
 
 }  // namespace

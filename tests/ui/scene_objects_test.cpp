@@ -63,6 +63,33 @@ TEST_F(SceneObjectsTest, ObjectsStackInDepthOrderUnderTheDialoguePanel) {
   EXPECT_EQ(At(550, 520), &form.Image2);
 }
 
+// Places and sizes that no screen can use: a picture as large as an int
+// reaches still covers the window, and one placed at the far end of an int
+// is passed by the pointer.
+TEST_F(SceneObjectsTest, PicturesBeyondAnyScreenDrawAndPassThePointer) {
+  Objects(u8"1=image\r\n2=image\r\n",
+          u8"[0]\r\nактив=1\r\nx=0\r\ny=0\r\nw=2147483647\r\nh=2147483647\r\n"
+          u8"[1]\r\nактив=1\r\nx=-2147483648\r\ny=-2147483648\r\nw=2147483647\r\nh=2147483647\r\n",
+          u8"");
+  WritePicture(kScene + "Изображение_0.jpg", 8, 8, 0xFF0000);
+  WritePicture(kScene + "Изображение_1.jpg", 8, 8, 0x00FF00);
+  StartAtScene();
+  ui::TForm1& form = Form1();
+  ASSERT_EQ(form.ImageObjects.size(), 2u);
+  EXPECT_EQ(At(100, 100), form.ImageObjects[0]) << "object 1 ends left of and above the window";
+  const auto shot = testing_support::Snapshot(form);
+  EXPECT_TRUE(Near(PixelAt(shot.get(), 100, 100), 0xFF0000)) << std::hex << PixelAt(shot.get(), 100, 100);
+}
+
+// A text as tall as no font opens at still shows its frame, at the largest
+// height a font opens at.
+TEST_F(SceneObjectsTest, ATextTallerThanAnyFontStillShowsItsFrame) {
+  Objects(u8"1=label\r\n", u8"", u8"[0]\r\nактив=1\r\nx=300\r\ny=300\r\nтекст=W\r\nheight=2000000000\r\n");
+  StartAtScene();
+  ASSERT_EQ(Form1().TextObjects.size(), 1u);
+  EXPECT_EQ(Form1().TextObjects[0]->GetFont().height, 65535);
+}
+
 TEST_F(SceneObjectsTest, TextObjectsTakeTheirFontsInOrder) {
   Objects(u8"1=label\r\n2=label\r\n3=label\r\n4=label\r\n5=label\r\n", u8"",
           u8"[0]\r\nактив=1\r\nsize=12\r\n"

@@ -1,0 +1,33 @@
+#include "platform/files/regular_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+namespace {
+
+// Closes `fd` and answers -1 with `error` in errno, which close() may not
+// change.
+int Refuse(int fd, int error) {
+  ::close(fd);
+  errno = error;
+  return -1;
+}
+
+}  // namespace
+
+int OpenRegularFile(const std::filesystem::path& path, struct stat& info) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &info) != 0) return Refuse(fd, errno);
+  if (S_ISDIR(info.st_mode)) return Refuse(fd, EISDIR);
+  if (!S_ISREG(info.st_mode)) return Refuse(fd, EINVAL);
+  // The readers take the descriptor as an ordinary blocking one.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return Refuse(fd, errno);
+  return fd;
+}
+
+}  // namespace platform
