@@ -24,9 +24,8 @@ int OpenRegularFile(const std::filesystem::path& path, struct stat& info) {
   if (::fstat(fd, &info) != 0) return Refuse(fd, errno);
   if (S_ISDIR(info.st_mode)) return Refuse(fd, EISDIR);
   if (!S_ISREG(info.st_mode)) return Refuse(fd, EINVAL);
-  // The readers take the descriptor as an ordinary blocking one.
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return Refuse(fd, errno);
+  // O_NONBLOCK changes nothing in the reads of a regular file (open(2)), so
+  // it stays: clearing it would cost two more calls for every file.
   return fd;
 }
 
