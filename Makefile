@@ -61,10 +61,11 @@ bench: release
 # reach new code gather in build/fuzz/corpus; one that crashes, hangs (10 s)
 # or leaks is written to build/fuzz/findings/<target>/ and stops the run.
 # Such an input, once its fault is fixed, goes into fuzz/corpus/<target>/,
-# which `make test` runs through every target.
+# which `make test` runs through every target. Then the save is killed
+# a thousand times while it writes (fifty times in `make test`).
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := profile_text text_list profile_integer name_resolver variables text_layout jpeg sound frame
-fuzz: deps
+fuzz: release
 	@CC=clang CXX=clang++ $(call CMAKE_GENERATE,build/fuzz,RelWithDebInfo,-DKADRY_FUZZ=ON -DKADRY_SANITIZE=ON -DKADRY_TESTS=OFF)
 	@cmake --build build/fuzz -j $(JOBS) --target $(FUZZ_TARGETS:%=%_fuzz)
 	@for t in $(FUZZ_TARGETS); do \
@@ -77,6 +78,8 @@ fuzz: deps
 	    { tail -40 build/fuzz/$$t.log; echo "fuzzing $$t found the fault above"; exit 1; }; \
 	  grep -E '^stat::number_of_executed_units' build/fuzz/$$t.log; \
 	done
+	KADRY_LONG_TESTS=1 build/release/tests/engine_tests --gtest_brief=1 \
+	  --gtest_filter='InterruptedSaveTest.AKilledSaveLeavesTheOldSaveOrTheNewWhole'
 
 install: release
 	cmake --install build/release --prefix $(PREFIX)
