@@ -5,12 +5,14 @@
 // window hands them over, and the game saved and loaded from the menu. An error the player shows
 // is fine; a crash, a hang or a leak is not.
 #include <array>
+#include <exception>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "engine/headless_session.h"
 #include "fuzz_input.h"
-#include "platform/pictures/picture_batch.h"
+#include "platform/pictures/picture_file.h"
 #include "scratch_game.h"
 
 namespace {
@@ -98,9 +100,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteGame(game, input);
 
   engine::HeadlessSession session(game.Root(), input.Int32());
+  // The pictures decode one after another on this thread, through the
+  // reader the windows' batch uses: a helper thread for each frame's batch
+  // would cost more than the frame.
   session.view.loadPictures = [](const std::vector<platform::HostFile>& files) {
     std::vector<std::exception_ptr> errors;
-    for (platform::LoadedPicture& loaded : platform::LoadPictureFiles(files)) errors.push_back(loaded.error);
+    for (const platform::HostFile& file : files) {
+      try {
+        platform::LoadPictureFile(file);
+        errors.emplace_back();
+      } catch (...) {
+        errors.push_back(std::current_exception());
+      }
+    }
     return errors;
   };
   session.Start();
