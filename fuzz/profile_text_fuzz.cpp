@@ -13,7 +13,7 @@ bool IsLineBreak(char c) { return c == '\r' || c == '\n' || c == '\0'; }
 
 // What stands before "=" on each line: the keys the file may hold.
 std::vector<std::string> KeysOf(std::string_view bytes) {
-  constexpr size_t kMostKeys = 64;
+  constexpr size_t kMostKeys = 32;
   std::vector<std::string> keys;
   while (!bytes.empty() && keys.size() < kMostKeys) {
     const size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
@@ -43,13 +43,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string value = input.Text();
   platform::ProfileText ini(input.Rest());
 
+  // The first sections against the first keys, and the lines (a walk
+  // through the whole text each) of the first few: more of them adds no
+  // new path and makes a large input cost its size cubed.
+  constexpr size_t kMostSections = 16;
+  constexpr size_t kKeysWithLines = 4;
   const std::vector<std::string> keys = KeysOf(ini.bytes());
-  for (const std::string& name : ini.SectionNames()) {
+  std::vector<std::string> sections = ini.SectionNames();
+  sections.resize(std::min(sections.size(), kMostSections));
+  for (const std::string& name : sections) {
     fuzz::Expect(ini.LineOfSection(name) > 0, "a section listed has a header line");
-    for (const std::string& each : keys) {
-      ini.ReadString(name, each, "");
-      ini.ReadInteger(name, each, 0);
-      ini.LineOfKey(name, each);
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const bool found = ini.ReadString(name, keys[i], "\n") != "\n";
+      ini.ReadInteger(name, keys[i], 0);
+      if (i < kKeysWithLines) fuzz::Expect((ini.LineOfKey(name, keys[i]) > 0) == found, "a key read has a line");
     }
   }
   const std::string before = ini.ReadString(section, key, "default");

@@ -98,17 +98,53 @@ void ProfileText::WriteString(std::string_view section, std::string_view key, st
   }
   if (entry) {
     bytes_.replace(entry->valueBegin, entry->valueEnd - entry->valueBegin, value);
-  } else {
-    std::string lines;
-    if (!found) lines.append("[").append(section).append("]\r\n");
-    lines.append(key).append("=").append(value).append("\r\n");
-    size_t at = found ? found->end : bytes_.size();
-    if (at > 0 && kLineEnd.find(bytes_[at - 1]) == std::string_view::npos) {
-      lines.insert(0, "\r\n");
-    }
-    bytes_.insert(at, lines);
+    Parse();
+    return;
   }
+  std::string lines;
+  const size_t at = found ? found->end : bytes_.size();
+  if (at > 0 && kLineEnd.find(bytes_[at - 1]) == std::string_view::npos) lines.append("\r\n");
+  if (!found) lines.append("[").append(section).append("]\r\n");
+  const size_t keyAt = at + lines.size();
+  lines.append(key).append("=").append(value).append("\r\n");
+  if (found && ReadsAsOneKey(key, value)) {
+    AppendEntry(sections_[static_cast<size_t>(found - sections_.data())], lines, keyAt + key.size() + 1, value.size(),
+                LowerCase1251(TrimBlanks(key)));
+    return;
+  }
+  bytes_.insert(at, lines);
   Parse();
+}
+
+// Whether the line "key=value" parses back as that one key: no line end in
+// it, no "=" in the key and no "[" that would make it a section header.
+bool ProfileText::ReadsAsOneKey(std::string_view key, std::string_view value) {
+  if (key.find_first_of("\r\n=") != std::string_view::npos) return false;
+  if (value.find_first_of(kLineEnd) != std::string_view::npos) return false;
+  const size_t first = key.find_first_not_of(kBlanks);
+  return first == std::string_view::npos || key[first] != '[';
+}
+
+// A new key at the end of its section: the text after it moves, the rest
+// of the structure stands, so a save of many new keys does not parse the
+// whole text for each.
+void ProfileText::AppendEntry(Section& section, std::string_view lines, size_t valueBegin, size_t valueSize,
+                              std::string foldedKey) {
+  const size_t at = section.end;
+  bytes_.insert(at, lines);
+  const auto moved = [&](size_t& place) {
+    if (place > at) place += lines.size();
+  };
+  for (Section& other : sections_) {
+    if (other.header >= at) other.header += lines.size();
+    moved(other.end);
+    for (Entry& entry : other.entries) {
+      moved(entry.valueBegin);
+      moved(entry.valueEnd);
+    }
+  }
+  section.end = at + lines.size();
+  section.entries.push_back({std::move(foldedKey), valueBegin, valueBegin + valueSize});
 }
 
 // A value without line ends leaves the structure as it was: only the places

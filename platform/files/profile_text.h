@@ -57,6 +57,9 @@ class ProfileText {
   void Parse();
   int LineAtOffset(size_t offset) const;
   void ReplaceValue(const Entry& entry, std::string_view value);
+  static bool ReadsAsOneKey(std::string_view key, std::string_view value);
+  void AppendEntry(Section& section, std::string_view lines, size_t valueBegin, size_t valueSize,
+                   std::string foldedKey);
   const Section* FindSection(const std::string& foldedName) const;
   static const Entry* FindEntry(const Section& section, std::string_view foldedKey);
 

@@ -166,10 +166,10 @@ TEST(ProfileTextWrite, WritesInTurnAllReadBack) {
   for (int i = 0; i <= 100; ++i) EXPECT_EQ(ini.ReadString(W(u8"переменные"), std::to_string(i), ""), valueOf(i)) << i;
 }
 
-// Replacing values in place must leave the text exactly as parsing its bytes
+// Replacing values in place and adding keys must leave the text exactly as parsing its bytes
 // afresh would see it: every key readable, and the next write landing where
 // it would land in a fresh copy.
-TEST(ProfileTextWrite, ReplacedValuesKeepTheTextAsAFreshParseSeesIt) {
+TEST(ProfileTextWrite, WritesKeepTheTextAsAFreshParseSeesIt) {
   struct Write {
     const char* section;
     const char* key;
@@ -186,14 +186,24 @@ TEST(ProfileTextWrite, ReplacedValuesKeepTheTextAsAFreshParseSeesIt) {
       {"a", "new", "n"},
       {"b", "z", "two\r\nw=lines"},
       {"b", "w", "after"},
+      {"a", "  spaced ", "s"},
+      {"a", "k=v", "not one key"},
+      {"a", "[c]", "a header"},
+      {"c", "deep", "in the section the header made"},
+      {"a", "", "empty key"},
+      {"b", "tail", ""},
   };
   ProfileText ini("[a]\r\nx=1\r\ny=\r\n[b]\nz=  3 \r\nlast=");
   for (const Write& w : writes) {
     ini.WriteString(w.section, w.key, w.value);
     ProfileText fresh(ini.bytes());
-    for (const char* key : {"x", "y", "new"}) EXPECT_EQ(ini.ReadString("a", key, "?"), fresh.ReadString("a", key, "?"));
-    for (const char* key : {"z", "last", "w"})
-      EXPECT_EQ(ini.ReadString("b", key, "?"), fresh.ReadString("b", key, "?"));
+    for (const char* section : {"a", "b", "c"}) {
+      EXPECT_EQ(ini.LineOfSection(section), fresh.LineOfSection(section));
+      for (const char* key : {"x", "y", "new", "spaced", "k", "", "z", "last", "w", "tail", "deep"}) {
+        EXPECT_EQ(ini.ReadString(section, key, "?"), fresh.ReadString(section, key, "?")) << section << "/" << key;
+        EXPECT_EQ(ini.LineOfKey(section, key), fresh.LineOfKey(section, key)) << section << "/" << key;
+      }
+    }
     ProfileText probe = ini;
     probe.WriteString("b", "probe", "p");
     fresh.WriteString("b", "probe", "p");
@@ -201,6 +211,8 @@ TEST(ProfileTextWrite, ReplacedValuesKeepTheTextAsAFreshParseSeesIt) {
   }
   EXPECT_EQ(ini.ReadString("b", "w", ""), "after");
   EXPECT_EQ(ini.ReadString("a", "y", ""), "back");
+  EXPECT_EQ(ini.ReadString("c", "deep", ""), "in the section the header made");
+  EXPECT_EQ(ini.ReadString("a", "k", ""), "v=not one key");
 }
 
 }  // namespace
