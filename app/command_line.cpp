@@ -134,6 +134,10 @@ Subcommands Describe(CLI::App& cli, CommandLine& options, Arguments& arguments) 
          "the window N times its size, 0.5 to 8 (Ctrl+plus and Ctrl+minus change it)")
       ->type_name("N")
       ->check(CLI::Range(platform::kSmallestScale, platform::kLargestScale));
+  cli.add_option("--picture-cache", options.pictureCacheMiB,
+                 "memory in MiB for pictures kept and decoded ahead of the click (default 16, 0 turns it off)")
+      ->type_name("MIB")
+      ->check(CLI::Range(0, 1024));
   cli.set_version_flag("-V,--version", std::string("kadry ") + KADRY_VERSION);
   cli.add_option("GAME", arguments.game, kGameHelp);
   return {DescribeCheck(cli, arguments), DescribeRender(cli, arguments), DescribeMap(cli, arguments),

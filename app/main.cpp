@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   platform::OnDisplayChosen([memory](const platform::DisplayChoice& choice) { app::RememberDisplay(memory, choice); });
   const bool debug = parsed.options.debug || engine::IsDebugProgramName(engine::ProgramName1251(program));
   sound::MixerOutput audio;
-  app::Player player(folder, debug, audio);
+  app::Player player(folder, debug, audio, static_cast<size_t>(parsed.options.pictureCacheMiB) << 20);
   player.Run();
   // Nothing is left to save once the menu has closed. While SDL shuts down on
   // X11 it puts Xlib's own error handler back, and a late error about a window

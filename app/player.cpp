@@ -4,6 +4,8 @@
 #include "engine/saved_game.h"
 #include "platform/controls/event_loop.h"
 #include "platform/controls/message_box.h"
+#include "platform/pictures/picture_cache.h"
+#include "platform/pictures/picture_file.h"
 #include "platform/text/decimal_separator.h"
 
 namespace app {
@@ -20,13 +22,20 @@ void RunCreationSteps(Step step) {
   }
 }
 
+size_t DecodeIntoCache(const platform::HostFile& file) {
+  return platform::LoadPictureFile(file)->pixels.size() * sizeof(uint32_t);
+}
+
 }  // namespace
 
-Player::Player(const std::filesystem::path& gameFolder, bool debug, sound::AudioOutput& audio)
+Player::Player(const std::filesystem::path& gameFolder, bool debug, sound::AudioOutput& audio, size_t pictureCacheBytes)
     : previousErrorHandler_(platform::SetErrorHandler(ShowError)),
       files_(gameFolder),
+      ahead_(std::make_unique<engine::DecodeAhead>(files_, DecodeIntoCache, pictureCacheBytes / 4 * 3)),
       session_(files_, platform::UserDecimalSeparator()),
       sounds_(audio) {
+  platform::Pictures().SetByteBound(pictureCacheBytes);
+  session_.ahead = ahead_.get();
   session_.showMessage = platform::ShowMessage;
   // Only the player cleans up after a save cut short: the authors' tools
   // read a game and leave its folder as it is.

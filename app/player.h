@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/decode_ahead.h"
 #include "engine/game_files.h"
 #include "engine/game_session.h"
 #include "platform/controls/event_loop.h"
@@ -12,14 +13,21 @@
 
 namespace app {
 
+// Eight pictures of 800x600: the frame on screen and two or three frames
+// it leads to.
+constexpr size_t kPictureCacheBytes = size_t{16} << 20;
+
 // The running program: the game session and both windows over it, made in
 // the start-up order. The menu window comes first and is the main window;
 // the player window follows, hidden; then the menu music starts.
 class Player {
  public:
   // The game in `gameFolder`; debug mode shows the frame list to jump to any
-  // frame.
-  Player(const std::filesystem::path& gameFolder, bool debug, sound::AudioOutput& audio);
+  // frame. Decoded pictures are kept within `pictureCacheBytes`, those of the
+  // frames to come decoded ahead within three quarters of it; 0 turns both
+  // off.
+  Player(const std::filesystem::path& gameFolder, bool debug, sound::AudioOutput& audio,
+         size_t pictureCacheBytes = kPictureCacheBytes);
   ~Player();
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
@@ -34,6 +42,7 @@ class Player {
  private:
   platform::ErrorHandler previousErrorHandler_;
   engine::GameFiles files_;
+  std::unique_ptr<engine::DecodeAhead> ahead_;
   engine::GameSession session_;
   sound::SoundBoard sounds_;
   std::unique_ptr<ui::TForm2> form2_;

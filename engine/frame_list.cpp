@@ -7,7 +7,7 @@
 namespace engine {
 
 void FrameList::SetNames(std::vector<std::string> names) {
-  names_ = std::move(names);
+  names_ = std::make_shared<const std::vector<std::string>>(std::move(names));
   index_ = -1;
 }
 
@@ -19,7 +19,7 @@ void FrameList::SetIndex(int index) {
 std::string FrameList::CurrentFolder() const {
   if (index_ < 0 || index_ >= Count())
     throw platform::Error("List index out of bounds (" + std::to_string(index_) + ")");
-  return kFramesFolder + StripTabs(names_[static_cast<size_t>(index_)]);
+  return kFramesFolder + StripTabs((*names_)[static_cast<size_t>(index_)]);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@ namespace engine {
 // refused them: -1 or a line of the list, nothing else.
 class FrameList {
  public:
-  const std::vector<std::string>& Names() const { return names_; }
-  int Count() const { return static_cast<int>(names_.size()); }
+  const std::vector<std::string>& Names() const { return *names_; }
+  // The same lines, for a helper thread to read while the list stands.
+  std::shared_ptr<const std::vector<std::string>> SharedNames() const { return names_; }
+  int Count() const { return static_cast<int>(names_->size()); }
   int Index() const { return index_; }
 
   // New lines; no frame is current then.
@@ -24,7 +27,7 @@ class FrameList {
   std::string CurrentFolder() const;
 
  private:
-  std::vector<std::string> names_;
+  std::shared_ptr<const std::vector<std::string>> names_ = std::make_shared<const std::vector<std::string>>();
   int index_ = -1;
 };
 

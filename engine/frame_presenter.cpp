@@ -9,6 +9,7 @@ void GameSession::ShowFrame(ShowMode mode) { FramePresenter(*this).Present(mode)
 
 void FramePresenter::Present(ShowMode mode) {
   GameState& state = session_.state;
+  if (session_.ahead) session_.ahead->Drop();
   for (MenuSound kind : {MenuSound::Hover, MenuSound::Music, MenuSound::Click}) menu_.StopMenuSound(kind);
   if (mode == ShowMode::smNewGame) {
     session_.SelectFrame(0);
@@ -26,9 +27,32 @@ void FramePresenter::Present(ShowMode mode) {
   player_.SetWindowColour(dialog.windowColour);
   if (mode != ShowMode::smResume) state.score = ScoreAfter(state.score, dialog.scoreAction);
   ShowScore();
-  ObjectPass();
+  std::vector<std::pair<ObjectKind, int>> objects = ObjectPass();
   if (!player_.PlayerShown()) player_.ShowPlayer();
   if (menu_.MenuShown()) menu_.HideMenu();
+  if (session_.ahead) session_.ahead->Plan(PlanAhead(dialog, std::move(objects)));
+}
+
+// The message leads to its target, else by its list, else to the next
+// frame; an answer to its target, else by its list.
+AheadPlan FramePresenter::PlanAhead(const FrameDialog& dialog, std::vector<std::pair<ObjectKind, int>> objects) {
+  const FrameList& frames = session_.frames;
+  AheadPlan plan{frames.SharedNames(),      frames.Index(), session_.state.frameFolder, {}, {}, std::move(objects),
+                 session_.state.objectDepth};
+  if (TargetInRange(dialog.messageTarget, frames.Count()) >= 0) {
+    plan.targets.push_back(dialog.messageTarget);
+  } else {
+    plan.randomLists.push_back(MessageRandomList());
+    if (frames.Index() + 1 < frames.Count()) plan.targets.push_back(frames.Index() + 1);
+  }
+  for (size_t i = 0; i < dialog.answerTargets.size(); ++i) {
+    if (TargetInRange(dialog.answerTargets[i], frames.Count()) >= 0) {
+      plan.targets.push_back(dialog.answerTargets[i]);
+    } else {
+      plan.randomLists.push_back(AnswerRandomList(static_cast<int>(i)));
+    }
+  }
+  return plan;
 }
 
 void FramePresenter::TakeDialogue(const FrameDialog& dialog) {
@@ -110,18 +134,21 @@ void FramePresenter::ShowScore() {
   menu_.ShowScore(text);
 }
 
-void FramePresenter::ObjectPass() {
+std::vector<std::pair<ObjectKind, int>> FramePresenter::ObjectPass() {
   GameState& state = session_.state;
   player_.ReleaseObjects();
   LoadObjectDepth(session_.files, state.frameFolder, state.objectDepth);
   FrameObjects objects(session_.files, state.frameFolder);
   std::vector<SceneObject> scene;
+  std::vector<std::pair<ObjectKind, int>> created;
   for (PlannedObject& planned : objects.Plan(state.objectDepth)) {
+    created.emplace_back(planned.kind, planned.number);
     const ObjectRect rect = objects.Rect(planned.kind, planned.number);
     TextObjectLook look = planned.kind == ObjectKind::Text ? objects.Look(planned.number) : TextObjectLook{};
     scene.push_back({std::move(planned), rect, std::move(look)});
   }
   player_.CreateObjects(scene);
+  return created;
 }
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "engine/decode_ahead.h"
 #include "engine/frame_dialog.h"
 #include "engine/game_session.h"
 
@@ -22,8 +26,9 @@ class FramePresenter {
   void LayOut(FrameText text, std::string& value, const std::string& asRead, const std::string& besideAsRead);
   void ShowScore();
   // Releases the previous frame's scene objects and creates the current
-  // frame's in their stacking order.
-  void ObjectPass();
+  // frame's in their stacking order; the objects created.
+  std::vector<std::pair<ObjectKind, int>> ObjectPass();
+  AheadPlan PlanAhead(const FrameDialog& dialog, std::vector<std::pair<ObjectKind, int>> objects);
   platform::HostFile InFrameFolder(const std::string& name);
 
   GameSession& session_;

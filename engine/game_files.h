@@ -39,6 +39,7 @@ class GameFiles {
   std::vector<std::string> NamesIn(std::string_view folder) { return resolver_.NamesIn(gameFolder_, folder); }
 
   const std::filesystem::path& GameFolder() const { return gameFolder_; }
+  const std::filesystem::path& WorkingDir() const { return workingDir_; }
 
  private:
   std::filesystem::path gameFolder_;

@@ -13,6 +13,13 @@
 
 namespace engine {
 
+class DecodeAhead;
+
+// The random lists of a frame folder by which the message and the answers
+// pick their targets: "Рандом_Диалог.txt", "Рандом_Ответ 1.txt".
+const std::string& MessageRandomList();
+const std::string& AnswerRandomList(int answer);
+
 // The game being played: its files, the state of play, the frame list and
 // the current frame, and every rule of what an event does. The windows (or a
 // headless view) show it and hand it their events; a window's handler is a
@@ -73,6 +80,9 @@ class GameSession {
   FrameList frames;
   FrameRecord record;
   DrawNumber draw = DrawFromClock;
+  // Decodes the pictures of the frames to come while the user reads; none
+  // when not set.
+  DecodeAhead* ahead = nullptr;
   // The message box; the windows show it, a headless session records it.
   std::function<void(const std::string& text1251)> showMessage;
 

@@ -14,6 +14,8 @@ namespace {
 
 using platform::Win1251;
 
+}  // namespace
+
 const std::string& AnswerRandomList(int answer) {
   static const std::array<std::string, 4> kLists = {Win1251(u8"Рандом_Ответ 1.txt"), Win1251(u8"Рандом_Ответ 2.txt"),
                                                     Win1251(u8"Рандом_Ответ 3.txt"), Win1251(u8"Рандом_Ответ 4.txt")};
@@ -24,8 +26,6 @@ const std::string& MessageRandomList() {
   static const std::string kList = Win1251(u8"Рандом_Диалог.txt");
   return kList;
 }
-
-}  // namespace
 
 void GameSession::AnswerClick(int answer) {
   if (Jump(record.AnswerTarget.at(static_cast<size_t>(answer)), AnswerRandomList(answer))) {

@@ -1,5 +1,6 @@
 #include "platform/pictures/picture_file.h"
 
+#include <atomic>
 #include <memory>
 #include <new>
 #include <optional>
@@ -9,11 +10,14 @@
 #include "platform/files/file_bytes.h"
 #include "platform/pictures/cmyk.h"
 #include "platform/pictures/jpeg_reader.h"
+#include "platform/pictures/picture_cache.h"
 #include "platform/pictures/picture_signature.h"
 #include "platform/text/letter_case.h"
 
 namespace platform {
 namespace {
+
+std::atomic<uint64_t> decodedFiles{0};
 
 [[noreturn]] void ThrowUnreadable(const std::string& name, const std::string& reason) {
   throw Error("The picture \"" + name + "\" cannot be read: " + reason);
@@ -112,7 +116,9 @@ SharedBitmap LoadNamedPicture(const HostFile& file, DecodeBudget* budget) {
   return WithinMemory(file.name, [&] {
     const std::string bytes = ReadFileBytes(file);
     if (!HasJpegExtension(file)) ThrowUnreadable(file.name, "unknown picture file extension");
-    return DecodeWhole(bytes, file.name, budget);
+    SharedBitmap bitmap = DecodeWhole(bytes, file.name, budget);
+    decodedFiles.fetch_add(1, std::memory_order_relaxed);
+    return bitmap;
   });
 }
 
@@ -126,11 +132,22 @@ SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name, DecodeB
 // system call, and a frame may load dozens of pictures: a load that failed
 // is tried once more under the full name, to fail with that in its message.
 SharedBitmap LoadPictureFile(const HostFile& file, DecodeBudget* budget) {
-  try {
-    return LoadNamedPicture(file, budget);
-  } catch (const Error&) {
-    return LoadNamedPicture({file.path, ExpandedName(file)}, budget);
+  PictureCache& cache = Pictures();
+  const std::optional<FileIdentity> identity =
+      cache.ByteBound() > 0 && HasJpegExtension(file) ? SettledIdentityOf(file) : std::nullopt;
+  if (identity) {
+    if (SharedBitmap kept = cache.Find(*identity)) return kept;
   }
+  SharedBitmap bitmap;
+  try {
+    bitmap = LoadNamedPicture(file, budget);
+  } catch (const Error&) {
+    bitmap = LoadNamedPicture({file.path, ExpandedName(file)}, budget);
+  }
+  if (identity) cache.Keep(*identity, bitmap);
+  return bitmap;
 }
+
+uint64_t PictureFilesDecoded() { return decodedFiles.load(std::memory_order_relaxed); }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,12 @@ SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name, DecodeB
 // Loads a picture file by the reader its extension selects (".jpg", ".jpeg").
 // Throws Error "Cannot open file "%s". %s" with the full name when the file
 // cannot be opened, and the decoder's error when it cannot be read.
+// A picture kept by the picture cache (see Pictures()) is taken from it,
+// and one decoded is kept in it.
 SharedBitmap LoadPictureFile(const HostFile& file, DecodeBudget* budget = nullptr);
+
+// How many picture files were decoded since the program started: what the
+// cache saved shows in it.
+uint64_t PictureFilesDecoded();
 
 }  // namespace platform

@@ -1,0 +1,103 @@
+#include "engine/decode_ahead.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/file_services.h"
+#include "engine/game_names.h"
+#include "platform/files/text_list.h"
+
+namespace engine {
+namespace {
+
+// A list longer than this picks one of many frames: decoding them all
+// would cost more than the one decode it saves.
+constexpr size_t kLongestListAhead = 4;
+
+}  // namespace
+
+DecodeAhead::DecodeAhead(const GameFiles& files, Decode decode, size_t aheadBytes)
+    : files_(files.GameFolder(), files.WorkingDir()), decode_(std::move(decode)), aheadBytes_(aheadBytes) {}
+
+void DecodeAhead::Plan(AheadPlan plan) {
+  if (aheadBytes_ == 0) return;
+  worker_.Post([this, plan = std::move(plan)](const std::function<bool()>& dropped) { Work(plan, dropped); });
+}
+
+void DecodeAhead::Work(const AheadPlan& plan, const std::function<bool()>& dropped) {
+  std::vector<int32_t> targets = plan.targets;
+  for (const std::string& list : plan.randomLists) AddListTargets(plan, list, targets);
+  for (const auto& [kind, number] : plan.objects) {
+    if (dropped()) return;
+    const int32_t target =
+        ReadObjectTarget(files_, plan.frameFolder, kind, number, static_cast<int>(plan.frames->size()));
+    if (target >= 0) {
+      targets.push_back(target);
+    } else {
+      AddListTargets(plan, ObjectRandomList(kind, number), targets);
+    }
+  }
+  std::vector<int32_t> unique;
+  for (const int32_t target : targets) {
+    if (target != plan.current && std::find(unique.begin(), unique.end(), target) == unique.end())
+      unique.push_back(target);
+  }
+  std::vector<platform::HostFile> pictures;
+  for (const int32_t target : unique) {
+    const std::string folder = kFramesFolder + StripTabs((*plan.frames)[static_cast<size_t>(target)]);
+    pictures.push_back(files_.Find(Place::WorkingDir, folder + kBackgroundPictureFile));
+    pictures.push_back(files_.Find(Place::WorkingDir, folder + kDialogPictureFile));
+  }
+  for (const int32_t target : unique) {
+    if (dropped()) return;
+    std::vector<platform::HostFile> objects = ObjectPicturesOf(plan, target);
+    pictures.insert(pictures.end(), std::make_move_iterator(objects.begin()), std::make_move_iterator(objects.end()));
+  }
+  size_t bytes = 0;
+  for (const platform::HostFile& picture : pictures) {
+    if (dropped() || bytes >= aheadBytes_) return;
+    try {
+      bytes += decode_(picture);
+    } catch (const std::exception&) {
+      // It fails again, with its message, when its frame is presented.
+    }
+  }
+}
+
+// The frames a random list may pick, as the pick finds them; a list that
+// is missing or long adds none.
+void DecodeAhead::AddListTargets(const AheadPlan& plan, const std::string& list, std::vector<int32_t>& targets) {
+  const platform::HostFile file = files_.Find(Place::WorkingDir, plan.frameFolder + "\\" + list);
+  if (!FileExists(file)) return;
+  const std::vector<std::string> names = platform::ReadTextList(file);
+  if (names.size() > kLongestListAhead) return;
+  for (const std::string& name : names) {
+    const std::string wanted = StripTabs(name);
+    for (size_t i = plan.frames->size(); i-- > 0;) {
+      if (StripTabs((*plan.frames)[i]) == wanted) {
+        targets.push_back(static_cast<int32_t>(i));
+        break;
+      }
+    }
+  }
+}
+
+// The pictures of the graphic objects a frame would show, read from its
+// object files as its object pass reads them.
+std::vector<platform::HostFile> DecodeAhead::ObjectPicturesOf(const AheadPlan& plan, int32_t target) {
+  const std::string folder = kFramesFolder + StripTabs((*plan.frames)[static_cast<size_t>(target)]);
+  std::vector<platform::HostFile> pictures;
+  try {
+    ObjectDepth depth = plan.depth;
+    LoadObjectDepth(files_, folder, depth);
+    for (PlannedObject& object : FrameObjects(files_, folder).Plan(depth)) {
+      if (object.kind == ObjectKind::Image && !object.picture.path.empty())
+        pictures.push_back(std::move(object.picture));
+    }
+  } catch (const std::exception&) {
+    // Its object pass meets the same error, and shows it.
+  }
+  return pictures;
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "platform/pictures/picture_cache.h"
+
+#include <time.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+// Longer than a tick of the clock that stamps file times (1 to 10 ms).
+constexpr int64_t kSettledAfterNs = 50'000'000;
+
+size_t BytesOf(const Bitmap& bitmap) { return bitmap.pixels.size() * sizeof(uint32_t); }
+
+int64_t Nanoseconds(const timespec& time) { return int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; }
+
+}  // namespace
+
+std::optional<FileIdentity> SettledIdentityOf(const HostFile& file) {
+  struct stat info {};
+  if (::stat(file.path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const int64_t modified = Nanoseconds(info.st_mtim);
+  const int64_t changed = Nanoseconds(info.st_ctim);
+  if (Nanoseconds(now) - std::max(modified, changed) < kSettledAfterNs) return std::nullopt;
+  return FileIdentity{info.st_dev, info.st_ino, info.st_size, modified, changed};
+}
+
+size_t PictureCache::IdentityHash::operator()(const FileIdentity& id) const {
+  uint64_t hash = 1469598103934665603ull;
+  for (const uint64_t part : {id.device, id.inode, static_cast<uint64_t>(id.size), static_cast<uint64_t>(id.modifiedNs),
+                              static_cast<uint64_t>(id.changedNs)}) {
+    hash = (hash ^ part) * 1099511628211ull;
+  }
+  return static_cast<size_t>(hash);
+}
+
+void PictureCache::SetByteBound(size_t byteBound) {
+  std::lock_guard lock(mutex_);
+  byteBound_ = byteBound;
+  TrimTo(byteBound_);
+}
+
+size_t PictureCache::ByteBound() const {
+  std::lock_guard lock(mutex_);
+  return byteBound_;
+}
+
+SharedBitmap PictureCache::Find(const FileIdentity& identity) {
+  std::lock_guard lock(mutex_);
+  const auto found = index_.find(identity);
+  if (found == index_.end()) return nullptr;
+  entries_.splice(entries_.begin(), entries_, found->second);
+  return found->second->bitmap;
+}
+
+void PictureCache::Keep(const FileIdentity& identity, SharedBitmap bitmap) {
+  std::lock_guard lock(mutex_);
+  if (!bitmap || BytesOf(*bitmap) > byteBound_ || index_.contains(identity)) return;
+  TrimTo(byteBound_ - BytesOf(*bitmap));
+  bytes_ += BytesOf(*bitmap);
+  entries_.push_front({identity, std::move(bitmap)});
+  index_.emplace(identity, entries_.begin());
+}
+
+size_t PictureCache::Bytes() const {
+  std::lock_guard lock(mutex_);
+  return bytes_;
+}
+
+void PictureCache::Clear() {
+  std::lock_guard lock(mutex_);
+  TrimTo(0);
+}
+
+void PictureCache::TrimTo(size_t bound) {
+  while (bytes_ > bound && !entries_.empty()) {
+    bytes_ -= BytesOf(*entries_.back().bitmap);
+    index_.erase(entries_.back().identity);
+    entries_.pop_back();
+  }
+}
+
+PictureCache& Pictures() {
+  static PictureCache cache;
+  return cache;
+}
+
+}  // namespace platform
