@@ -5,6 +5,7 @@
 
 #include "engine/file_services.h"
 #include "engine/game_names.h"
+#include "engine/game_session.h"
 #include "platform/files/text_list.h"
 
 namespace engine {
@@ -16,8 +17,12 @@ constexpr size_t kLongestListAhead = 4;
 
 }  // namespace
 
-DecodeAhead::DecodeAhead(const GameFiles& files, Decode decode, size_t aheadBytes)
-    : files_(files.GameFolder(), files.WorkingDir()), decode_(std::move(decode)), aheadBytes_(aheadBytes) {}
+DecodeAhead::DecodeAhead(const GameFiles& files, Decode decode, size_t aheadBytes,
+                         platform::IdleWorker::Priority priority)
+    : files_(files.GameFolder(), files.WorkingDir()),
+      decode_(std::move(decode)),
+      aheadBytes_(aheadBytes),
+      worker_(priority) {}
 
 void DecodeAhead::Plan(AheadPlan plan) {
   if (aheadBytes_ == 0) return;
@@ -25,18 +30,7 @@ void DecodeAhead::Plan(AheadPlan plan) {
 }
 
 void DecodeAhead::Work(const AheadPlan& plan, const std::function<bool()>& dropped) {
-  std::vector<int32_t> targets = plan.targets;
-  for (const std::string& list : plan.randomLists) AddListTargets(plan, list, targets);
-  for (const auto& [kind, number] : plan.objects) {
-    if (dropped()) return;
-    const int32_t target =
-        ReadObjectTarget(files_, plan.frameFolder, kind, number, static_cast<int>(plan.frames->size()));
-    if (target >= 0) {
-      targets.push_back(target);
-    } else {
-      AddListTargets(plan, ObjectRandomList(kind, number), targets);
-    }
-  }
+  const std::vector<int32_t> targets = TargetsOf(plan, dropped);
   std::vector<int32_t> unique;
   for (const int32_t target : targets) {
     if (target != plan.current && std::find(unique.begin(), unique.end(), target) == unique.end())
@@ -64,13 +58,42 @@ void DecodeAhead::Work(const AheadPlan& plan, const std::function<bool()>& dropp
   }
 }
 
-// The frames a random list may pick, as the pick finds them; a list that
-// is missing or long adds none.
-void DecodeAhead::AddListTargets(const AheadPlan& plan, const std::string& list, std::vector<int32_t>& targets) {
+// The frames each event may lead to, by the jump rule, in the order of the
+// events: the message first, which most often moves the game on.
+std::vector<int32_t> DecodeAhead::TargetsOf(const AheadPlan& plan, const std::function<bool()>& dropped) {
+  std::vector<int32_t> targets;
+  if (plan.messageTarget >= 0) {
+    targets.push_back(plan.messageTarget);
+  } else if (!AddListTargets(plan, MessageRandomList(), targets) && plan.nextFrame >= 0) {
+    targets.push_back(plan.nextFrame);
+  }
+  for (size_t i = 0; i < plan.answerTargets.size(); ++i) {
+    if (plan.answerTargets[i] >= 0) {
+      targets.push_back(plan.answerTargets[i]);
+    } else {
+      AddListTargets(plan, AnswerRandomList(static_cast<int>(i)), targets);
+    }
+  }
+  for (const auto& [kind, number] : plan.objects) {
+    if (dropped()) break;
+    const int32_t target =
+        ReadObjectTarget(files_, plan.frameFolder, kind, number, static_cast<int>(plan.frames->size()));
+    if (target >= 0) {
+      targets.push_back(target);
+    } else {
+      AddListTargets(plan, ObjectRandomList(kind, number), targets);
+    }
+  }
+  return targets;
+}
+
+// The frames a random list may pick, as the pick finds them; a long list
+// adds none. False when there is no list.
+bool DecodeAhead::AddListTargets(const AheadPlan& plan, const std::string& list, std::vector<int32_t>& targets) {
   const platform::HostFile file = files_.Find(Place::WorkingDir, plan.frameFolder + "\\" + list);
-  if (!FileExists(file)) return;
+  if (!FileExists(file)) return false;
   const std::vector<std::string> names = platform::ReadTextList(file);
-  if (names.size() > kLongestListAhead) return;
+  if (names.size() > kLongestListAhead) return true;
   for (const std::string& name : names) {
     const std::string wanted = StripTabs(name);
     for (size_t i = plan.frames->size(); i-- > 0;) {
@@ -80,6 +103,7 @@ void DecodeAhead::AddListTargets(const AheadPlan& plan, const std::string& list,
       }
     }
   }
+  return true;
 }
 
 // The pictures of the graphic objects a frame would show, read from its

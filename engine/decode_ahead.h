@@ -23,11 +23,11 @@ struct AheadPlan {
   std::shared_ptr<const std::vector<std::string>> frames;
   int current = -1;
   std::string frameFolder;
-  // Frame indexes in the order of their events: the message's target (or
-  // the next frame), then the answers'.
-  std::vector<int32_t> targets;
-  // Lists of the frame folder by which an event picks its target.
-  std::vector<std::string> randomLists;
+  // Targets in the frame list, or -1 for an event that picks by its random
+  // list (else, for the message, the next frame, -1 after the last).
+  int32_t messageTarget = -1;
+  int32_t nextFrame = -1;
+  std::array<int32_t, 4> answerTargets{-1, -1, -1, -1};
   // The objects on screen, whose targets their files tell.
   std::vector<std::pair<ObjectKind, int>> objects;
   ObjectDepth depth;
@@ -46,7 +46,8 @@ class DecodeAhead {
 
   // The helper reads the game's files through its own resolver: one serves
   // one thread. The pictures decoded for one frame stop at `aheadBytes`.
-  DecodeAhead(const GameFiles& files, Decode decode, size_t aheadBytes);
+  DecodeAhead(const GameFiles& files, Decode decode, size_t aheadBytes,
+              platform::IdleWorker::Priority priority = platform::IdleWorker::Priority::Low);
 
   // Replaces what was planned; what the helper was doing is dropped.
   void Plan(AheadPlan plan);
@@ -57,7 +58,8 @@ class DecodeAhead {
 
  private:
   void Work(const AheadPlan& plan, const std::function<bool()>& dropped);
-  void AddListTargets(const AheadPlan& plan, const std::string& list, std::vector<int32_t>& targets);
+  std::vector<int32_t> TargetsOf(const AheadPlan& plan, const std::function<bool()>& dropped);
+  bool AddListTargets(const AheadPlan& plan, const std::string& list, std::vector<int32_t>& targets);
   std::vector<platform::HostFile> ObjectPicturesOf(const AheadPlan& plan, int32_t target);
 
   GameFiles files_;

@@ -33,24 +33,19 @@ void FramePresenter::Present(ShowMode mode) {
   if (session_.ahead) session_.ahead->Plan(PlanAhead(dialog, std::move(objects)));
 }
 
-// The message leads to its target, else by its list, else to the next
-// frame; an answer to its target, else by its list.
+// What the frame leads to as the dialogue tells it; the rest (lists, the
+// objects' own targets) the helper reads.
 AheadPlan FramePresenter::PlanAhead(const FrameDialog& dialog, std::vector<std::pair<ObjectKind, int>> objects) {
   const FrameList& frames = session_.frames;
-  AheadPlan plan{frames.SharedNames(),      frames.Index(), session_.state.frameFolder, {}, {}, std::move(objects),
-                 session_.state.objectDepth};
-  if (TargetInRange(dialog.messageTarget, frames.Count()) >= 0) {
-    plan.targets.push_back(dialog.messageTarget);
-  } else {
-    plan.randomLists.push_back(MessageRandomList());
-    if (frames.Index() + 1 < frames.Count()) plan.targets.push_back(frames.Index() + 1);
-  }
+  AheadPlan plan{.frames = frames.SharedNames(),
+                 .current = frames.Index(),
+                 .frameFolder = session_.state.frameFolder,
+                 .messageTarget = TargetInRange(dialog.messageTarget, frames.Count()),
+                 .nextFrame = frames.Index() + 1 < frames.Count() ? frames.Index() + 1 : -1,
+                 .objects = std::move(objects),
+                 .depth = session_.state.objectDepth};
   for (size_t i = 0; i < dialog.answerTargets.size(); ++i) {
-    if (TargetInRange(dialog.answerTargets[i], frames.Count()) >= 0) {
-      plan.targets.push_back(dialog.answerTargets[i]);
-    } else {
-      plan.randomLists.push_back(AnswerRandomList(static_cast<int>(i)));
-    }
+    plan.answerTargets[i] = TargetInRange(dialog.answerTargets[i], frames.Count());
   }
   return plan;
 }

@@ -1,7 +1,5 @@
 #include "platform/threads/idle_worker.h"
 
-#include <pthread.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -11,13 +9,9 @@
 namespace platform {
 namespace {
 
-// The scheduler runs an idle thread only on a processor that nothing else
-// wants; where that class is refused, the lowest ordinary priority.
-void RunOnlyWhenIdle() {
-  sched_param none{};
-  if (::pthread_setschedparam(::pthread_self(), SCHED_IDLE, &none) == 0) return;
-  ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 19);
-}
+// The lowest priority of ordinary threads: beside a busy thread of the
+// program it gets a sixtieth of a shared processor, and a free one whole.
+void LowerPriority() { ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 19); }
 
 }  // namespace
 
@@ -64,7 +58,7 @@ void IdleWorker::WaitIdle() {
 }
 
 void IdleWorker::Work() {
-  RunOnlyWhenIdle();
+  if (priority_ == Priority::Low) LowerPriority();
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] { return stopping_ || waiting_; });

@@ -8,15 +8,18 @@
 
 namespace platform {
 
-// A thread that works only when the processors have nothing else to do, on
-// one job at a time: work done ahead for the user, which the user's own
-// actions always overtake. Without a thread the work is simply not done.
+// A thread of low priority that works on one job at a time: work done ahead
+// for the user, which the user's own actions always overtake. Without a
+// thread the work is simply not done.
 class IdleWorker {
  public:
   // The job asks `dropped` between its steps and stops when it says so.
   using Job = std::function<void(const std::function<bool()>& dropped)>;
 
-  IdleWorker() = default;
+  // A worker of low priority runs only where the processors have nothing
+  // else to do; tests that wait for it take the ordinary one.
+  enum class Priority { Low, Ordinary };
+  explicit IdleWorker(Priority priority = Priority::Low) : priority_(priority) {}
   IdleWorker(const IdleWorker&) = delete;
   IdleWorker& operator=(const IdleWorker&) = delete;
   ~IdleWorker();
@@ -36,6 +39,7 @@ class IdleWorker {
   std::condition_variable changed_;
   std::thread thread_;
   Job waiting_;
+  Priority priority_;
   uint64_t generation_ = 0;  // a job runs while it stays that of its posting
   bool running_ = false;
   bool stopping_ = false;
