@@ -135,7 +135,7 @@ Subcommands Describe(CLI::App& cli, CommandLine& options, Arguments& arguments) 
       ->type_name("N")
       ->check(CLI::Range(platform::kSmallestScale, platform::kLargestScale));
   cli.add_option("--picture-cache", options.pictureCacheMiB,
-                 "memory in MiB for pictures kept and decoded ahead of the click (default 16, 0 turns it off)")
+                 "memory in MiB for pictures kept and decoded ahead of the click (default 8, 0 turns it off)")
       ->type_name("MIB")
       ->check(CLI::Range(0, 1024));
   cli.set_version_flag("-V,--version", std::string("kadry ") + KADRY_VERSION);

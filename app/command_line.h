@@ -25,7 +25,7 @@ struct CommandLine {
   bool debug = false;                         // debug mode whatever the program's name
   std::optional<bool> fullScreen;             // --fullscreen or --window; else as the user last chose
   std::optional<double> scale;                // the window's size factor; else as the user last chose
-  int pictureCacheMiB = 16;                   // pictures kept and decoded ahead
+  int pictureCacheMiB = 8;                    // pictures kept and decoded ahead
   std::optional<CheckRequest> check;          // the subcommands for authors
   std::optional<RenderRequest> render;
   std::optional<MapRequest> map;

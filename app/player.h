@@ -13,9 +13,10 @@
 
 namespace app {
 
-// Eight pictures of 800x600: the frame on screen and two or three frames
-// it leads to.
-constexpr size_t kPictureCacheBytes = size_t{16} << 20;
+// Four pictures of 800x600 beside the frame on screen: the frames it leads
+// to and one or two shown before. More would keep pictures that are seldom
+// wanted again at the cost of half the player's memory.
+constexpr size_t kPictureCacheBytes = size_t{8} << 20;
 
 // The running program: the game session and both windows over it, made in
 // the start-up order. The menu window comes first and is the main window;

@@ -1,0 +1,265 @@
+// Decoding ahead: a click on a frame whose pictures were decoded while the
+// user read costs what copying its two pictures to the window costs; over a
+// whole game it costs no more processor time than decoding at the click,
+// little more memory, and nothing while the player waits.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/player.h"
+#include "engine/decode_ahead.h"
+#include "fixtures.h"
+#include "platform/controls/event_loop.h"
+#include "platform/controls/stage.h"
+#include "platform/pictures/picture_file.h"
+#include "platform/text/cp1251.h"
+#include "ratio_report.h"
+
+namespace {
+
+using platform::Win1251;
+
+constexpr int kFrames = 200;
+
+std::string FrameName(int index) {
+  std::string name = "f";
+  name.append(std::to_string(index));
+  return name;
+}
+
+// A linear game of 200 frames, each with pictures of its own: the message
+// and the first answer lead to the next frame, the last back to the first.
+struct LinearGame {
+  bench::TempGame temp{"kadry-ahead"};
+  const std::filesystem::path root = temp.root();
+  sound::SilentOutput silent;
+
+  LinearGame() {
+    std::string list;
+    for (int i = 0; i < kFrames; ++i) list.append("f").append(std::to_string(i)).append("\r\n");
+    bench::WriteFile(root / "Кадры.txt", list);
+    bench::WriteFile(root / "Переменные.txt", "");
+    for (int i = 0; i < kFrames; ++i) {
+      const auto folder = root / "Кадры" / FrameName(i);
+      bench::WriteFile(folder / "фон.jpg", bench::PhotoJpeg(800, 600, i));
+      bench::WriteFile(folder / "диалог.jpg", bench::PhotoJpeg(800, 121, i));
+      std::string dialog = Win1251(u8"[фон]\r\nтекст=Место ").append(std::to_string(i));
+      dialog.append(Win1251(u8"\r\n[диалог]\r\nдиалог=Кадр ")).append(std::to_string(i));
+      dialog.append(Win1251(u8". Что дальше?\r\nответ1=Дальше\r\n[действия]\r\nответ1="));
+      dialog.append(std::to_string((i + 1) % kFrames)).append("\r\n");
+      bench::WriteFile(folder / "диалог.ini", dialog);
+    }
+    temp.Enter();
+  }
+};
+
+LinearGame& TheGame() {
+  static LinearGame game;
+  return game;
+}
+
+// The player over the game, its first frame on screen.
+struct Playing {
+  explicit Playing(size_t cacheBytes) : player(TheGame().root, false, TheGame().silent, cacheBytes) {
+    player.Form2().Label1Click();
+    platform::PaintChangedForms();
+  }
+  void Click() {
+    ui::TForm1& form = player.Form1();
+    const SDL_Point at = form.Label11.FormPosition();
+    form.MouseDown(at.x + 2, at.y + 2, platform::MouseButton::Left);
+    form.MouseUp(at.x + 2, at.y + 2, platform::MouseButton::Left);
+    platform::PaintChangedForms();
+  }
+  void WaitForHelper() {
+    if (engine::DecodeAhead* ahead = player.Session().ahead) ahead->WaitIdle();
+  }
+  app::Player player;
+};
+
+bool StartDisplay(benchmark::State& state) {
+  if (platform::StartVideo()) return true;
+  state.SkipWithError("no display");
+  return false;
+}
+
+// From a click to the new frame on screen, the helper done with its
+// pictures while the user read.
+void BM_ClickDecodedAhead(benchmark::State& state) {
+  if (!StartDisplay(state)) return;
+  TheGame().temp.Enter();
+  Playing playing(app::kPictureCacheBytes);
+  for (auto _ : state) {
+    state.PauseTiming();
+    playing.WaitForHelper();
+    state.ResumeTiming();
+    playing.Click();
+  }
+}
+BENCHMARK(BM_ClickDecodedAhead)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same two pictures of the next frame, decoded already, put
+// into the window's controls and copied to the screen.
+void BM_CopyTwoPictures(benchmark::State& state) {
+  if (!StartDisplay(state)) return;
+  TheGame().temp.Enter();
+  Playing playing(0);
+  std::vector<std::array<platform::SharedBitmap, 2>> pictures;
+  for (int i = 0; i < 2; ++i) {
+    std::string folder = Win1251(u8"Кадры\\");
+    folder.append(FrameName(i)).append("\\");
+    const auto load = [&](const char8_t* name) {
+      const std::string game = folder + Win1251(name);
+      return platform::LoadPictureFile(
+          {TheGame().root / "Кадры" / FrameName(i) / std::filesystem::path(reinterpret_cast<const char*>(name)), game});
+    };
+    pictures.push_back({load(u8"фон.jpg"), load(u8"диалог.jpg")});
+  }
+  size_t next = 0;
+  for (auto _ : state) {
+    next ^= 1;
+    playing.player.Form1().fon.SetPicture(pictures[next][0]);
+    playing.player.Form1().Image2.SetPicture(pictures[next][1]);
+    platform::PaintChangedForms();
+  }
+}
+BENCHMARK(BM_CopyTwoPictures)->Unit(benchmark::kMicrosecond);
+
+// One whole walk through the game, in a process of its own so that its
+// processor time and its peak memory are its own.
+struct Walk {
+  double seconds = 0;
+  long peakKiB = 0;
+};
+
+int ChildWalk(bool ahead) {
+  if (!platform::StartVideo()) return 1;
+  TheGame().temp.Enter();
+  Playing playing(ahead ? app::kPictureCacheBytes : 0);
+  for (int i = 0; i < kFrames; ++i) {
+    playing.WaitForHelper();  // the user reads
+    playing.Click();
+  }
+  playing.WaitForHelper();
+  return 0;
+}
+
+Walk RunWalk(const char* program, bool ahead) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    execl(program, program, ahead ? "--walk=ahead" : "--walk=plain", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+  return {seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss};
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Five walks of each kind, taken in turn; the medians.
+void ReportWalks(const char* program) {
+  if (!std::getenv("DISPLAY")) {
+    std::printf("WALK   no display: the walk figures need one (make bench starts Xvfb)\n");
+    return;
+  }
+  TheGame();  // written once, before the children
+  std::vector<double> aheadSeconds, plainSeconds, aheadPeak, plainPeak;
+  for (int run = 0; run < 5; ++run) {
+    const Walk ahead = RunWalk(program, true);
+    const Walk plain = RunWalk(program, false);
+    aheadSeconds.push_back(ahead.seconds);
+    plainSeconds.push_back(plain.seconds);
+    aheadPeak.push_back(static_cast<double>(ahead.peakKiB));
+    plainPeak.push_back(static_cast<double>(plain.peakKiB));
+  }
+  const double cpu = Median(aheadSeconds) / Median(plainSeconds);
+  const double memory = Median(aheadPeak) / Median(plainPeak);
+  std::printf("RATIO %-60s %6.2fx  (at most 1.05x) %s; %.2f s / %.2f s\n",
+              "processor time of a 200-frame walk: decoding ahead / at the click", cpu, cpu <= 1.05 ? "ok" : "OVER",
+              Median(aheadSeconds), Median(plainSeconds));
+  std::printf("RATIO %-60s %6.2fx  (at most 1.5x) %s; %.1f MiB / %.1f MiB\n",
+              "peak memory of that walk: decoding ahead / at the click", memory, memory <= 1.5 ? "ok" : "OVER",
+              Median(aheadPeak) / 1024, Median(plainPeak) / 1024);
+}
+
+// Processor seconds of a process of its own, from its /proc entry.
+double ProcessorSecondsOf(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::vector<std::string> fields;
+  std::string field;
+  for (const char c : text.substr(text.rfind(')') + 2)) {
+    if (c == ' ') {
+      fields.push_back(field);
+      field.clear();
+    } else {
+      field += c;
+    }
+  }
+  // Fields 14 and 15 of the entry: user and system time.
+  return (std::stod(fields.at(11)) + std::stod(fields.at(12))) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+int ChildIdle() {
+  if (!platform::StartVideo()) return 1;
+  TheGame().temp.Enter();
+  Playing playing(app::kPictureCacheBytes);
+  playing.Click();
+  playing.WaitForHelper();
+  platform::RunEventLoop([] { return false; });
+  return 0;
+}
+
+// Ten seconds of a player waiting for the user after the helper is done,
+// with no sound playing.
+void ReportIdle(const char* program) {
+  if (!std::getenv("DISPLAY")) return;
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    execl(program, program, "--walk=idle", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  sleep(2);  // the window opens, the frame shows, the helper decodes
+  const double before = ProcessorSecondsOf(child);
+  sleep(10);
+  const double idle = ProcessorSecondsOf(child) - before;
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  std::printf("IDLE   processor seconds of the player in 10 idle seconds after decoding ahead: %.3f (must be 0) %s\n",
+              idle, idle == 0 ? "ok" : "OVER");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--walk=ahead") return ChildWalk(true);
+  if (argc == 2 && std::string(argv[1]) == "--walk=plain") return ChildWalk(false);
+  if (argc == 2 && std::string(argv[1]) == "--walk=idle") return ChildIdle();
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+  ReportWalks(program.c_str());
+  ReportIdle(program.c_str());
+  return bench::RunAndReportRatios(argc, argv,
+                                   {{"from a click to the new frame on screen, decoded ahead / copying its two "
+                                     "pictures to the window",
+                                     "BM_ClickDecodedAhead", "BM_CopyTwoPictures", 1.5}});
+}
