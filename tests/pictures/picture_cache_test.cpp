@@ -65,7 +65,7 @@ class CachedPictureFile : public testing::Test {
   // Writes the picture and lets its times settle: a file changed within the
   // last tick of the clock is never kept.
   std::filesystem::path Settled(const std::string& name, uint32_t rgb) {
-    const std::filesystem::path path = folder_.Write(name, testing_support::EncodeJpeg(*Small(rgb)));
+    std::filesystem::path path = folder_.Write(name, testing_support::EncodeJpeg(*Small(rgb)));
     std::this_thread::sleep_for(std::chrono::milliseconds(80));
     return path;
   }
