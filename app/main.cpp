@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +28,17 @@ bool Enter(const std::filesystem::path& folder) {
   std::filesystem::current_path(folder, error);
   if (error) std::cerr << "kadry: cannot enter " << folder << ": " << error.message() << '\n';
   return !error;
+}
+
+// The start-up benchmark learns when the menu is on screen by a byte on the
+// descriptor it names.
+void TellShown() {
+  const char* named = std::getenv("KADRY_SHOWN_FD");
+  if (!named) return;
+  platform::PaintChangedForms();
+  const int fd = std::atoi(named);
+  if (::write(fd, "1", 1) != 1) std::cerr << "kadry: the start-up benchmark's descriptor is closed\n";
+  ::close(fd);
 }
 
 }  // namespace
@@ -79,6 +92,7 @@ int main(int argc, char** argv) {
   const bool debug = parsed.options.debug || engine::IsDebugProgramName(engine::ProgramName1251(program));
   sound::MixerOutput audio;
   app::Player player(folder, debug, audio, static_cast<size_t>(parsed.options.pictureCacheMiB) << 20);
+  TellShown();
   player.Run();
   // Nothing is left to save once the menu has closed. While SDL shuts down on
   // X11 it puts Xlib's own error handler back, and a late error about a window
