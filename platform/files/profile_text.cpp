@@ -1,5 +1,6 @@
 #include "platform/files/profile_text.h"
 
+#include "platform/files/line_end.h"
 #include "platform/files/profile_integer.h"
 #include "platform/text/letter_case.h"
 
@@ -31,7 +32,7 @@ struct Line {
 };
 
 Line LineAt(std::string_view bytes, size_t begin) {
-  size_t end = bytes.find_first_of(kLineEnd, begin);
+  size_t end = FindLineEnd(bytes, begin);
   if (end == std::string_view::npos) return {begin, bytes.size(), bytes.size()};
   size_t next = end + 1;
   if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') ++next;

@@ -1,6 +1,7 @@
 #include "platform/files/text_list.h"
 
 #include "platform/files/file_bytes.h"
+#include "platform/files/line_end.h"
 
 namespace platform {
 
@@ -9,7 +10,7 @@ std::vector<std::string> SplitTextList(std::string_view bytes) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < bytes.size()) {
-    const size_t end = bytes.find_first_of("\r\n", start);
+    const size_t end = FindLineEnd(bytes, start);
     if (end == std::string_view::npos) {
       lines.emplace_back(bytes.substr(start));
       break;
