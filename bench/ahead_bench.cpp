@@ -257,9 +257,15 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--walk=ahead") return ChildWalk(true);
   if (argc == 2 && std::string(argv[1]) == "--walk=plain") return ChildWalk(false);
   if (argc == 2 && std::string(argv[1]) == "--walk=idle") return ChildIdle();
+  // The walks take a minute; a run that picks benchmarks is about them.
+  const bool picked = std::any_of(argv + 1, argv + argc, [](const char* argument) {
+    return std::string_view(argument).starts_with("--benchmark_filter");
+  });
   const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
-  ReportWalks(program.c_str());
-  ReportIdle(program.c_str());
+  if (!picked) {
+    ReportWalks(program.c_str());
+    ReportIdle(program.c_str());
+  }
   return bench::RunAndReportRatios(argc, argv,
                                    {{"from a click to the new frame on screen, decoded ahead / copying its two "
                                      "pictures to the window",

@@ -239,9 +239,16 @@ std::string Variables::SubstituteVariables(std::string_view text) {
   return result;
 }
 
-// Lines past the last slot name nothing.
+// Lines past the last slot name nothing. Every text of every frame asks for
+// the list: it is read again only when its file is another or changed.
 std::vector<std::string> Variables::ReadNames() {
-  std::vector<std::string> names = platform::ReadTextList(files_.Find(Place::WorkingDir, VariableListFile()));
+  const platform::HostFile file = files_.Find(Place::WorkingDir, VariableListFile());
+  const std::optional<platform::FileIdentity> identity = platform::SettledIdentityOf(file);
+  if (!identity || identity != namesIdentity_) {
+    names_ = platform::ReadTextList(file);
+    namesIdentity_ = identity;
+  }
+  std::vector<std::string> names = names_;
   if (listRead_) listRead_(names);
   if (names.size() > kVariableCount) names.resize(kVariableCount);
   return names;

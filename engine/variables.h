@@ -2,11 +2,13 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/game_files.h"
+#include "platform/files/file_identity.h"
 
 namespace engine {
 
@@ -61,6 +63,9 @@ class Variables {
   VariableSlots& slots_;
   char decimalSeparator_;
   std::function<void(const std::vector<std::string>&)> listRead_;
+  // The list as last read, and the identity of its file then.
+  std::optional<platform::FileIdentity> namesIdentity_;
+  std::vector<std::string> names_;
 };
 
 }  // namespace engine

@@ -53,8 +53,18 @@ void Label::SetTransparent(bool transparent) {
   Invalidate();
 }
 
+// A frame sets every caption and colour anew, mostly to what they were:
+// the caption is laid out again only when its text or its font changed, the
+// colour aside, which does not move a letter.
 void Label::Changed() {
-  layout_ = LayOutCaption(OpenFont(font_), caption_);
+  Font shape = font_;
+  shape.colour = Colour{};
+  if (!laidOut_ || caption_ != laidOutCaption_ || shape != laidOutFont_) {
+    layout_ = LayOutCaption(OpenFont(font_), caption_);
+    laidOutCaption_ = caption_;
+    laidOutFont_ = std::move(shape);
+    laidOut_ = true;
+  }
   if (autoSize_) SetBounds(Left(), Top(), Squeezed() ? fitWidth_ : layout_.width, layout_.height);
   Invalidate();
 }

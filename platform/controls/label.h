@@ -49,6 +49,9 @@ class Label : public Control {
   int fitWidth_ = 0;
   bool transparent_ = true;
   CaptionLayout layout_;
+  bool laidOut_ = false;
+  std::string laidOutCaption_;
+  Font laidOutFont_;  // its colour left out
   // What the kept drawing of the caption shows.
   std::string drawnCaption_;
   Font drawnFont_;

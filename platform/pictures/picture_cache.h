@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -9,28 +7,11 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/files/file_identity.h"
 #include "platform/files/host_file.h"
 #include "platform/pictures/bitmap.h"
 
 namespace platform {
-
-// Which file a picture was decoded from, as the host tells it: another file,
-// or the same file edited, has another identity.
-struct FileIdentity {
-  uint64_t device = 0;
-  uint64_t inode = 0;
-  int64_t size = 0;
-  int64_t modifiedNs = 0;
-  int64_t changedNs = 0;  // a write or a change of times sets it, whatever they are set to
-
-  bool operator==(const FileIdentity&) const = default;
-};
-
-// The identity of a regular file; none for anything else or a file that is
-// not there. A file changed so recently that another change within the same
-// tick of the host's clock would keep its times has none either: it could
-// change under the same identity.
-std::optional<FileIdentity> SettledIdentityOf(const HostFile& file);
 
 // Decoded pictures kept by the identity of their file, the least recently
 // used going first when their bytes pass the bound. Safe to use from any

@@ -104,6 +104,25 @@ TEST_F(LabelTest, AHeightSetAfterTheCaptionHoldsUntilTheCaptionOrFontChanges) {
   EXPECT_EQ(label.Height(), LineHeight());
 }
 
+// A frame sets every caption's colour and font anew: the caption keeps its
+// layout through a new colour and is laid out again for a new size, also
+// when it goes back to the size it had.
+TEST_F(LabelTest, ANewSizeLaysTheCaptionOutAgainAndAColourDoesNot) {
+  Label& label = AddLabel("Further on");
+  const int width = label.Width();
+  label.SetFontColour(0x0000FF);
+  EXPECT_EQ(label.Width(), width);
+  platform::Font large = font_;
+  large.height = -22;
+  label.SetFont(large);
+  EXPECT_GT(label.Width(), width);
+  label.SetFont(font_);
+  EXPECT_EQ(label.Width(), width);
+  label.SetFontColour(0xFF0000);
+  label.SetCaption("Further on and on");
+  EXPECT_GT(label.Width(), width);
+}
+
 TEST_F(LabelTest, NegativeHeightsAreCharacterHeightsAndPositiveOnesCellHeights) {
   const platform::Font character{.height = -20};
   const platform::Font cell{.height = 20};

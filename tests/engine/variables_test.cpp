@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/game_files.h"
@@ -350,6 +353,22 @@ TEST_F(VariablesTest, SubstitutionStopsGrowingTheTextAtOneMebibyte) {
   slots_[0] = W(u8"а??а");  // each replacement forms the placeholder anew, one character longer
   const std::string result = variables_.SubstituteVariables(W(u8"??а?"));
   EXPECT_EQ(result.size(), size_t{1} << 20);
+}
+
+// The list is kept between texts, but an edit of its file, even to the same
+// size, or its removal, shows at the next text.
+TEST_F(VariablesTest, AnEditedNameListIsReadAgain) {
+  const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(80)); };
+  NumberEverySlot();
+  WriteNames({u8"а", u8"б"});
+  settle();
+  EXPECT_EQ(variables_.SubstituteVariables(W(u8"?а? ?б?")), "v0 v1");
+  EXPECT_EQ(variables_.SubstituteVariables(W(u8"?а? ?б?")), "v0 v1");
+  WriteNames({u8"б", u8"а"});
+  settle();
+  EXPECT_EQ(variables_.SubstituteVariables(W(u8"?а? ?б?")), "v1 v0");
+  std::filesystem::remove(game_.path() / "Переменные.txt");
+  EXPECT_THROW(variables_.SubstituteVariables(W(u8"?а?")), platform::Error);
 }
 
 TEST_F(VariablesTest, OnlyTheFirstNamesOfALongListAreUsed) {
