@@ -1,5 +1,6 @@
 #include "platform/pictures/picture_batch.h"
 
+#include <atomic>
 #include <thread>
 
 #include "platform/pictures/picture_file.h"
@@ -10,9 +11,12 @@ namespace {
 // Starting a thread costs about as much as decoding a small picture.
 constexpr size_t kFewestForTwoThreads = 4;
 
-void LoadEvery(const std::vector<HostFile>& files, std::vector<LoadedPicture>& loaded, size_t first, size_t step,
-               DecodeBudget& budget) {
-  for (size_t i = first; i < files.size(); i += step) {
+// Each thread takes the next picture that no one has taken: a thread that
+// the machine keeps waiting leaves its share to the other, instead of
+// holding up the batch with half the pictures.
+void LoadNext(const std::vector<HostFile>& files, std::vector<LoadedPicture>& loaded, std::atomic<size_t>& next,
+              DecodeBudget& budget) {
+  for (size_t i = next++; i < files.size(); i = next++) {
     try {
       loaded[i].bitmap = LoadPictureFile(files[i], &budget);
     } catch (...) {
@@ -30,12 +34,13 @@ std::vector<LoadedPicture> LoadPictureFiles(const std::vector<HostFile>& files, 
 
 std::vector<LoadedPicture> LoadPictureFiles(const std::vector<HostFile>& files, DecodeBudget& budget) {
   std::vector<LoadedPicture> loaded(files.size());
+  std::atomic<size_t> next{0};
   if (files.size() < kFewestForTwoThreads || std::thread::hardware_concurrency() < 2) {
-    LoadEvery(files, loaded, 0, 1, budget);
+    LoadNext(files, loaded, next, budget);
     return loaded;
   }
-  std::thread helper(LoadEvery, std::cref(files), std::ref(loaded), 1, 2, std::ref(budget));
-  LoadEvery(files, loaded, 0, 2, budget);
+  std::thread helper(LoadNext, std::cref(files), std::ref(loaded), std::ref(next), std::ref(budget));
+  LoadNext(files, loaded, next, budget);
   helper.join();
   return loaded;
 }
