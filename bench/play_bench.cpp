@@ -79,7 +79,10 @@ void ClickToScreen(benchmark::State& state, Game& game, bool fullScreen) {
   }
   platform::ChooseDisplay({fullScreen, 1.0});
   game.temp.Enter();
-  app::Player player(game.root, false, game.silent);
+  // Every click decodes its pictures, as the presentation without a window
+  // does: the two frames would otherwise stay in the picture cache, and
+  // ahead_bench measures a click whose pictures were decoded ahead.
+  app::Player player(game.root, false, game.silent, 0);
   player.Form2().Label1Click();
   platform::PaintChangedForms();
   ui::TForm1& form = player.Form1();
