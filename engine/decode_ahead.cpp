@@ -4,8 +4,10 @@
 #include <exception>
 
 #include "engine/file_services.h"
+#include "engine/frame_list.h"
 #include "engine/game_names.h"
 #include "engine/game_session.h"
+#include "engine/random_list.h"
 #include "platform/files/text_list.h"
 
 namespace engine {
@@ -38,7 +40,7 @@ void DecodeAhead::Work(const AheadPlan& plan, const std::function<bool()>& dropp
   }
   std::vector<platform::HostFile> pictures;
   for (const int32_t target : unique) {
-    const std::string folder = kFramesFolder + StripTabs((*plan.frames)[static_cast<size_t>(target)]);
+    const std::string folder = FrameFolderOf((*plan.frames)[static_cast<size_t>(target)]);
     pictures.push_back(files_.Find(Place::WorkingDir, folder + kBackgroundPictureFile));
     pictures.push_back(files_.Find(Place::WorkingDir, folder + kDialogPictureFile));
   }
@@ -95,13 +97,7 @@ bool DecodeAhead::AddListTargets(const AheadPlan& plan, const std::string& list,
   const std::vector<std::string> names = platform::ReadTextList(file);
   if (names.size() > kLongestListAhead) return true;
   for (const std::string& name : names) {
-    const std::string wanted = StripTabs(name);
-    for (size_t i = plan.frames->size(); i-- > 0;) {
-      if (StripTabs((*plan.frames)[i]) == wanted) {
-        targets.push_back(static_cast<int32_t>(i));
-        break;
-      }
-    }
+    if (const int32_t frame = FrameNamedBy(name, *plan.frames); frame >= 0) targets.push_back(frame);
   }
   return true;
 }
@@ -109,7 +105,7 @@ bool DecodeAhead::AddListTargets(const AheadPlan& plan, const std::string& list,
 // The pictures of the graphic objects a frame would show, read from its
 // object files as its object pass reads them.
 std::vector<platform::HostFile> DecodeAhead::ObjectPicturesOf(const AheadPlan& plan, int32_t target) {
-  const std::string folder = kFramesFolder + StripTabs((*plan.frames)[static_cast<size_t>(target)]);
+  const std::string folder = FrameFolderOf((*plan.frames)[static_cast<size_t>(target)]);
   std::vector<platform::HostFile> pictures;
   try {
     ObjectDepth depth = plan.depth;

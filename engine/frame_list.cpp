@@ -19,7 +19,9 @@ void FrameList::SetIndex(int index) {
 std::string FrameList::CurrentFolder() const {
   if (index_ < 0 || index_ >= Count())
     throw platform::Error("List index out of bounds (" + std::to_string(index_) + ")");
-  return kFramesFolder + StripTabs((*names_)[static_cast<size_t>(index_)]);
+  return FrameFolderOf((*names_)[static_cast<size_t>(index_)]);
 }
+
+std::string FrameFolderOf(std::string_view line) { return kFramesFolder + StripTabs(line); }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -22,13 +23,16 @@ class FrameList {
   // Any value other than -1 or a line of the list leaves the index as it is.
   void SetIndex(int index);
 
-  // "Кадры\" and the current frame's name without its tabs. Throws Error
-  // "List index out of bounds (%d)" when no line is current.
+  // The current frame's folder (see FrameFolderOf). Throws Error "List
+  // index out of bounds (%d)" when no line is current.
   std::string CurrentFolder() const;
 
  private:
   std::shared_ptr<const std::vector<std::string>> names_ = std::make_shared<const std::vector<std::string>>();
   int index_ = -1;
 };
+
+// "Кадры\" and a frame list line's name without its tabs.
+std::string FrameFolderOf(std::string_view line);
 
 }  // namespace engine

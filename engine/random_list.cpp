@@ -16,12 +16,17 @@ int DrawFromClock(int count) {
 int32_t PickFromRandomList(const std::vector<std::string>& candidates, const std::vector<std::string>& frames,
                            int32_t current, const DrawNumber& draw) {
   if (candidates.empty()) throw platform::Error("List index out of bounds (0)");
-  const std::string wanted = StripTabs(candidates[static_cast<size_t>(draw(static_cast<int>(candidates.size())))]);
-  int32_t picked = current;
-  for (size_t i = 0; i < frames.size(); ++i) {
-    if (StripTabs(frames[i]) == wanted) picked = static_cast<int32_t>(i);
+  const int32_t named =
+      FrameNamedBy(candidates[static_cast<size_t>(draw(static_cast<int>(candidates.size())))], frames);
+  return named >= 0 ? named : current;
+}
+
+int32_t FrameNamedBy(std::string_view line, const std::vector<std::string>& frames) {
+  const std::string wanted = StripTabs(line);
+  for (size_t i = frames.size(); i-- > 0;) {
+    if (StripTabs(frames[i]) == wanted) return static_cast<int32_t>(i);
   }
-  return picked;
+  return -1;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -19,5 +20,9 @@ int DrawFromClock(int count);
 // out of bounds (0)" for a list without lines.
 int32_t PickFromRandomList(const std::vector<std::string>& candidates, const std::vector<std::string>& frames,
                            int32_t current, const DrawNumber& draw);
+
+// The last line of the frame list named as a random list's line names it
+// (tabs in either do not count), or -1.
+int32_t FrameNamedBy(std::string_view line, const std::vector<std::string>& frames);
 
 }  // namespace engine
