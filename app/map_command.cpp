@@ -6,6 +6,7 @@
 
 #include "app/check_probes.h"
 #include "app/command_line.h"
+#include "app/helper_program.h"
 #include "app/story_map.h"
 #include "engine/game_check.h"
 #include "platform/text/letter_case.h"
@@ -45,7 +46,8 @@ int RunMap(const MapRequest& request, std::ostream& out, std::ostream& err) {
   const engine::CheckReport report = engine::CheckGame(*folder, probes, &story);
   const std::string dot = StoryMapDot(story, report);
   const std::optional<std::string> failure =
-      *format == "dot" ? WriteDot(dot, request.output) : DrawStoryMap(dot, *format, request.output);
+      *format == "dot" ? WriteDot(dot, request.output)
+                       : DrawStoryMap(dot, *format, request.output, HelperProgram(kMapDrawer));
   if (failure) {
     err << "kadry map: " << *failure << '\n';
     return 1;

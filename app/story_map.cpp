@@ -1,19 +1,10 @@
 #include "app/story_map.h"
 
-#include <fcntl.h>
-#include <graphviz/cgraph.h>
-#include <graphviz/gvc.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <map>
-#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "app/helper_program.h"
 #include "engine/game_names.h"
 #include "platform/text/cp1251.h"
 
@@ -92,41 +83,6 @@ const char* EdgeStyle(engine::WayKind kind) {
 }
 
 // Lays the map out and writes it, in the child process.
-std::optional<std::string> Draw(const std::string& dot, const std::string& format, const std::filesystem::path& file) {
-  const std::unique_ptr<GVC_t, int (*)(GVC_t*)> context(gvContext(), gvFreeContext);
-  if (!context) return "Graphviz could not start";
-  const std::unique_ptr<Agraph_t, int (*)(Agraph_t*)> graph(agmemread(dot.c_str()), agclose);
-  if (!graph) return "Graphviz could not read the map";
-  if (gvLayout(context.get(), graph.get(), "dot") != 0) return "Graphviz could not lay the map out";
-  std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(file.c_str(), "wb"), std::fclose);
-  if (!out) return "cannot write " + file.string() + ": " + std::strerror(errno);
-  const int drawn = gvRender(context.get(), graph.get(), format.c_str(), out.get());
-  gvFreeLayout(context.get(), graph.get());
-  if (drawn != 0 || std::fclose(out.release()) != 0)
-    return "Graphviz could not write " + format + " to " + file.string();
-  return std::nullopt;
-}
-
-void WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    text.remove_prefix(static_cast<size_t>(written));
-  }
-}
-
-std::string ReadAll(int fd) {
-  std::string text;
-  char buffer[512];
-  while (true) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return text;
-    text.append(buffer, static_cast<size_t>(got));
-  }
-}
-
 }  // namespace
 
 std::string StoryMapDot(const engine::StoryGraph& story, const engine::CheckReport& report) {
@@ -152,28 +108,11 @@ std::string StoryMapDot(const engine::StoryGraph& story, const engine::CheckRepo
 }
 
 std::optional<std::string> DrawStoryMap(const std::string& dot, const std::string& format,
-                                        const std::filesystem::path& file) {
-  int reasons[2];
-  if (::pipe2(reasons, O_CLOEXEC) != 0) return std::string("cannot start Graphviz: ") + std::strerror(errno);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(reasons[0]);
-    const std::optional<std::string> reason = Draw(dot, format, file);
-    if (reason) WriteAll(reasons[1], *reason);
-    ::_exit(reason ? 1 : 0);
-  }
-  ::close(reasons[1]);
-  if (child < 0) {
-    ::close(reasons[0]);
-    return std::string("cannot start Graphviz: ") + std::strerror(errno);
-  }
-  const std::string reason = ReadAll(reasons[0]);
-  ::close(reasons[0]);
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
-  return reason.empty() ? "Graphviz stopped before the map was written" : reason;
+                                        const std::filesystem::path& file, const std::filesystem::path& drawer) {
+  HelperResult drawn = RunHelper(drawer, {format, file.string()}, dot);
+  if (drawn.succeeded) return std::nullopt;
+  if (drawn.errors.empty()) return "Graphviz stopped before the map was written";
+  return std::move(drawn.errors);
 }
 
 }  // namespace app

@@ -17,12 +17,13 @@ namespace app {
 // in red, the errors in its tooltip.
 std::string StoryMapDot(const engine::StoryGraph& story, const engine::CheckReport& report);
 
-// Lays the DOT text out with Graphviz's library and writes it in `format`
-// ("svg", "png"). The reason when that failed. Graphviz works in a child
-// process: it keeps memory and a font cache that it never frees, and its
-// text layout reads the freed name of a font when a second context lays out
-// text in the same process.
+// Lays the DOT text out with Graphviz and writes it in `format` ("svg",
+// "png"), by the map drawer program that ships with the player (see
+// draw_map_main.cpp). The reason when that failed.
 std::optional<std::string> DrawStoryMap(const std::string& dot, const std::string& format,
-                                        const std::filesystem::path& file);
+                                        const std::filesystem::path& file, const std::filesystem::path& drawer);
+
+// The name of that program.
+inline constexpr const char* kMapDrawer = "kadry-draw-map";
 
 }  // namespace app

@@ -2,6 +2,7 @@
 include(GNUInstallDirs)
 
 install(TARGETS kadry RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kadry-draw-map RUNTIME DESTINATION ${KADRY_HELPERS_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/dist/kadry.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/kadry.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 configure_file(${PROJECT_SOURCE_DIR}/dist/kadry.6 ${PROJECT_BINARY_DIR}/kadry.6 @ONLY)

@@ -127,13 +127,34 @@ TEST(StoryMap, GraphvizDrawsTheDemo) {
   TempFolder folder;
   for (const char* format : {"svg", "png"}) {
     const fs::path file = folder.path() / (std::string("story.") + format);
-    ASSERT_EQ(app::DrawStoryMap(MapOf(KADRY_DEMO_DIR), format, file), std::nullopt) << format;
+    ASSERT_EQ(app::DrawStoryMap(MapOf(KADRY_DEMO_DIR), format, file, KADRY_MAP_DRAWER), std::nullopt) << format;
     const std::string bytes = testing_support::ReadAll(file);
     EXPECT_TRUE(format == std::string("svg") ? bytes.find("Пристань") != std::string::npos
                                              : bytes.starts_with("\x89PNG\r\n\x1a\n"))
         << format;
   }
-  EXPECT_NE(app::DrawStoryMap(MapOf(KADRY_DEMO_DIR), "svg", folder.path() / "no folder" / "story.svg"), std::nullopt);
+}
+
+TEST(StoryMap, AFailedDrawingSaysWhy) {
+  TempFolder folder;
+  const std::string dot = MapOf(KADRY_DEMO_DIR);
+  struct Case {
+    std::string dot;
+    std::string format;
+    fs::path file;
+    fs::path drawer;
+    std::string reason;
+  } cases[] = {
+      {dot, "svg", folder.path() / "no folder" / "story.svg", KADRY_MAP_DRAWER, "cannot write"},
+      {dot, "svg", folder.path() / "story.svg", folder.path() / "no drawer", "no drawer: No such file"},
+      {dot, "no such format", folder.path() / "story.x", KADRY_MAP_DRAWER, "Graphviz could not write"},
+      {"not a graph {", "svg", folder.path() / "bad.svg", KADRY_MAP_DRAWER, "could not read the map"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> reason = app::DrawStoryMap(c.dot, c.format, c.file, c.drawer);
+    ASSERT_TRUE(reason.has_value()) << c.reason;
+    EXPECT_NE(reason->find(c.reason), std::string::npos) << *reason;
+  }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ for file in usr/bin/kadry usr/share/applications/kadry.desktop usr/share/icons/h
 done
 echo "ok 2 - the program, its desktop entry, its icon and its manual page are in place"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libsdl2 libsdl2-ttf libjpeg62-turbo libmpg123 libvorbisfile3 fonts-dejavu-core fonts-liberation2 fonts-wine; do
+for library in libsdl2 libsdl2-ttf libjpeg62-turbo libmpg123 libvorbisfile3 libgvc6 fonts-dejavu-core fonts-liberation2 fonts-wine; do
   [[ $depends == *"$library"* ]] || { echo "not ok - Depends lacks $library: $depends"; exit 1; }
 done
 echo "ok 3 - it depends on what the program links and the fonts it draws with: $depends"
@@ -26,6 +26,10 @@ grep -q '^Exec=kadry %f$' "$work/root/usr/share/applications/kadry.desktop" || {
 version=$("$work/root/usr/bin/kadry" --version)
 [[ $version == "kadry "* ]] || { echo "not ok - kadry --version said: $version"; exit 1; }
 echo "ok 4 - the packaged program runs: $version"
+map=$(env -u DISPLAY "$work/root/usr/bin/kadry" map "$(dirname "$(realpath "$0")")/../../demo" -o "$work/story.svg" 2>&1) ||
+  { echo "not ok - the packaged program draws no map: $map"; exit 1; }
+grep -q "<svg" "$work/story.svg" || { echo "not ok - the map is no SVG picture"; exit 1; }
+echo "ok 5 - it draws a map with the drawer it ships: $map"
 man -l "$work/root/usr/share/man/man6/kadry.6" 2>/dev/null | grep -q "STARTING A GAME" ||
   grep -q "STARTING A GAME" "$work/root/usr/share/man/man6/kadry.6" || { echo "not ok - manual page"; exit 1; }
-echo "ok 5 - the manual page tells how to start a game"
+echo "ok 6 - the manual page tells how to start a game"
