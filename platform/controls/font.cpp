@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -157,13 +158,33 @@ class FontLibrary {
     const auto key = std::make_tuple(face.path, size, style);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     if (!TTF_WasInit() && TTF_Init() != 0) throw Error(std::string("Fonts cannot be drawn: ") + TTF_GetError());
-    TtfFontPtr opened(TTF_OpenFontDPI(face.path.c_str(), size, kDpi, kDpi));
+    const std::string* bytes = FileBytes(face.path);
+    if (!bytes) return nullptr;
+    TtfFontPtr opened(
+        TTF_OpenFontDPIRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, size, kDpi, kDpi));
     if (!opened) return nullptr;
     TTF_SetFontStyle(opened.get(), style);
     return fonts_.emplace(key, std::move(opened)).first->second.get();
   }
 
+  // A face's file, read once for all its sizes and styles: the renderer
+  // parses a font through many small reads, each a seek and a read of the
+  // file when it reads from disk; from memory they cost nothing.
+  const std::string* FileBytes(const std::string& path) {
+    if (auto it = files_.find(path); it != files_.end()) return &it->second;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    std::string bytes(size > 0 && size <= INT_MAX ? static_cast<size_t>(size) : 0, '\0');
+    if (bytes.empty() || !in.seekg(0).read(bytes.data(), size)) {
+      TTF_SetError("the file cannot be read");
+      return nullptr;
+    }
+    return &files_.emplace(path, std::move(bytes)).first->second;
+  }
+
   bool fontconfigStarted_ = false;
+  // The files outlive the fonts opened from them (members end in reverse).
+  std::map<std::string, std::string> files_;
   std::map<std::tuple<std::string, bool, bool, Pitch>, FaceFile> faces_;
   std::map<std::tuple<std::string, int, int>, TtfFontPtr> fonts_;
 };
