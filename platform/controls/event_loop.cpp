@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -163,11 +164,37 @@ const char* VideoError() { return SDL_GetError(); }
 
 namespace {
 
+// The program reads keys, never typed text: the X input method that SDL
+// opens is left in the C locale, whose table of composed characters is
+// empty, instead of the user's, whose table (half a megabyte for any UTF-8
+// locale) X would parse at every start. SDL sets the locale from the
+// environment for that moment only and sets it back after.
+class InputMethodInCLocale {
+ public:
+  InputMethodInCLocale() {
+    if (const char* all = std::getenv("LC_ALL")) saved_ = all;
+    setenv("LC_ALL", "C", 1);
+  }
+  InputMethodInCLocale(const InputMethodInCLocale&) = delete;
+  InputMethodInCLocale& operator=(const InputMethodInCLocale&) = delete;
+  ~InputMethodInCLocale() {
+    if (saved_) {
+      setenv("LC_ALL", saved_->c_str(), 1);
+    } else {
+      unsetenv("LC_ALL");
+    }
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
 // When the desktop's driver cannot connect, SDL goes on to drivers that draw
 // to nowhere (its offscreen one): the program would run with no window that
 // anyone could see. Unless the user names a driver, only the desktop's own
 // are tried.
 bool StartDesktopVideo() {
+  const InputMethodInCLocale inputMethod;
   if (std::getenv("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   std::string errors;
   for (const auto& [variable, driver] : {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
