@@ -5,7 +5,24 @@
 
 namespace engine {
 
-void GameSession::ShowFrame(ShowMode mode) { FramePresenter(*this).Present(mode); }
+// A frame whose presentation failed is no step: the player cannot go back
+// to it.
+void GameSession::ShowFrame(ShowMode mode) {
+  Step step{state, frames.Index(), mode, {}, {}};
+  try {
+    FramePresenter(*this).Present(mode);
+  } catch (...) {
+    steps.Failed();
+    throw;
+  }
+  step.message = record.MessageText;
+  steps.Add(std::move(step));
+}
+
+void FramePresenter::PresentAgain(ShowMode mode) {
+  again_ = true;
+  Present(mode);
+}
 
 void FramePresenter::Present(ShowMode mode) {
   GameState& state = session_.state;
@@ -65,17 +82,22 @@ platform::HostFile FramePresenter::InFrameFolder(const std::string& name) {
 }
 
 // A resumed game starts its music again from the beginning; another frame
-// switches the music only when it brings its own.
+// switches the music only when it brings its own. A frame gone back to
+// without music of its own starts again the music that played when it was
+// first shown, or none.
 void FramePresenter::FrameSoundStep(ShowMode mode) {
   GameState& state = session_.state;
-  if (mode == ShowMode::smResume) {
+  const platform::HostFile ownMusic = InFrameFolder(kFrameMusicFile);
+  if (again_ && FileSizeOf(ownMusic) <= 0) {
+    player_.StopFrameMusic();
+    if (!state.musicPath.empty()) player_.PlayFrameMusic(session_.files.Find(Place::WorkingDir, state.musicPath));
+  } else if (mode == ShowMode::smResume) {
     player_.StopFrameMusic();
     player_.PlayFrameMusic(session_.files.Find(Place::WorkingDir, state.musicPath));
   } else {
-    const platform::HostFile music = InFrameFolder(kFrameMusicFile);
-    if (FileSizeOf(music) > 0) {
+    if (FileSizeOf(ownMusic) > 0) {
       player_.StopFrameMusic();
-      player_.PlayFrameMusic(music);
+      player_.PlayFrameMusic(ownMusic);
       state.musicPath = state.frameFolder + kFrameMusicFile;
     }
   }

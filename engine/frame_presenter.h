@@ -16,6 +16,11 @@ class FramePresenter {
  public:
   explicit FramePresenter(GameSession& session) : session_(session), player_(session.Player()), menu_(session.Menu()) {}
 
+  // Presents the frame again, the player having gone back to it from the
+  // state it was first presented from: the same steps, and the music that
+  // played then starts again from its beginning (see FrameSoundStep).
+  void PresentAgain(ShowMode mode);
+
   void Present(ShowMode mode);
 
  private:
@@ -34,6 +39,7 @@ class FramePresenter {
   GameSession& session_;
   PlayerView& player_;
   MenuView& menu_;
+  bool again_ = false;
 };
 
 }  // namespace engine

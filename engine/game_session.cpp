@@ -1,6 +1,7 @@
 #include "engine/game_session.h"
 
 #include "engine/file_services.h"
+#include "engine/frame_presenter.h"
 #include "engine/game_names.h"
 #include "engine/saved_game.h"
 #include "platform/files/text_list.h"
@@ -70,6 +71,7 @@ void GameSession::NewGame() {
   menu_->StopMenuSound(MenuSound::Music);
   menu_->PlayMenuClick(files.Find(Place::GameFolder, kMenuClickFile));
   variables.ClearVariables();
+  steps.Clear();
   ShowFrame(ShowMode::smNewGame);
 }
 
@@ -103,6 +105,7 @@ void GameSession::Load() {
   state.score = saved.score;
   state.musicPath = std::move(saved.musicPath);
   state.variables = std::move(saved.variables);
+  steps.Clear();
   ShowFrame(ShowMode::smResume);
 }
 
@@ -118,7 +121,30 @@ void GameSession::Continue() {
   menu_->StopMenuSound(MenuSound::Click);
   menu_->StopMenuSound(MenuSound::Music);
   menu_->PlayMenuClick(files.Find(Place::WorkingDir, kMenuClickFile));
-  ShowFrame(ShowMode::smResume);
+  // The same frame again: no new step to go back over.
+  PresentWithoutStep(ShowMode::smResume, false);
+}
+
+void GameSession::GoBack() {
+  if (!steps.CanGoBack() || !player_->PlayerShown()) return;
+  const Step& previous = steps.Back();
+  state = previous.before;
+  SelectFrame(previous.frameIndex);
+  PresentWithoutStep(previous.mode, true);
+}
+
+void GameSession::PresentWithoutStep(ShowMode mode, bool again) {
+  try {
+    FramePresenter presenter(*this);
+    if (again) {
+      presenter.PresentAgain(mode);
+    } else {
+      presenter.Present(mode);
+    }
+  } catch (...) {
+    steps.Failed();
+    throw;
+  }
 }
 
 void GameSession::MenuHovered() {

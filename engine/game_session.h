@@ -9,6 +9,7 @@
 #include "engine/game_state.h"
 #include "engine/game_views.h"
 #include "engine/random_list.h"
+#include "engine/step_history.h"
 #include "engine/variables.h"
 
 namespace engine {
@@ -53,6 +54,12 @@ class GameSession {
   void FrameLineChosen(int index);
   void Escape();
   void AnswerHovered();
+  // Back to the frame shown before the one on screen, presented again from
+  // the state it was first presented from: its variables, score and scene
+  // objects as they were, the frame a random list drew to still the same,
+  // its music from the beginning. Nothing at the first frame shown, nor
+  // while the player window is hidden.
+  void GoBack();
 
   // Whether the event would move the game on, by the same jump rule: a fixed
   // target, else a random list of the frame folder (even an empty one, whose
@@ -79,6 +86,8 @@ class GameSession {
   Variables variables;
   FrameList frames;
   FrameRecord record;
+  // The frames shown since New game or Load, which going back returns over.
+  StepHistory steps;
   DrawNumber draw = DrawFromClock;
   // Decodes the pictures of the frames to come while the user reads; none
   // when not set.
@@ -91,6 +100,9 @@ class GameSession {
   bool Jump(int32_t fixedTarget, const std::string& randomList);
   platform::HostFile RandomListFile(const std::string& randomList);
   void JumpDone(Place clickSound);
+  // Presents the frame on screen again (`again`: gone back to) as no new
+  // step; a failure leaves no step on screen either.
+  void PresentWithoutStep(ShowMode mode, bool again);
   void Message(const std::string& text1251);
 
   MenuView* menu_ = nullptr;

@@ -28,7 +28,9 @@ const std::string& MessageRandomList() {
 }
 
 void GameSession::AnswerClick(int answer) {
+  const std::string chosen = record.AnswerText.at(static_cast<size_t>(answer));
   if (Jump(record.AnswerTarget.at(static_cast<size_t>(answer)), AnswerRandomList(answer))) {
+    steps.AnswerChosen(chosen);
     JumpDone(Place::GameFolder);
   }
 }
