@@ -17,6 +17,8 @@ enum class MouseButton { Left, Right, Middle };
 
 // Virtual key codes of the original platform, as key handlers receive them.
 enum Key : int {
+  kKeyBack = 8,
+  kKeyTab = 9,
   kKeyEscape = 27,
   kKeyPageUp = 33,
   kKeyPageDown = 34,
@@ -26,6 +28,7 @@ enum Key : int {
   kKeyDown = 40,
   kKeyReturn = 13,
   kKeySpace = 32,
+  kKeyF1 = 112,
 };
 
 // What the controls of a tree need of the window at its root. The root (a
@@ -134,6 +137,9 @@ class Control {
   std::function<void(Control&)> OnMouseEnter;
   std::function<void(Control&)> OnMouseLeave;
   std::function<void(Control&, int key, bool shift)> OnKeyDown;
+  // The wheel turned over the control or over a control on it that has no
+  // handler of its own (steps > 0: away from the user).
+  std::function<void(Control&, int steps)> OnWheel;
 
  protected:
   virtual void Paint(Painter& /*painter*/, int /*x*/, int /*y*/) {}

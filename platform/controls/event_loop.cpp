@@ -35,6 +35,8 @@ int VirtualKeyOf(SDL_Keycode key) {
       return kKeyPageUp;
     case SDLK_PAGEDOWN:
       return kKeyPageDown;
+    case SDLK_F1:
+      return kKeyF1;
     default:
       return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : (key < 128 ? key : 0);
   }

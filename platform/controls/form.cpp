@@ -315,7 +315,15 @@ void Form::MouseLeft() {
 
 void Form::MouseWheel(int steps) {
   EventScope scope;
-  if (Control* hit = ControlAt(pointer_.x, pointer_.y)) hit->HandleWheel(steps);
+  Control* hit = ControlAt(pointer_.x, pointer_.y);
+  if (!hit) return;
+  hit->HandleWheel(steps);
+  for (Control* over = hit; over; over = over->Parent()) {
+    if (over->OnWheel) {
+      over->OnWheel(*over, steps);
+      return;
+    }
+  }
 }
 
 void Form::KeyDown(int key, bool shift) {

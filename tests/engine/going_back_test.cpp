@@ -9,10 +9,18 @@
 #include "engine/game_session.h"
 #include "engine/headless_session.h"
 #include "engine/saved_game.h"
+#include "engine/story_so_far.h"
 #include "platform/errors/error.h"
 #include "temp_folder.h"
 
 namespace {
+
+// A step that only the story so far reads.
+engine::Step Said(std::string message) {
+  engine::Step step;
+  step.message = std::move(message);
+  return step;
+}
 
 using engine::GameSession;
 using engine::HeadlessSession;
@@ -219,6 +227,39 @@ TEST_F(GoingBackTest, TheStorySoFarHoldsTheMessagesAsShownAndTheAnswersChosen) {
   ASSERT_TRUE(Do(&GameSession::Escape));
   ASSERT_TRUE(Do(&GameSession::NewGame));
   EXPECT_EQ(story(), (Said{{W(u8"Кадр 0"), ""}})) << "a new game starts a new story";
+}
+
+TEST(StorySoFar, LinesAreCutAtSpacesAndFramesSetApart) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> steps;  // message, answer
+    size_t width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"short texts", {{"one", "yes"}, {"two", ""}}, 20, {"one", "\xBB yes", "", "two"}},
+      {"cut at the last space that fits", {{"aaa bbb ccc", ""}}, 7, {"aaa bbb", "ccc"}},
+      {"a word longer than a line", {{"abcdefghij kl", ""}}, 4, {"abcd", "efgh", "ij", "kl"}},
+      {"the message's own breaks", {{"one\r\ntwo\rthree\n\nfour", ""}}, 20, {"one", "two", "three", "", "four"}},
+      {"a long answer", {{"m", "aa bb"}}, 4, {"m", "\xBB aa", "bb"}},
+  };
+  for (const Case& c : cases) {
+    engine::StepHistory steps;
+    for (const auto& [message, answer] : c.steps) {
+      steps.Add(Said(message));
+      steps.AnswerChosen(answer);
+    }
+    EXPECT_EQ(engine::StoryLines(steps, c.width), c.lines) << c.name;
+  }
+}
+
+TEST(StorySoFar, ShowsTheLastHundredMessages) {
+  engine::StepHistory steps;
+  for (int i = 0; i <= 100; ++i) steps.Add(Said(std::to_string(i)));
+  const std::vector<std::string> lines = engine::StoryLines(steps, 80);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "1") << "101 frames kept to go back over, the oldest message left out";
+  EXPECT_EQ(lines.back(), "100");
 }
 
 }  // namespace
