@@ -1,5 +1,8 @@
 #include "ui/unit1.h"
 
+#include <algorithm>
+
+#include "engine/story_so_far.h"
 #include "platform/controls/stage.h"
 #include "platform/text/cp1251.h"
 #include "ui/frame_text_places.h"
@@ -43,6 +46,20 @@ void FitLeftAnswer(platform::Label& left, const platform::Label& beside) {
   }
 }
 
+// The keys, on a line over the top of the picture while F1 shows it.
+platform::Label& AddHelp(platform::Control& form) {
+  auto& help = form.Add<platform::Label>();
+  help.SetFont(SansSerif(-12, false));
+  help.SetCaption(
+      Win1251(u8" 1–4: ответ   Пробел: сообщение   Вверх, Вниз, Tab: выбор ответа, Enter: выбрать   "
+              u8"Backspace, PageUp, колесо вверх: назад   H: история   Esc: меню   F1: справка "));
+  help.SetTransparent(false);
+  help.SetColour(0x302820);
+  help.SetFontColour(0xFFFFFF);
+  help.SetVisible(false);
+  return help;
+}
+
 }  // namespace
 
 TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds)
@@ -60,6 +77,8 @@ TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds)
       r(Panel1.Add<platform::ListBox>()),
       ep(Panel1.Add<platform::ListBox>()),
       Splitter2(Panel1.Add<platform::Panel>()),
+      help_(AddHelp(*this)),
+      story_(*this),
       session_(session),
       sounds_(sounds) {
   platform::JoinStage(*this);
@@ -82,7 +101,7 @@ TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds)
   OnActivate = [this](platform::Form&) { FormActivate(); };
   OnClose = [this](platform::Form&) { FormClose(); };
   OnCloseRequest = [this](platform::Form&) { FormCloseQuery(); };
-  const auto keyDown = [this](platform::Control&, int key, bool) { FormKeyDown(key); };
+  const auto keyDown = [this](platform::Control&, int key, bool shift) { FormKeyDown(key, shift); };
   OnKeyDown = fon.OnKeyDown = Image2.OnKeyDown = keyDown;
   Image2.OnClick = Label1.OnClick = [this](platform::Control&) { Image2Click(); };
   Label11.OnClick = [this](platform::Control&) { Label11Click(); };
@@ -94,6 +113,11 @@ TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds)
     answer->OnMouseLeave = [this](platform::Control& label) { LabelMouseLeave(static_cast<platform::Label&>(label)); };
   }
   ep.OnChange = [this](platform::ListBox&) { epClick(); };
+  // Over the picture, not over the debug lists, the wheel turned up goes back.
+  fon.OnWheel = [this](platform::Control&, int steps) {
+    if (steps > 0) session_.GoBack();
+  };
+  help_.OnClick = [this](platform::Control&) { help_.SetVisible(false); };
   session.AttachPlayer(*this);
 }
 
@@ -114,16 +138,99 @@ void TForm1::FormClose() {}
 
 void TForm1::FormCloseQuery() { FormKeyDown(platform::kKeyEscape); }
 
-void TForm1::FormKeyDown(int key) {
-  if (key == platform::kKeyEscape) session_.Escape();
+void TForm1::FormKeyDown(int key, bool shift) {
+  if (story_.KeyDown(key)) return;
+  switch (key) {
+    case platform::kKeyEscape:
+      session_.Escape();
+      break;
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+      ChooseAnswer(key - '1');
+      break;
+    case platform::kKeySpace:
+      ClickMessage();
+      break;
+    case platform::kKeyReturn:
+      if (highlighted_) {
+        ChooseAnswer(*highlighted_);
+      } else {
+        ClickMessage();
+      }
+      break;
+    case platform::kKeyUp:
+    case platform::kKeyDown:
+    case platform::kKeyTab:
+      MoveHighlight(key == platform::kKeyUp || (key == platform::kKeyTab && shift) ? -1 : 1);
+      break;
+    case platform::kKeyBack:
+    case platform::kKeyPageUp:
+      session_.GoBack();
+      break;
+    case 'H':
+      ShowStory();
+      break;
+    case platform::kKeyF1:
+      help_.SetVisible(!help_.Visible());
+      break;
+    default:
+      break;
+  }
 }
 
+bool TForm1::Choosable(int answer) {
+  const platform::Label& label = *AnswerLabels()[static_cast<size_t>(answer)];
+  return label.Showing() && !label.Caption().empty();
+}
+
+void TForm1::ChooseAnswer(int answer) {
+  if (Choosable(answer)) session_.AnswerClick(answer);
+}
+
+void TForm1::ClickMessage() {
+  if (Image2.Showing()) Image2Click();
+}
+
+void TForm1::MoveHighlight(int step) {
+  const int from = highlighted_.value_or(step > 0 ? -1 : 4);
+  for (int i = 1; i <= 4; ++i) {
+    const int answer = ((from + step * i) % 4 + 4) % 4;
+    if (!Choosable(answer)) continue;
+    if (answer != highlighted_) {
+      Highlight(answer);
+      session_.AnswerHovered();
+    }
+    return;
+  }
+}
+
+void TForm1::Highlight(std::optional<int> answer) {
+  if (highlighted_) AnswerLabels()[static_cast<size_t>(*highlighted_)]->SetFontColour(session_.record.TextColour);
+  highlighted_ = answer;
+  if (answer) AnswerLabels()[static_cast<size_t>(*answer)]->SetFontColour(session_.record.HighlightColour);
+}
+
+void TForm1::ShowStory() {
+  story_.Show(engine::StoryLines(session_.steps, StoryPanel::kLineLength),
+              {fon.Left(), fon.Top(), fon.Width(), fon.Height()});
+}
+
+// Text objects light up as the answers do; only an answer takes the
+// highlight that Return chooses.
 void TForm1::LabelMouseEnter(platform::Label& label) {
+  const auto answers = AnswerLabels();
+  const auto answer = std::find(answers.begin(), answers.end(), &label);
+  Highlight(answer == answers.end() ? std::nullopt : std::optional<int>(answer - answers.begin()));
   label.SetFontColour(session_.record.HighlightColour);
   session_.AnswerHovered();
 }
 
-void TForm1::LabelMouseLeave(platform::Label& label) { label.SetFontColour(session_.record.TextColour); }
+void TForm1::LabelMouseLeave(platform::Label& label) {
+  label.SetFontColour(session_.record.TextColour);
+  if (highlighted_ && AnswerLabels()[static_cast<size_t>(*highlighted_)] == &label) highlighted_.reset();
+}
 
 void TForm1::ApplySettings(const engine::Settings& settings) {
   fon.SetBackgroundColour(settings.backgroundColour);
@@ -133,6 +240,7 @@ void TForm1::ApplySettings(const engine::Settings& settings) {
 }
 
 void TForm1::SetDialogueColours(int32_t text, int32_t highlight) {
+  highlighted_.reset();
   for (platform::Label* answer : AnswerLabels()) answer->SetColour(highlight);
   for (platform::Label* label : {&Label1, &Label11, &Label12, &Label13, &Label14}) label->SetFontColour(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/controls/picture.h"
 #include "platform/pictures/picture_batch.h"
 #include "sound/sound_board.h"
+#include "ui/story_panel.h"
 
 namespace ui {
 
@@ -46,9 +48,20 @@ class TForm1 : public platform::Form, public engine::PlayerView {
   void ImageObjectMouseDown(int number) { session_.ObjectMouseDown(engine::ObjectKind::Image, number); }
   // Debug mode: a line of the frame list was chosen.
   void epClick() { session_.FrameLineChosen(ep.ItemIndex()); }
-  void FormKeyDown(int key);
+  // Escape leaves for the menu; the other keys play without the mouse:
+  // 1-4 choose an answer, Space the message, Up, Down and Tab move a
+  // highlight over the answers and Return chooses it (or the message),
+  // Backspace and PageUp go back a frame, H shows the story so far and F1 a
+  // line of help.
+  void FormKeyDown(int key, bool shift = false);
   void LabelMouseEnter(platform::Label& label);
   void LabelMouseLeave(platform::Label& label);
+
+  // The story so far and the line of help, as the keys left them.
+  bool StoryShown() const { return story_.Shown(); }
+  size_t StoryFirstLine() const { return story_.FirstLine(); }
+  const platform::Label& Text() const { return story_.Text(); }
+  bool HelpShown() const { return help_.Visible(); }
 
   // What the game session does to the window.
   void OpenAudioDevice() override { sounds_.OpenDevice(); }
@@ -98,9 +111,22 @@ class TForm1 : public platform::Form, public engine::PlayerView {
 
  private:
   std::array<platform::Label*, 4> AnswerLabels() { return {&Label11, &Label12, &Label13, &Label14}; }
+  // An answer a click could choose: shown, with text.
+  bool Choosable(int answer);
+  void ChooseAnswer(int answer);
+  void ClickMessage();
+  // The next choosable answer after the highlighted one (before it for a
+  // negative `step`), round the four, takes the highlight.
+  void MoveHighlight(int step);
+  void Highlight(std::optional<int> answer);
+  void ShowStory();
   void CreateImageObject(const engine::SceneObject& object, platform::LoadedPicture& loaded);
   void CreateTextObject(const engine::SceneObject& object);
 
+  platform::Label& help_;
+  StoryPanel story_;
+  // The answer the keys or the pointer highlight.
+  std::optional<int> highlighted_;
   engine::GameSession& session_;
   sound::SoundBoard& sounds_;
 };

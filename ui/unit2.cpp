@@ -42,6 +42,17 @@ int CentredLeft(int viewWidth, int pictureWidth) {
   return whole % 2 == 0 ? whole : rounded;
 }
 
+platform::Label& AddMarker(platform::Control& parent) {
+  auto& marker = parent.Add<platform::Label>();
+  marker.SetFont({.face = platform::kDefaultFace, .height = -16, .bold = true});
+  marker.SetCaption(" \xBB ");
+  marker.SetTransparent(false);
+  marker.SetColour(0x800000);
+  marker.SetFontColour(0xFFFFFF);
+  marker.SetVisible(false);
+  return marker;
+}
+
 }  // namespace
 
 TForm2::TForm2(engine::GameSession& session, sound::SoundBoard& sounds)
@@ -58,6 +69,7 @@ TForm2::TForm2(engine::GameSession& session, sound::SoundBoard& sounds)
       Label5(Image1.Add<platform::Label>()),
       Image6(AddButton(Image1, 384, u8"Продолжить")),
       Label6(AddClickArea(Image1, Image6)),
+      marker(AddMarker(Image1)),
       session_(session),
       sounds_(sounds) {
   platform::JoinStage(*this);
@@ -118,7 +130,41 @@ void TForm2::LoadButtonPictures() {
 }
 
 void TForm2::FormKeyDown(int key) {
-  if (key == platform::kKeyEscape && Label6.Visible()) Label6Click();
+  if (key == platform::kKeyEscape && Label6.Visible()) {
+    Label6Click();
+  } else if (key == platform::kKeyUp || key == platform::kKeyDown) {
+    MoveMark(key == platform::kKeyUp ? -1 : 1);
+  } else if (key == platform::kKeyReturn) {
+    PressMarked();
+  }
+}
+
+std::array<std::pair<platform::Label*, platform::Picture*>, 5> TForm2::ButtonsDown() {
+  return {{{&Label6, &Image6}, {&Label1, &Image2}, {&Label2, &Image5}, {&Label3, &Image3}, {&Label4, &Image4}}};
+}
+
+void TForm2::MoveMark(int step) {
+  const auto buttons = ButtonsDown();
+  const int count = static_cast<int>(buttons.size());
+  const bool markShown = marked_ && buttons[*marked_].first->Visible();
+  const int from = markShown ? static_cast<int>(*marked_) : (step > 0 ? -1 : count);
+  for (int i = 1; i <= count; ++i) {
+    const auto next = static_cast<size_t>(((from + step * i) % count + count) % count);
+    const auto [area, picture] = buttons[next];
+    if (!area->Visible()) continue;
+    marked_ = next;
+    marker.SetLeft(picture->Left() - marker.Width() - 4);
+    marker.SetTop(picture->Top() + (picture->Height() - marker.Height()) / 2);
+    marker.SetVisible(true);
+    session_.MenuHovered();
+    return;
+  }
+}
+
+void TForm2::PressMarked() {
+  if (!marked_) return;
+  platform::Label& area = *ButtonsDown()[*marked_].first;
+  if (area.Visible() && area.OnClick) area.OnClick(area);
 }
 
 // The stage centres the menu on the screen the first time it shows.
@@ -127,6 +173,10 @@ void TForm2::ShowMenu() { Show(); }
 void TForm2::ShowContinue(bool shown) {
   Image6.SetVisible(shown);
   Label6.SetVisible(shown);
+  if (!shown && marked_ == 0) {
+    marked_.reset();
+    marker.SetVisible(false);
+  }
 }
 
 // The kinds are numbered alike in the engine and on the sound board.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/game_session.h"
 #include "engine/game_views.h"
@@ -26,7 +29,9 @@ class TForm2 : public platform::Form, public engine::MenuView {
   void FormCreate();
   // The menu activation check, each time the window becomes active.
   void FormActivate() { session_.MenuActivated(); }
-  // Escape acts as Continue while Continue is shown.
+  // Escape acts as Continue while Continue is shown. Up and Down move a mark
+  // over the buttons shown, with the hover sound, and Return presses the
+  // marked one.
   void FormKeyDown(int key);
   // The window manager asks to close the window: it acts as Exit.
   void FormCloseQuery() { Label4Click(); }
@@ -69,9 +74,15 @@ class TForm2 : public platform::Form, public engine::MenuView {
   platform::Label& Label5;    // the score
   platform::Picture& Image6;  // Continue
   platform::Label& Label6;
+  platform::Label& marker;  // beside the button the keys marked
 
  private:
   void LoadButtonPictures();
+  // The buttons from the top of the window down: click area, picture.
+  std::array<std::pair<platform::Label*, platform::Picture*>, 5> ButtonsDown();
+  void MoveMark(int step);
+  void PressMarked();
+  std::optional<size_t> marked_;
 
   engine::GameSession& session_;
   sound::SoundBoard& sounds_;
