@@ -46,18 +46,24 @@ void FitLeftAnswer(platform::Label& left, const platform::Label& beside) {
   }
 }
 
-// The keys, on a line over the top of the picture while F1 shows it.
-platform::Label& AddHelp(platform::Control& form) {
-  auto& help = form.Add<platform::Label>();
+// The keys, on a line over the top of the picture while F1 shows it. The
+// line lies on a panel: a label is drawn under the windowed controls beside
+// it, the picture among them.
+platform::Panel& AddHelp(platform::Control& form) {
+  auto& panel = form.Add<platform::Panel>();
+  panel.SetColour(0x302820);
+  auto& help = panel.Add<platform::Label>();
   help.SetFont(SansSerif(-12, false));
   help.SetCaption(
       Win1251(u8" 1–4: ответ   Пробел: сообщение   Вверх, Вниз, Tab: выбор ответа, Enter: выбрать   "
               u8"Backspace, PageUp, колесо вверх: назад   H: история   Esc: меню   F1: справка "));
-  help.SetTransparent(false);
-  help.SetColour(0x302820);
   help.SetFontColour(0xFFFFFF);
-  help.SetVisible(false);
-  return help;
+  help.SetFitWidth(kViewWidth);
+  panel.SetBounds(0, 0, kViewWidth, help.Height() + 2);
+  help.SetTop(1);
+  panel.SetVisible(false);
+  help.OnClick = panel.OnClick = [&panel](platform::Control&) { panel.SetVisible(false); };
+  return panel;
 }
 
 }  // namespace
@@ -117,7 +123,6 @@ TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds)
   fon.OnWheel = [this](platform::Control&, int steps) {
     if (steps > 0) session_.GoBack();
   };
-  help_.OnClick = [this](platform::Control&) { help_.SetVisible(false); };
   session.AttachPlayer(*this);
 }
 

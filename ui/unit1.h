@@ -123,7 +123,7 @@ class TForm1 : public platform::Form, public engine::PlayerView {
   void CreateImageObject(const engine::SceneObject& object, platform::LoadedPicture& loaded);
   void CreateTextObject(const engine::SceneObject& object);
 
-  platform::Label& help_;
+  platform::Panel& help_;
   StoryPanel story_;
   // The answer the keys or the pointer highlight.
   std::optional<int> highlighted_;
