@@ -8,7 +8,7 @@ namespace engine {
 // A frame whose presentation failed is no step: the player cannot go back
 // to it.
 void GameSession::ShowFrame(ShowMode mode) {
-  Step step{state, frames.Index(), mode, {}, {}};
+  Step step{std::make_shared<const std::string>(PackState(state)), frames.Index(), mode, {}, {}};
   try {
     FramePresenter(*this).Present(mode);
   } catch (...) {

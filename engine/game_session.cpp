@@ -128,7 +128,7 @@ void GameSession::Continue() {
 void GameSession::GoBack() {
   if (!steps.CanGoBack() || !player_->PlayerShown()) return;
   const Step& previous = steps.Back();
-  state = previous.before;
+  state = UnpackState(*previous.before);
   SelectFrame(previous.frameIndex);
   PresentWithoutStep(previous.mode, true);
 }

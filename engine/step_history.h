@@ -2,17 +2,23 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <string>
 
 #include "engine/game_state.h"
 
 namespace engine {
 
-// A frame as the player was shown it: the state it was presented from, so
-// that presenting it again from there gives it exactly as it was, and what
-// the story so far tells of it.
+// A game state in one string: a hundred steps kept as whole states would
+// hold some twenty thousand strings, most of them empty or the same.
+std::string PackState(const GameState& state);
+GameState UnpackState(const std::string& packed);
+
+// A frame as the player was shown it: the state it was presented from,
+// packed, so that presenting it again from there gives it exactly as it
+// was, and what the story so far tells of it.
 struct Step {
-  GameState before;
+  std::shared_ptr<const std::string> before;
   int frameIndex = -1;  // the frame list's line the presentation started at
   ShowMode mode = ShowMode::smGoto;
   std::string message;  // 1251, as shown, its variables filled in
@@ -27,6 +33,7 @@ class StepHistory {
   static constexpr size_t kStepsBack = 100;
 
   void Clear() { steps_.clear(); }
+  // A state the same as the last step's is kept once for both.
   void Add(Step step);
   // A presentation failed part-way: what is on screen is no step, and going
   // back returns to the last frame shown whole.

@@ -229,6 +229,23 @@ TEST_F(GoingBackTest, TheStorySoFarHoldsTheMessagesAsShownAndTheAnswersChosen) {
   EXPECT_EQ(story(), (Said{{W(u8"Кадр 0"), ""}})) << "a new game starts a new story";
 }
 
+TEST(StepHistory, AStatePackedComesBackWhole) {
+  engine::GameState full;
+  full.score = -2147483647 - 1;
+  full.scoreCaption = W(u8"Очки:");
+  full.frameFolder = W(u8"Кадры\\Маяк");
+  full.musicPath = W(u8"Кадры\\Маяк\\фон.mp3");
+  for (size_t i = 0; i < full.variables.size(); ++i) full.variables[i] = std::string(i * 3, static_cast<char>(i));
+  full.objectDepth[0] = "image";
+  full.objectDepth[99] = std::string(300, '\xFF');
+  engine::GameState scored;
+  scored.score = 128;
+  for (const engine::GameState& state : {engine::GameState(), full, scored}) {
+    EXPECT_EQ(engine::UnpackState(engine::PackState(state)), state);
+  }
+  EXPECT_THROW(engine::UnpackState(engine::PackState(full).substr(0, 50)), std::logic_error);
+}
+
 TEST(StorySoFar, LinesAreCutAtSpacesAndFramesSetApart) {
   struct Case {
     const char* name;
