@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,12 +42,22 @@ std::string FrameName(int index) {
 
 // A linear game of 200 frames, each with pictures of its own: the message
 // and the first answer lead to the next frame, the last back to the first.
+// Written once by the benchmark; the processes of the walks play the same
+// copy (named in kGameVariable), so that their processor time is the walk's.
+constexpr const char* kGameVariable = "KADRY_AHEAD_GAME";
+
 struct LinearGame {
-  bench::TempGame temp{"kadry-ahead"};
-  const std::filesystem::path root = temp.root();
+  std::optional<bench::TempGame> temp;
+  std::filesystem::path root;
   sound::SilentOutput silent;
 
   LinearGame() {
+    if (const char* written = std::getenv(kGameVariable)) {
+      root = written;
+      return;
+    }
+    root = temp.emplace("kadry-ahead").root();
+    setenv(kGameVariable, root.c_str(), 1);
     std::string list;
     for (int i = 0; i < kFrames; ++i) list.append("f").append(std::to_string(i)).append("\r\n");
     bench::WriteFile(root / "Кадры.txt", list);
@@ -61,8 +72,9 @@ struct LinearGame {
       dialog.append(std::to_string((i + 1) % kFrames)).append("\r\n");
       bench::WriteFile(folder / "диалог.ini", dialog);
     }
-    temp.Enter();
+    Enter();
   }
+  void Enter() const { std::filesystem::current_path(root); }
 };
 
 LinearGame& TheGame() {
@@ -99,7 +111,7 @@ bool StartDisplay(benchmark::State& state) {
 // pictures while the user read.
 void BM_ClickDecodedAhead(benchmark::State& state) {
   if (!StartDisplay(state)) return;
-  TheGame().temp.Enter();
+  TheGame().Enter();
   Playing playing(app::kPictureCacheBytes);
   for (auto _ : state) {
     state.PauseTiming();
@@ -114,7 +126,7 @@ BENCHMARK(BM_ClickDecodedAhead)->Unit(benchmark::kMicrosecond);
 // into the window's controls and copied to the screen.
 void BM_CopyTwoPictures(benchmark::State& state) {
   if (!StartDisplay(state)) return;
-  TheGame().temp.Enter();
+  TheGame().Enter();
   Playing playing(0);
   std::vector<std::array<platform::SharedBitmap, 2>> pictures;
   for (int i = 0; i < 2; ++i) {
@@ -146,7 +158,7 @@ struct Walk {
 
 int ChildWalk(bool ahead) {
   if (!platform::StartVideo()) return 1;
-  TheGame().temp.Enter();
+  TheGame().Enter();
   Playing playing(ahead ? app::kPictureCacheBytes : 0);
   for (int i = 0; i < kFrames; ++i) {
     playing.WaitForHelper();  // the user reads
@@ -223,7 +235,7 @@ double ProcessorSecondsOf(pid_t pid) {
 
 int ChildIdle() {
   if (!platform::StartVideo()) return 1;
-  TheGame().temp.Enter();
+  TheGame().Enter();
   Playing playing(app::kPictureCacheBytes);
   playing.Click();
   playing.WaitForHelper();

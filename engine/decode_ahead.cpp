@@ -32,6 +32,7 @@ void DecodeAhead::Plan(AheadPlan plan) {
 }
 
 void DecodeAhead::Work(const AheadPlan& plan, const std::function<bool()>& dropped) {
+  const GameFiles::Steady steady(files_);
   const std::vector<int32_t> targets = TargetsOf(plan, dropped);
   std::vector<int32_t> unique;
   for (const int32_t target : targets) {

@@ -25,6 +25,7 @@ void FramePresenter::PresentAgain(ShowMode mode) {
 }
 
 void FramePresenter::Present(ShowMode mode) {
+  const GameFiles::Steady steady(session_.files);
   GameState& state = session_.state;
   if (session_.ahead) session_.ahead->Drop();
   for (MenuSound kind : {MenuSound::Hover, MenuSound::Music, MenuSound::Click}) menu_.StopMenuSound(kind);

@@ -41,6 +41,19 @@ class GameFiles {
   const std::filesystem::path& GameFolder() const { return gameFolder_; }
   const std::filesystem::path& WorkingDir() const { return workingDir_; }
 
+  // One step of the game: while it lasts, each folder is checked for
+  // changes once (see NameResolver::BeginSteady).
+  class Steady {
+   public:
+    explicit Steady(GameFiles& files) : files_(files) { files_.resolver_.BeginSteady(); }
+    Steady(const Steady&) = delete;
+    Steady& operator=(const Steady&) = delete;
+    ~Steady() { files_.resolver_.EndSteady(); }
+
+   private:
+    GameFiles& files_;
+  };
+
  private:
   std::filesystem::path gameFolder_;
   std::filesystem::path workingDir_;

@@ -101,11 +101,27 @@ long MillisecondsBetween(const timespec& earlier, const timespec& later) {
   return (later.tv_sec - earlier.tv_sec) * 1000 + (later.tv_nsec - earlier.tv_nsec) / 1000000;
 }
 
-bool StatFolder(const std::string& path, struct stat& info) {
+bool StatIsFolder(const std::string& path, struct stat& info) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace
+
+void NameResolver::EndSteady() {
+  if (steady_ > 0 && --steady_ == 0) statted_.clear();
+}
+
+bool NameResolver::StatFolder(const std::string& path, struct stat& info) {
+  if (steady_ == 0) return StatIsFolder(path, info);
+  auto [known, added] = statted_.try_emplace(path);
+  if (added) {
+    struct stat fresh {};
+    if (StatIsFolder(path, fresh)) known->second = fresh;
+  }
+  if (!known->second) return false;
+  info = *known->second;
+  return true;
+}
 
 bool NameResolver::Stamp::operator==(const Stamp& other) const {
   return device == other.device && inode == other.inode && modified.tv_sec == other.modified.tv_sec &&

@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -59,6 +60,14 @@ class NameResolver {
   // character 1251 lacks are left out: no game can name them.
   std::vector<std::string> NamesIn(const std::filesystem::path& base, std::string_view name);
 
+  // Between BeginSteady and the matching EndSteady (they nest), each folder
+  // is stat()ed at most once: the many lookups of one step of a game (a
+  // frame's pictures, lists and profile files, all in one folder) see the
+  // folders as they were when the step began, and a change made meanwhile is
+  // seen by the next step.
+  void BeginSteady() { ++steady_; }
+  void EndSteady();
+
  private:
   struct Stamp {
     dev_t device = 0;
@@ -112,12 +121,16 @@ class NameResolver {
   bool StillHolds(Answer& answer);
   const Listing* ListingOf(const std::string& hostPath);
   static Match Find(const Listing& listing, std::string_view component);
+  // stat() of a folder; false when it is none. Once per steady stretch.
+  bool StatFolder(const std::string& path, struct stat& info);
   static void Index(Listing& listing);
 
   bool snapshot_;
   std::unordered_map<std::string, Listing> listings_;
   std::unordered_map<std::string, Answer> answers_;
   std::unordered_map<std::string, KnownFolder> folders_;  // base, NUL, folder part of a name
+  int steady_ = 0;
+  std::unordered_map<std::string, std::optional<struct stat>> statted_;  // in this steady stretch
 };
 
 }  // namespace platform

@@ -3,9 +3,31 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
+
+// Leaves new elements uninitialised (default-initialised): a decoder
+// writes every pixel of its picture, and filling them first would touch each
+// page of a fresh picture twice.
+template <typename T>
+struct DefaultInitAllocator : std::allocator<T> {
+  DefaultInitAllocator() = default;
+  template <typename U>
+  explicit DefaultInitAllocator(const DefaultInitAllocator<U>& /*other*/) {}
+  // The names and forms are those the standard library's allocators have.
+  template <typename U>
+  void construct(U* place) {  // NOLINT(readability-identifier-naming)
+    ::new (static_cast<void*>(place)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* place, Args&&... args) {  // NOLINT(readability-identifier-naming)
+    ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+  }
+};
+
+using PixelRows = std::vector<uint32_t, DefaultInitAllocator<uint32_t>>;
 
 // A decoded picture: rows of 32-bit pixels, 0xXXRRGGBB (the top byte means
 // nothing). Each bitmap has a serial number of its own, so a drawing made
@@ -14,10 +36,13 @@ namespace platform {
 struct Bitmap {
   int width = 0;
   int height = 0;
-  std::vector<uint32_t> pixels;
+  PixelRows pixels;
   const uint64_t serial = NextSerial();
 
   Bitmap(int w, int h, uint32_t fill = 0) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
+  // A bitmap whose pixels its maker writes, every one.
+  struct Unfilled {};
+  Bitmap(int w, int h, Unfilled /*unfilled*/) : width(w), height(h), pixels(static_cast<size_t>(w) * h) {}
   Bitmap(const Bitmap&) = delete;
   Bitmap& operator=(const Bitmap&) = delete;
 

@@ -70,13 +70,16 @@ SharedBitmap DecodedRows(std::string_view bytes, const std::string& name, std::s
   CheckSize(reader.Width(), reader.Height(), name);
   std::optional<DecodeBudget::Share> share;
   if (budget) share.emplace(*budget, static_cast<size_t>(reader.Width()) * reader.Height() * kDecodingBytesPerPixel);
-  auto bitmap = std::make_shared<Bitmap>(reader.Width(), reader.Height());
+  auto bitmap = std::make_shared<Bitmap>(reader.Width(), reader.Height(), Bitmap::Unfilled{});
   auto* pixels = reinterpret_cast<unsigned char*>(bitmap->pixels.data());
-  if (reader.ReadPixels(pixels, static_cast<size_t>(bitmap->width) * 4) == 0) {
+  const int rows = reader.ReadPixels(pixels, static_cast<size_t>(bitmap->width) * 4);
+  if (rows == 0) {
     reason = reader.Reason();
     stoppedAt = reader.BytesRead();
     return nullptr;
   }
+  // Rows the data ended before are black.
+  std::fill(bitmap->pixels.begin() + static_cast<ptrdiff_t>(rows) * bitmap->width, bitmap->pixels.end(), 0);
   if (reader.PixelKind() == JpegReader::Pixels::Cmyk) CmykToRgb(bitmap->pixels.data(), bitmap->pixels.size());
   return bitmap;
 }

@@ -138,6 +138,24 @@ TEST_F(NameResolverTest, AFileCreatedInAFolderLookedUpBeforeIsFound) {
   EXPECT_EQ(Resolve(u8"игра\\ИГРА.INI"), "Игра/ИГРА.INI");
 }
 
+TEST_F(NameResolverTest, ASteadyStretchSeesEachFolderAsItFirstFoundIt) {
+  folder_.MakeFolder("Игра");
+  testing_support::AgeFolders(folder_.path());
+  resolver_.BeginSteady();
+  EXPECT_EQ(Resolve(u8"игра\\ИГРА.INI"), "Игра/ИГРА.INI");
+  resolver_.BeginSteady();
+  folder_.Write("Игра/игра.ini", "");
+  EXPECT_EQ(Resolve(u8"игра\\ИГРА.INI"), "Игра/ИГРА.INI") << "the folder as the stretch found it";
+  EXPECT_EQ(Resolve(u8"игра\\Игра.ini"), "Игра/Игра.ini") << "for a name not looked up before too";
+  resolver_.EndSteady();
+  EXPECT_EQ(Resolve(u8"игра\\ИГРА.INI"), "Игра/ИГРА.INI") << "until the outermost stretch ends";
+  resolver_.EndSteady();
+  EXPECT_EQ(Resolve(u8"игра\\ИГРА.INI"), "Игра/игра.ini");
+  resolver_.EndSteady();  // one end too many changes nothing
+  std::filesystem::remove(folder_.path() / "Игра/игра.ini");
+  EXPECT_EQ(Resolve(u8"игра\\ИГРА.INI"), "Игра/ИГРА.INI");
+}
+
 TEST_F(NameResolverTest, ResolvesAgainstTheWorkingDirectory) {
   folder_.Write("Кадры/x.txt", "");
   testing_support::WorkingDirectory inFolder(folder_.path());

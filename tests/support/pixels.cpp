@@ -3,6 +3,7 @@
 #include <turbojpeg.h>
 
 #include <cstdlib>
+#include <span>
 #include <stdexcept>
 
 #include "platform/controls/painter.h"
@@ -41,7 +42,7 @@ platform::SharedBitmap PositionBitmap(int width, int height) {
 
 namespace {
 
-std::string Encode(const std::vector<uint32_t>& pixels, int width, int height, int pixelFormat, int quality) {
+std::string Encode(std::span<const uint32_t> pixels, int width, int height, int pixelFormat, int quality) {
   tjhandle encoder = tjInitCompress();
   unsigned char* data = nullptr;
   unsigned long size = 0;
