@@ -12,6 +12,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/files/file_bytes.h"
+
 extern char** environ;
 
 namespace app {
@@ -31,16 +33,6 @@ struct Descriptor {
   }
 };
 
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(fd, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    text.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
-}
-
 std::string ReadAll(int fd) {
   std::string text;
   char buffer[512];
@@ -57,7 +49,7 @@ std::string ReadAll(int fd) {
 // either side waiting on the other.
 int InputFile(std::string_view input) {
   Descriptor file(::memfd_create("kadry-input", MFD_CLOEXEC));
-  if (file.fd < 0 || !WriteAll(file.fd, input) || ::lseek(file.fd, 0, SEEK_SET) != 0) return -1;
+  if (file.fd < 0 || !platform::WriteAll(file.fd, input) || ::lseek(file.fd, 0, SEEK_SET) != 0) return -1;
   return std::exchange(file.fd, -1);
 }
 

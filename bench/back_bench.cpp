@@ -11,9 +11,9 @@
 #include "engine/game_session.h"
 #include "engine/headless_session.h"
 #include "fixtures.h"
-#include "platform/pictures/picture_batch.h"
 #include "platform/text/cp1251.h"
 #include "ratio_report.h"
+#include "windowless_player.h"
 
 namespace {
 
@@ -70,11 +70,7 @@ struct Playing {
   engine::HeadlessSession headless{TheGame().temp.root()};
 
   Playing() {
-    headless.view.loadPictures = [](const std::vector<platform::HostFile>& files) {
-      std::vector<std::exception_ptr> errors;
-      for (platform::LoadedPicture& loaded : platform::LoadPictureFiles(files)) errors.push_back(loaded.error);
-      return errors;
-    };
+    bench::DecodeAsTheWindows(headless);
     headless.Start();
     Do([](engine::GameSession& s) { s.NewGame(); });
     Do([](engine::GameSession& s) { s.MessageClick(); });

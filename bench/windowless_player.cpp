@@ -5,12 +5,16 @@
 
 namespace bench {
 
-WindowlessPlayer::WindowlessPlayer(const TempGame& game) : session_(game.root()) {
-  session_.view.loadPictures = [](const std::vector<platform::HostFile>& files) {
+void DecodeAsTheWindows(engine::HeadlessSession& session) {
+  session.view.loadPictures = [](const std::vector<platform::HostFile>& files) {
     std::vector<std::exception_ptr> errors;
     for (platform::LoadedPicture& loaded : platform::LoadPictureFiles(files)) errors.push_back(loaded.error);
     return errors;
   };
+}
+
+WindowlessPlayer::WindowlessPlayer(const TempGame& game) : session_(game.root()) {
+  DecodeAsTheWindows(session_);
   session_.Start();
 }
 

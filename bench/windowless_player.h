@@ -5,6 +5,10 @@
 
 namespace bench {
 
+// Makes the session decode the pictures its windows would show, as the
+// windows decode them.
+void DecodeAsTheWindows(engine::HeadlessSession& session);
+
 // The game of a benchmark played by the engine's headless session: no
 // window, no display, no sound; the pictures are decoded as the windows
 // decode them, so presenting a frame costs what the engine and the decoder

@@ -41,16 +41,6 @@ class Descriptor {
 
 [[noreturn]] void ThrowCannotWrite(const HostFile& file) { throw Error("Unable to write to " + file.name); }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
-}
-
 // A file that exists but may not be written keeps its content, as on the
 // original's platform, even though its folder would allow the rename; a file
 // without any write permission counts as read-only for the superuser too.
@@ -78,6 +68,16 @@ void SyncFolder(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
 
 void RewriteFileBytes(const HostFile& file, std::string_view bytes) {
   Descriptor fd(::open(file.path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));

@@ -16,6 +16,10 @@ std::string ReadFileBytes(const HostFile& file);
 // be missing, where an error would cost more than the reading.
 std::optional<std::string> TryReadFileBytes(const HostFile& file);
 
+// Writes all the bytes to the descriptor, whatever a signal interrupts;
+// false when it takes no more.
+bool WriteAll(int fd, std::string_view bytes);
+
 // Replaces the file's content as one step: the new bytes go to a temporary
 // file beside it, reach the disk, and are renamed over the old file, so a
 // reader sees the old content or the new, never a mix. Throws Error
