@@ -122,14 +122,19 @@ void BM_ClickDecodedAhead(benchmark::State& state) {
 }
 BENCHMARK(BM_ClickDecodedAhead)->Unit(benchmark::kMicrosecond);
 
-// The floor: the same two pictures of the next frame, decoded already, put
-// into the window's controls and copied to the screen.
+// The floor: the two pictures of a frame, decoded already, put into the
+// window's controls and copied to the screen, for kFloorFrames frames in
+// turn. Like the click's, each picture was not touched since it was
+// decoded: two pictures copied in turn would stay in the processor's cache,
+// where the next frame's pictures never are.
+constexpr int kFloorFrames = 24;
+
 void BM_CopyTwoPictures(benchmark::State& state) {
   if (!StartDisplay(state)) return;
   TheGame().Enter();
   Playing playing(0);
   std::vector<std::array<platform::SharedBitmap, 2>> pictures;
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < kFloorFrames; ++i) {
     std::string folder = Win1251(u8"Кадры\\");
     folder.append(FrameName(i)).append("\\");
     const auto load = [&](const char8_t* name) {
@@ -141,7 +146,7 @@ void BM_CopyTwoPictures(benchmark::State& state) {
   }
   size_t next = 0;
   for (auto _ : state) {
-    next ^= 1;
+    next = (next + 1) % pictures.size();
     playing.player.Form1().fon.SetPicture(pictures[next][0]);
     playing.player.Form1().Image2.SetPicture(pictures[next][1]);
     platform::PaintChangedForms();

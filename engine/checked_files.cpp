@@ -57,7 +57,7 @@ CheckedFiles::Entry& CheckedFiles::Look(std::string_view name) {
   // for only when it is needed.
   if (found.kind == platform::EntryKind::File || found.kind == platform::EntryKind::Folder) {
     entry.status = platform::FileStatus{kSizeUnknown, found.kind == platform::EntryKind::Folder, 0};
-  } else if (!found.absent) {
+  } else if (!entry.file.absent) {
     entry.status = platform::StatusOf(entry.file.path);
   }
   if (!lookedUp_.insert(platform::LowerCase1251(name)).second || !entry.status) return entry;

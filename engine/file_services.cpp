@@ -8,6 +8,7 @@
 namespace engine {
 
 int32_t FileSizeOf(const platform::HostFile& file) {
+  if (file.absent) return -1;
   const auto status = platform::StatusOf(file.path);
   if (!status) return -1;
   if (status->folder) return 0;
@@ -15,6 +16,7 @@ int32_t FileSizeOf(const platform::HostFile& file) {
 }
 
 bool FileExists(const platform::HostFile& file) {
+  if (file.absent) return false;
   const auto status = platform::StatusOf(file.path);
   return status && !status->folder;
 }

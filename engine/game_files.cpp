@@ -16,13 +16,14 @@ GameFiles::GameFiles(std::filesystem::path gameFolder, std::filesystem::path wor
 }
 
 platform::HostFile GameFiles::Find(Place place, std::string_view name) {
-  if (place == Place::GameFolder) return {resolver_.Resolve(gameFolder_, name), gameFolderName_ + std::string(name)};
-  return {resolver_.Resolve(workingDir_, name), std::string(name)};
+  const bool inGame = place == Place::GameFolder;
+  platform::NameResolver::Resolved resolved = resolver_.ResolveEntry(inGame ? gameFolder_ : workingDir_, name);
+  return {std::move(resolved.path), inGame ? gameFolderName_ + std::string(name) : std::string(name), resolved.absent};
 }
 
 GameFiles::Found GameFiles::FindInGame(std::string_view name) {
   platform::NameResolver::Resolved resolved = resolver_.ResolveEntry(gameFolder_, name);
-  return {{std::move(resolved.path), gameFolderName_ + std::string(name)}, resolved.absent, resolved.kind};
+  return {{std::move(resolved.path), gameFolderName_ + std::string(name), resolved.absent}, resolved.kind};
 }
 
 }  // namespace engine

@@ -31,7 +31,6 @@ class GameFiles {
   // A file of the game folder, with what the folder's listing tells of it.
   struct Found {
     platform::HostFile file;
-    bool absent = false;
     platform::EntryKind kind = platform::EntryKind::Unknown;
   };
   Found FindInGame(std::string_view name);
@@ -40,6 +39,9 @@ class GameFiles {
 
   const std::filesystem::path& GameFolder() const { return gameFolder_; }
   const std::filesystem::path& WorkingDir() const { return workingDir_; }
+
+  // See NameResolver::SteadyStretch.
+  uint64_t SteadyStretch() const { return resolver_.SteadyStretch(); }
 
   // One step of the game: while it lasts, each folder is checked for
   // changes once (see NameResolver::BeginSteady).

@@ -240,13 +240,18 @@ std::string Variables::SubstituteVariables(std::string_view text) {
 }
 
 // Lines past the last slot name nothing. Every text of every frame asks for
-// the list: it is read again only when its file is another or changed.
+// the list: it is read again only when its file is another or changed, and
+// looked at once in a step of the game.
 std::vector<std::string> Variables::ReadNames() {
-  const platform::HostFile file = files_.Find(Place::WorkingDir, VariableListFile());
-  const std::optional<platform::FileIdentity> identity = platform::SettledIdentityOf(file);
-  if (!identity || identity != namesIdentity_) {
-    names_ = platform::ReadTextList(file);
-    namesIdentity_ = identity;
+  const uint64_t stretch = files_.SteadyStretch();
+  if (stretch == 0 || stretch != namesStretch_) {
+    const platform::HostFile file = files_.Find(Place::WorkingDir, VariableListFile());
+    const std::optional<platform::FileIdentity> identity = platform::SettledIdentityOf(file);
+    if (!identity || identity != namesIdentity_) {
+      names_ = platform::ReadTextList(file);
+      namesIdentity_ = identity;
+    }
+    namesStretch_ = stretch;
   }
   std::vector<std::string> names = names_;
   if (listRead_) listRead_(names);

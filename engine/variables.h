@@ -63,9 +63,11 @@ class Variables {
   VariableSlots& slots_;
   char decimalSeparator_;
   std::function<void(const std::vector<std::string>&)> listRead_;
-  // The list as last read, and the identity of its file then.
+  // The list as last read, the identity of its file then, and the step of
+  // the game it was last checked in.
   std::optional<platform::FileIdentity> namesIdentity_;
   std::vector<std::string> names_;
+  uint64_t namesStretch_ = 0;
 };
 
 }  // namespace engine

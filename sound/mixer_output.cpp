@@ -5,7 +5,7 @@ namespace sound {
 void MixerOutput::OpenDevice() { device_.Open(); }
 
 StreamHandle MixerOutput::CreateStream(const platform::HostFile& file, bool loop) {
-  return device_.IsOpen() ? mixer_.CreateStream(file.path, loop) : 0;
+  return device_.IsOpen() && !file.absent ? mixer_.CreateStream(file.path, loop) : 0;
 }
 
 }  // namespace sound

@@ -250,9 +250,12 @@ void TForm1::SetDialogueColours(int32_t text, int32_t highlight) {
   for (platform::Label* label : {&Label1, &Label11, &Label12, &Label13, &Label14}) label->SetFontColour(text);
 }
 
+// The pictures reach the screen with the frame's texts and objects when the
+// presentation is over: painted here, they would show for a moment under the
+// previous frame's texts and objects, and the window would be painted twice.
 void TForm1::RepaintPictures() {
-  fon.RepaintNow();
-  Image2.RepaintNow();
+  fon.Invalidate();
+  Image2.Invalidate();
 }
 
 void TForm1::SetText(engine::FrameText text, const engine::TextLayout& layout) {

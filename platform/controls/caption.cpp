@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
 #include "platform/errors/error.h"
 #include "platform/text/cp1251.h"
@@ -17,9 +19,26 @@ constexpr int kTabStopChars = 8;
 // gigabyte) before anything is allocated: a game may ask for any font height.
 constexpr int64_t kMostPixels = int64_t{1} << 26;
 
+// Widths are remembered per font, which lives as long as the program: a
+// frame sets every caption anew, mostly to texts measured before (the
+// answers a game repeats, the blank of an empty caption, the "x" of the tab
+// stops), and shaping a text costs far more than finding it. The memory is
+// bounded: past kRememberedWidths texts it starts afresh.
+constexpr size_t kRememberedWidths = 4096;
+
 int TextWidth(TTF_Font* font, const std::string& utf8) {
+  if (utf8.empty()) return 0;
+  static std::unordered_map<TTF_Font*, std::unordered_map<std::string, int>> widths;
+  static size_t remembered = 0;
+  std::unordered_map<std::string, int>& ofFont = widths[font];
+  if (const auto known = ofFont.find(utf8); known != ofFont.end()) return known->second;
   int width = 0;
-  if (!utf8.empty()) TTF_SizeUTF8(font, utf8.c_str(), &width, nullptr);
+  TTF_SizeUTF8(font, utf8.c_str(), &width, nullptr);
+  if (++remembered > kRememberedWidths) {
+    widths.clear();
+    remembered = 1;
+  }
+  widths[font].emplace(utf8, width);
   return width;
 }
 

@@ -25,10 +25,6 @@ void ImageView::SetBackgroundColour(Colour colour) {
   Invalidate();
 }
 
-void ImageView::RepaintNow() {
-  if (ControlHost* host = Host()) host->PaintNow();
-}
-
 SDL_Point ImageView::PictureOffset() const {
   if (!picture_) return {0, 0};
   return {std::max(0, (Width() - picture_->width) / 2), std::max(0, (Height() - picture_->height) / 2)};

@@ -29,8 +29,6 @@ class ImageView : public Control {
   void Blank();
   void SetBackgroundColour(Colour colour);
   Colour BackgroundColour() const { return background_; }
-  // Draws the view's form before returning.
-  void RepaintNow();
 
   // Where the picture's top-left corner lies in the view.
   SDL_Point PictureOffset() const;

@@ -98,6 +98,7 @@ namespace {
 
 // The file's bytes into `bytes`; 0, or the error number of what failed.
 int ReadInto(const HostFile& file, std::string& bytes) {
+  if (file.absent) return ENOENT;
   struct stat info {};
   Descriptor fd(OpenRegularFile(file.path, info));
   if (fd.get() < 0) return errno;

@@ -10,6 +10,9 @@ namespace platform {
 struct HostFile {
   std::filesystem::path path;
   std::string name;  // Windows-1251
+  // Its folder's listing, read in this step of the game, lacks it: a read
+  // finds no such file without asking the host (see NameResolver).
+  bool absent = false;
 };
 
 // The file's name expanded to a full path, as some of the original's messages

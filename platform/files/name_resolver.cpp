@@ -107,6 +107,10 @@ bool StatIsFolder(const std::string& path, struct stat& info) {
 
 }  // namespace
 
+void NameResolver::BeginSteady() {
+  if (steady_++ == 0) ++stretch_;
+}
+
 void NameResolver::EndSteady() {
   if (steady_ > 0 && --steady_ == 0) statted_.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -65,8 +66,12 @@ class NameResolver {
   // frame's pictures, lists and profile files, all in one folder) see the
   // folders as they were when the step began, and a change made meanwhile is
   // seen by the next step.
-  void BeginSteady() { ++steady_; }
+  void BeginSteady();
   void EndSteady();
+  // Which steady stretch lasts: 0 outside one, else a number no other
+  // stretch of this resolver had. What a step read of a file that the
+  // program does not write holds for the rest of that step.
+  uint64_t SteadyStretch() const { return steady_ > 0 ? stretch_ : 0; }
 
  private:
   struct Stamp {
@@ -130,6 +135,7 @@ class NameResolver {
   std::unordered_map<std::string, Answer> answers_;
   std::unordered_map<std::string, KnownFolder> folders_;  // base, NUL, folder part of a name
   int steady_ = 0;
+  uint64_t stretch_ = 0;
   std::unordered_map<std::string, std::optional<struct stat>> statted_;  // in this steady stretch
 };
 

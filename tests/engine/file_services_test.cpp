@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_files.h"
+#include "platform/errors/error.h"
+#include "platform/files/file_bytes.h"
 #include "temp_folder.h"
 
 namespace {
@@ -49,6 +51,43 @@ TEST(GameFiles, TheGameFolderAndTheWorkingDirectoryAreLookedUpApart) {
   EXPECT_EQ(testing_support::ReadAll(inWorkingDir.path), "in the working directory");
   EXPECT_EQ(inGame.name, W(u8"КАДРЫ.txt").insert(0, game.path().native() + "/"));
   EXPECT_EQ(inWorkingDir.name, W(u8"КАДРЫ.txt"));
+}
+
+// A file its folder's listing lacks is read as missing without asking the
+// host, with the host's own message; a file made since is found by the next
+// lookup.
+TEST(GameFiles, AFileMissingFromItsFolderReadsAsMissing) {
+  TempFolder game;
+  game.Write("Кадры/Кадр/диалог.ini", "");
+  engine::GameFiles files(game.path());
+  const auto find = [&] { return files.Find(Place::GameFolder, W(u8"Кадры\\кадр\\звук.mp3")); };
+  std::string missingMessage;
+  {
+    const engine::GameFiles::Steady step(files);
+    const platform::HostFile sound = find();
+    EXPECT_TRUE(sound.absent);
+    EXPECT_EQ(FileSizeOf(sound), -1);
+    EXPECT_FALSE(engine::FileExists(sound));
+    EXPECT_EQ(platform::TryReadFileBytes(sound), std::nullopt);
+    try {
+      platform::ReadFileBytes(sound);
+      ADD_FAILURE() << "read a file missing from its folder";
+    } catch (const platform::Error& error) {
+      missingMessage = error.what();
+    }
+  }
+  game.Write("Кадры/Кадр/звук.mp3", "sound");
+  const platform::HostFile sound = find();
+  EXPECT_FALSE(sound.absent);
+  EXPECT_EQ(FileSizeOf(sound), 5);
+  EXPECT_EQ(platform::TryReadFileBytes(sound), "sound");
+  std::filesystem::remove(sound.path);
+  try {
+    platform::ReadFileBytes(sound);
+    ADD_FAILURE() << "read a removed file";
+  } catch (const platform::Error& error) {
+    EXPECT_EQ(error.what(), missingMessage);
+  }
 }
 
 }  // namespace

@@ -371,6 +371,26 @@ TEST_F(VariablesTest, AnEditedNameListIsReadAgain) {
   EXPECT_THROW(variables_.SubstituteVariables(W(u8"?а?")), platform::Error);
 }
 
+// One step of the game looks at the list once: an edit made during the step
+// shows from the next step on.
+TEST_F(VariablesTest, AStepReadsTheNameListOnce) {
+  NumberEverySlot();
+  WriteNames({u8"а", u8"б"});
+  {
+    const engine::GameFiles::Steady step(files_);
+    EXPECT_EQ(variables_.SubstituteVariables(W(u8"?а? ?б?")), "v0 v1");
+    WriteNames({u8"б", u8"а"});
+    EXPECT_EQ(variables_.SubstituteVariables(W(u8"?а? ?б?")), "v0 v1");
+  }
+  {
+    const engine::GameFiles::Steady step(files_);
+    EXPECT_EQ(variables_.SubstituteVariables(W(u8"?а? ?б?")), "v1 v0");
+    std::filesystem::remove(game_.path() / "Переменные.txt");
+    EXPECT_EQ(variables_.SubstituteVariables(W(u8"?а? ?б?")), "v1 v0");
+  }
+  EXPECT_THROW(variables_.SubstituteVariables(W(u8"?а?")), platform::Error);
+}
+
 TEST_F(VariablesTest, OnlyTheFirstNamesOfALongListAreUsed) {
   std::string list;
   for (int i = 0; i < 100000; ++i) list += Numbered('n', i) + "\r\n";

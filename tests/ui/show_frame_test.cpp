@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -5,6 +6,7 @@
 
 #include "game_fixture.h"
 #include "pixels.h"
+#include "platform/controls/event_loop.h"
 
 namespace {
 
@@ -113,6 +115,28 @@ TEST_F(ShowFrameTest, ThePicturesShowAtTheirPlaces) {
   EXPECT_EQ(PixelAt(shot.get(), 79, 100), 0x00FF00u) << "the frame's colour around the picture";
   EXPECT_TRUE(testing_support::Near(PixelAt(shot.get(), 400, 479 + 10), 0x0000FF));
   EXPECT_EQ(PixelAt(shot.get(), 400, 479 + 5), 0x00FF00u);
+}
+
+// A frame reaches the window whole, when its presentation is over: its
+// pictures are not painted first under the previous frame's texts. (The
+// windows here are SDL's dummy windows.)
+TEST_F(ShowFrameTest, AFrameReachesTheWindowInOnePainting) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  StartFiveFrames();
+  WritePicture("Кадры/Кадр 1/фон.jpg", 800, 600, 0xFF0000);
+  WritePicture("Кадры/Кадр 2/фон.jpg", 800, 600, 0x0000FF);
+  ASSERT_EQ(GoTo(1), "");
+  platform::PaintChangedForms();
+  SDL_Surface* window = SDL_GetWindowSurface(Form1().Window());
+  ASSERT_NE(window, nullptr);
+  const auto shown = [&] { return PixelAt(window, 100, 100); };
+  ASSERT_TRUE(testing_support::Near(shown(), 0xFF0000)) << std::hex << shown();
+  ASSERT_EQ(GoTo(2), "");
+  EXPECT_TRUE(testing_support::Near(shown(), 0xFF0000)) << "painted before the presentation ended";
+  platform::PaintChangedForms();
+  EXPECT_TRUE(testing_support::Near(shown(), 0x0000FF)) << std::hex << shown();
+  Form1().Hide();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST_F(ShowFrameTest, PictureSwitchesBlankTheBackgroundOrHideTheDialogue) {
