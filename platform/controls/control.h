@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/threads/idle_worker.h"
+
 namespace platform {
 
 class Control;
@@ -162,13 +164,17 @@ class Control {
 };
 
 // Marks the handling of one input event. Controls released meanwhile are
-// freed when the outermost scope ends.
+// freed when the outermost scope ends; work posted ahead waits until the
+// answer is painted.
 class EventScope {
  public:
   EventScope();
   ~EventScope();
   EventScope(const EventScope&) = delete;
   EventScope& operator=(const EventScope&) = delete;
+
+ private:
+  HoldIdleWork hold_;
 };
 
 }  // namespace platform

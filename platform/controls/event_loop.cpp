@@ -12,6 +12,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/stage.h"
 #include "platform/controls/x11_errors.h"
+#include "platform/threads/idle_worker.h"
 
 namespace platform {
 namespace {
@@ -277,6 +278,8 @@ void PaintChangedForms() {
 void RunEventLoop(const std::function<bool()>& done, Form* modal) {
   while (!quitting && !done()) {
     PaintChangedForms();
+    // The answer to the user is on screen: the work held back for it starts.
+    ReleaseIdleWork();
     SDL_Event event;
     if (!SDL_WaitEvent(&event)) return;
     do {
