@@ -1,9 +1,30 @@
 #include "platform/pictures/picture_cache.h"
 
+#include <malloc.h>
+
 namespace platform {
 namespace {
 
 size_t BytesOf(const Bitmap& bitmap) { return bitmap.pixels.size() * sizeof(uint32_t); }
+
+// With a cache, pictures come and go at the pace of the frames, a megabyte
+// or more each, and the next is decoded while the cache still holds the
+// last: freed to the system, a picture's memory would come back through a
+// page fault for each of its pages, which costs as much as a good part of
+// its decoding. Kept in the heap (up to this much free at its end), it is
+// reused as it is; pictures larger than kLargestHeapPicture still get
+// memory of their own, given back when they go.
+constexpr int kKeptFreeBytes = 64 << 20;
+constexpr int kLargestHeapPicture = 32 << 20;
+
+void KeepFreedPictureMemory() {
+  static const bool kept = [] {
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapPicture);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
+    return true;
+  }();
+  (void)kept;
+}
 
 }  // namespace
 
@@ -17,6 +38,7 @@ size_t PictureCache::IdentityHash::operator()(const FileIdentity& id) const {
 }
 
 void PictureCache::SetByteBound(size_t byteBound) {
+  if (byteBound > 0) KeepFreedPictureMemory();
   std::lock_guard lock(mutex_);
   byteBound_ = byteBound;
   TrimTo(byteBound_);
