@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/player.h"
@@ -26,6 +28,7 @@
 #include "platform/controls/stage.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/text/cp1251.h"
+#include "platform/threads/idle_worker.h"
 #include "ratio_report.h"
 
 namespace {
@@ -95,6 +98,8 @@ struct Playing {
     form.MouseUp(at.x + 2, at.y + 2, platform::MouseButton::Left);
     platform::PaintChangedForms();
   }
+  // The frame is on screen: the event loop lets the helper start.
+  static void Shown() { platform::ReleaseIdleWork(); }
   void WaitForHelper() {
     if (engine::DecodeAhead* ahead = player.Session().ahead) ahead->WaitIdle();
   }
@@ -155,7 +160,11 @@ void BM_CopyTwoPictures(benchmark::State& state) {
 BENCHMARK(BM_CopyTwoPictures)->Unit(benchmark::kMicrosecond);
 
 // One whole walk through the game, in a process of its own so that its
-// processor time and its peak memory are its own.
+// processor time and its peak memory are its own. Between two clicks the
+// user reads, and the player sleeps, as long with the helper as without:
+// the helper does its work meanwhile, as it does for a real reader.
+constexpr std::chrono::milliseconds kReading{10};
+
 struct Walk {
   double seconds = 0;
   long peakKiB = 0;
@@ -166,8 +175,10 @@ int ChildWalk(bool ahead) {
   TheGame().Enter();
   Playing playing(ahead ? app::kPictureCacheBytes : 0);
   for (int i = 0; i < kFrames; ++i) {
-    playing.WaitForHelper();  // the user reads
+    std::this_thread::sleep_for(kReading);
+    playing.WaitForHelper();  // a slow machine's helper may not be done
     playing.Click();
+    Playing::Shown();
   }
   playing.WaitForHelper();
   return 0;

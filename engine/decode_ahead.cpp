@@ -19,12 +19,13 @@ constexpr size_t kLongestListAhead = 4;
 
 }  // namespace
 
-DecodeAhead::DecodeAhead(const GameFiles& files, Decode decode, size_t aheadBytes,
-                         platform::IdleWorker::Priority priority)
+DecodeAhead::DecodeAhead(GameFiles& files, Decode decode, size_t aheadBytes, platform::IdleWorker::Priority priority)
     : files_(files.GameFolder(), files.WorkingDir()),
       decode_(std::move(decode)),
       aheadBytes_(aheadBytes),
-      worker_(priority) {}
+      worker_(priority) {
+  files_.ShareListingsWith(files);
+}
 
 void DecodeAhead::Plan(AheadPlan plan) {
   if (aheadBytes_ == 0) return;

@@ -44,9 +44,10 @@ class DecodeAhead {
   // there; throws as the presentation's own load would.
   using Decode = std::function<size_t(const platform::HostFile& file)>;
 
-  // The helper reads the game's files through its own resolver: one serves
-  // one thread. The pictures decoded for one frame stop at `aheadBytes`.
-  DecodeAhead(const GameFiles& files, Decode decode, size_t aheadBytes,
+  // The helper reads the game's files through its own resolver (one serves
+  // one thread), which shares its listings with that of `files`. The
+  // pictures decoded for one frame stop at `aheadBytes`.
+  DecodeAhead(GameFiles& files, Decode decode, size_t aheadBytes,
               platform::IdleWorker::Priority priority = platform::IdleWorker::Priority::Low);
 
   // Replaces what was planned; what the helper was doing is dropped.

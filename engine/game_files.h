@@ -40,6 +40,9 @@ class GameFiles {
   const std::filesystem::path& GameFolder() const { return gameFolder_; }
   const std::filesystem::path& WorkingDir() const { return workingDir_; }
 
+  // Another thread's files of the same game: see NameResolver::ShareListingsWith.
+  void ShareListingsWith(GameFiles& other) { resolver_.ShareListingsWith(other.resolver_); }
+
   // See NameResolver::SteadyStretch.
   uint64_t SteadyStretch() const { return resolver_.SteadyStretch(); }
 

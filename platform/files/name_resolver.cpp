@@ -1,6 +1,7 @@
 #include "platform/files/name_resolver.h"
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 
 #include "platform/files/folder_entries.h"
@@ -60,6 +61,13 @@ void AppendComponent(std::string& path, std::string_view component) {
 // Folders with more entries than this are indexed by name.
 constexpr size_t kIndexedFrom = 24;
 
+// What resolvers share: the folders of a few frames to come, each of a size
+// that a frame's folder has. A large folder (the frame folders' own) is
+// listed once and stays with its resolver; copying it would cost more than
+// the stat() that keeps it.
+constexpr size_t kSharedFolders = 16;
+constexpr size_t kLargestSharedFolder = 256;
+
 // Of two entries with the same 1251 name, one named in UTF-8 wins over one
 // named in raw 1251, then the smaller name, so the choice never depends on the
 // order in which the folder lists them.
@@ -106,6 +114,44 @@ bool StatIsFolder(const std::string& path, struct stat& info) {
 }
 
 }  // namespace
+
+class NameResolver::SharedListings {
+ public:
+  void Offer(const std::string& hostPath, const Listing& listing) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(offered_, [&hostPath](const Offered& offered) { return offered.hostPath == hostPath; });
+    if (offered_.size() >= kSharedFolders) offered_.erase(offered_.begin());
+    offered_.push_back({hostPath, listing.stamp, listing.entries});
+  }
+  // The entries of the folder as listed with this stamp, if one was.
+  bool Take(const std::string& hostPath, const Stamp& stamp, std::vector<ListedEntry>& entries) {
+    std::lock_guard lock(mutex_);
+    const auto found = std::ranges::find_if(
+        offered_, [&](const Offered& offered) { return offered.hostPath == hostPath && offered.stamp == stamp; });
+    if (found == offered_.end()) return false;
+    entries = found->entries;
+    return true;
+  }
+
+ private:
+  struct Offered {
+    std::string hostPath;
+    Stamp stamp;
+    std::vector<ListedEntry> entries;
+  };
+  std::mutex mutex_;
+  std::vector<Offered> offered_;  // the oldest first
+};
+
+void NameResolver::ShareListingsWith(NameResolver& other) {
+  if (snapshot_ || other.snapshot_) return;
+  if (!other.shared_) other.shared_ = std::make_shared<SharedListings>();
+  shared_ = other.shared_;
+}
+
+void NameResolver::Share(const std::string& hostPath, const Listing& listing) {
+  if (shared_ && listing.settled && listing.entries.size() <= kLargestSharedFolder) shared_->Offer(hostPath, listing);
+}
 
 void NameResolver::BeginSteady() {
   if (steady_++ == 0) ++stretch_;
@@ -264,6 +310,10 @@ const NameResolver::Listing* NameResolver::ListingOf(const std::string& hostPath
   if (!snapshot_ && listing.settled && listing.stamp == stamp) return &listing;
 
   listing = Listing{stamp, snapshot_ || IsSettled(stamp.modified), {}, {}, {}};
+  if (shared_ && listing.settled && shared_->Take(hostPath, stamp, listing.entries)) {
+    Index(listing);
+    return &listing;
+  }
   const bool read = ForEachFolderEntry(hostPath, [&listing](std::string_view hostName, EntryKind kind) {
     const bool utf8 = IsValidUtf8(hostName);
     std::optional<std::string> name1251 = utf8 ? Utf8ToCp1251Exact(hostName) : std::string(hostName);
@@ -276,6 +326,7 @@ const NameResolver::Listing* NameResolver::ListingOf(const std::string& hostPath
     return nullptr;
   }
   Index(listing);
+  Share(hostPath, listing);
   return &listing;
 }
 

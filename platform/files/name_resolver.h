@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,7 +74,16 @@ class NameResolver {
   // program does not write holds for the rest of that step.
   uint64_t SteadyStretch() const { return steady_ > 0 ? stretch_ : 0; }
 
+  // Resolvers of two threads that read the same game share what they list:
+  // a folder that one of them listed, settled and unchanged since (by its
+  // stamp), the other takes instead of reading it again. The helper that
+  // works ahead lists the folders of the frames to come, and the session
+  // that shows one of them next finds its folder listed. Live resolvers
+  // only; the sharing itself is thread-safe, each resolver still is not.
+  void ShareListingsWith(NameResolver& other);
+
  private:
+  class SharedListings;
   struct Stamp {
     dev_t device = 0;
     ino_t inode = 0;
@@ -129,6 +139,7 @@ class NameResolver {
   // stat() of a folder; false when it is none. Once per steady stretch.
   bool StatFolder(const std::string& path, struct stat& info);
   static void Index(Listing& listing);
+  void Share(const std::string& hostPath, const Listing& listing);
 
   bool snapshot_;
   std::unordered_map<std::string, Listing> listings_;
@@ -137,6 +148,7 @@ class NameResolver {
   int steady_ = 0;
   uint64_t stretch_ = 0;
   std::unordered_map<std::string, std::optional<struct stat>> statted_;  // in this steady stretch
+  std::shared_ptr<SharedListings> shared_;
 };
 
 }  // namespace platform

@@ -218,3 +218,28 @@ TEST_F(NameResolverTest, ASnapshotAnswersAsTheLiveResolverDoes) {
 }
 
 }  // namespace
+
+// A resolver that shares listings takes another's listing of a folder only
+// while the folder keeps the stamp it was listed with. Seen here through a
+// file added behind the stamp's back (its folder's time set back as it was):
+// a resolver that took the shared listing does not see it.
+TEST_F(NameResolverTest, ASharedListingIsTakenWhileItsFolderKeepsItsStamp) {
+  folder_.Write("Кадры/Маяк/фон.jpg", "");
+  testing_support::AgeFolders(folder_.path());
+  const std::filesystem::path lighthouse = folder_.path() / "Кадры/Маяк";
+  const auto listedAt = std::filesystem::last_write_time(lighthouse);
+
+  NameResolver helper;
+  helper.ShareListingsWith(resolver_);
+  EXPECT_FALSE(helper.ResolveEntry(folder_.path(), W(u8"кадры\\маяк\\ФОН.JPG")).absent);
+  folder_.Write("Кадры/Маяк/звук.mp3", "");
+  std::filesystem::last_write_time(lighthouse, listedAt);
+
+  const std::string sound = W(u8"кадры\\маяк\\звук.mp3");
+  EXPECT_TRUE(resolver_.ResolveEntry(folder_.path(), sound).absent) << "taken from the helper's listing";
+  EXPECT_FALSE(NameResolver().ResolveEntry(folder_.path(), sound).absent) << "a resolver of its own lists the folder";
+
+  std::filesystem::last_write_time(lighthouse, listedAt - std::chrono::seconds(10));
+  EXPECT_FALSE(resolver_.ResolveEntry(folder_.path(), sound).absent) << "another stamp: the folder is listed anew";
+  EXPECT_FALSE(helper.ResolveEntry(folder_.path(), sound).absent);
+}
