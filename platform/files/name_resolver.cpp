@@ -158,7 +158,10 @@ void NameResolver::BeginSteady() {
 }
 
 void NameResolver::EndSteady() {
-  if (steady_ > 0 && --steady_ == 0) statted_.clear();
+  if (steady_ > 0 && --steady_ == 0) {
+    statted_.clear();
+    stretchFolders_.clear();
+  }
 }
 
 bool NameResolver::StatFolder(const std::string& path, struct stat& info) {
@@ -185,6 +188,9 @@ std::filesystem::path NameResolver::Resolve(const std::filesystem::path& base, s
 NameResolver::Resolved NameResolver::ResolveEntry(const std::filesystem::path& base, std::string_view name) {
   const std::string basePath = base.empty() ? std::string(".") : base.native();
   if (snapshot_) return ResolveInSnapshot(basePath, name);
+  if (steady_ > 0) {
+    if (std::optional<Resolved> resolved = ResolveInStretch(basePath, name)) return std::move(*resolved);
+  }
   std::string key = basePath;
   (key += '\0') += name;
   if (auto known = answers_.find(key); known != answers_.end() && StillHolds(known->second)) {
@@ -228,6 +234,30 @@ NameResolver::Resolved NameResolver::ResolveInSnapshot(const std::string& base, 
   }
   AppendComponent(path, match.entry->hostName);
   return {std::move(path), false, match.entry->kind};
+}
+
+// While a stretch lasts, its folders stand still: the way to a name's folder
+// ("Кадры\Маяк"), walked once, serves every name in it (the many files of
+// one frame), and an answer is kept for the stretch only.
+std::optional<NameResolver::Resolved> NameResolver::ResolveInStretch(const std::string& base, std::string_view name) {
+  const size_t separator = name.find_last_of("\\/");
+  if (separator == std::string_view::npos || separator == 0) return std::nullopt;
+  const std::string_view leaf = name.substr(separator + 1);
+  if (!IsPlainComponent(leaf) || name.find('\0') != std::string_view::npos) return std::nullopt;
+  std::string key = base;
+  (key += '\0') += name.substr(0, separator);
+  const auto [known, added] = stretchFolders_.try_emplace(std::move(key));
+  if (added) known->second = Walk(base, name.substr(0, separator));
+  const Answer& way = known->second;
+  std::string path = way.path.native();
+  const Listing* listing = way.absent ? nullptr : ListingOf(path);
+  const Match match = listing ? Find(*listing, leaf) : Match{};
+  if (!match.entry) {
+    AppendComponent(path, Cp1251ToUtf8(leaf));
+    return Resolved{std::move(path), way.absent || listing != nullptr, EntryKind::Unknown};
+  }
+  AppendComponent(path, match.entry->hostName);
+  return Resolved{std::move(path), false, match.entry->kind};
 }
 
 std::vector<std::string> NameResolver::NamesIn(const std::filesystem::path& base, std::string_view name) {

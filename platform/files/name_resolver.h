@@ -133,6 +133,7 @@ class NameResolver {
 
   Answer Walk(const std::string& base, std::string_view name);
   Resolved ResolveInSnapshot(const std::string& base, std::string_view name);
+  std::optional<Resolved> ResolveInStretch(const std::string& base, std::string_view name);
   bool StillHolds(Answer& answer);
   const Listing* ListingOf(const std::string& hostPath);
   static Match Find(const Listing& listing, std::string_view component);
@@ -148,6 +149,7 @@ class NameResolver {
   int steady_ = 0;
   uint64_t stretch_ = 0;
   std::unordered_map<std::string, std::optional<struct stat>> statted_;  // in this steady stretch
+  std::unordered_map<std::string, Answer> stretchFolders_;               // base, NUL, folder part of a name: its way
   std::shared_ptr<SharedListings> shared_;
 };
 

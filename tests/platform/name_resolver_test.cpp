@@ -191,9 +191,10 @@ TEST_F(NameResolverTest, ASnapshotKeepsWhatItFirstRead) {
   EXPECT_EQ(Resolve(u8"кадры\\новый.txt"), "Кадры/Новый.txt") << "a live resolver sees the new file";
 }
 
-// A snapshot takes short cuts (a name's folder walked once, answers not
-// kept); it must still answer every name as the live resolver does.
-TEST_F(NameResolverTest, ASnapshotAnswersAsTheLiveResolverDoes) {
+// A snapshot, and a live resolver in a steady stretch, take short cuts (a
+// name's folder walked once, answers not kept); they must still answer every
+// name as the live resolver does.
+TEST_F(NameResolverTest, ShortCutsAnswerAsTheLiveResolverDoes) {
   folder_.Write("Кадры/Маяк/фон.jpg", "");
   folder_.Write("Кадры/Маяк/ФОН.JPG", "");
   folder_.Write("Кадры/маяк 2/Звук.mp3", "");
@@ -201,6 +202,8 @@ TEST_F(NameResolverTest, ASnapshotAnswersAsTheLiveResolverDoes) {
   folder_.Write("Файл", "a file where a folder is asked for");
   testing_support::AgeFolders(folder_.path());
   NameResolver snapshot(NameResolver::Freshness::Snapshot);
+  NameResolver steady;
+  steady.BeginSteady();
   for (const std::u8string_view name :
        {u8"Кадры\\Маяк\\фон.jpg", u8"кадры\\маяк\\Фон.jpg", u8"КАДРЫ\\МАЯК\\ФОН.JPG", u8"Кадры\\Маяк 2\\звук.MP3",
         u8"Кадры\\Маяк\\нет.txt", u8"Кадры\\Нет\\фон.jpg", u8"Кадры\\Маяк\\вложенная\\A.TXT", u8"Кадры\\Маяк\\фон.jpg.",
@@ -208,16 +211,16 @@ TEST_F(NameResolverTest, ASnapshotAnswersAsTheLiveResolverDoes) {
         u8"Кадры/Маяк/фон.jpg"}) {
     for (int asked = 0; asked < 2; ++asked) {
       const NameResolver::Resolved live = resolver_.ResolveEntry(folder_.path(), W(name));
-      const NameResolver::Resolved taken = snapshot.ResolveEntry(folder_.path(), W(name));
-      const std::string shown = platform::Cp1251ToUtf8(W(name));
-      EXPECT_EQ(taken.path, live.path) << shown;
-      EXPECT_EQ(taken.absent, live.absent) << shown;
-      EXPECT_EQ(taken.kind, live.kind) << shown;
+      for (NameResolver* shortCut : {&snapshot, &steady}) {
+        const NameResolver::Resolved taken = shortCut->ResolveEntry(folder_.path(), W(name));
+        const std::string shown = platform::Cp1251ToUtf8(W(name)) + (shortCut == &steady ? ", steady" : ", snapshot");
+        EXPECT_EQ(taken.path, live.path) << shown;
+        EXPECT_EQ(taken.absent, live.absent) << shown;
+        EXPECT_EQ(taken.kind, live.kind) << shown;
+      }
     }
   }
 }
-
-}  // namespace
 
 // A resolver that shares listings takes another's listing of a folder only
 // while the folder keeps the stamp it was listed with. Seen here through a
@@ -243,3 +246,5 @@ TEST_F(NameResolverTest, ASharedListingIsTakenWhileItsFolderKeepsItsStamp) {
   EXPECT_FALSE(resolver_.ResolveEntry(folder_.path(), sound).absent) << "another stamp: the folder is listed anew";
   EXPECT_FALSE(helper.ResolveEntry(folder_.path(), sound).absent);
 }
+
+}  // namespace
