@@ -125,7 +125,9 @@ void BM_ClickDecodedAhead(benchmark::State& state) {
     playing.Click();
   }
 }
-BENCHMARK(BM_ClickDecodedAhead)->Unit(benchmark::kMicrosecond);
+// Each click waits for the helper's decoding, unmeasured: a short measured
+// time per repetition keeps the run of several processes short.
+BENCHMARK(BM_ClickDecodedAhead)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
 
 // The floor: the two pictures of a frame, decoded already, put into the
 // window's controls and copied to the screen, for kFloorFrames frames in
@@ -157,7 +159,7 @@ void BM_CopyTwoPictures(benchmark::State& state) {
     platform::PaintChangedForms();
   }
 }
-BENCHMARK(BM_CopyTwoPictures)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyTwoPictures)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
 
 // One whole walk through the game, in a process of its own so that its
 // processor time and its peak memory are its own. Between two clicks the
@@ -297,5 +299,6 @@ int main(int argc, char** argv) {
   return bench::RunAndReportRatios(argc, argv,
                                    {{"from a click to the new frame on screen, decoded ahead / copying its two "
                                      "pictures to the window",
-                                     "BM_ClickDecodedAhead", "BM_CopyTwoPictures", 1.5}});
+                                     "BM_ClickDecodedAhead", "BM_CopyTwoPictures", 1.5}},
+                                   /*processes=*/5);
 }

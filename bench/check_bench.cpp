@@ -107,10 +107,14 @@ void ReportWholeCheck() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Written first, so that the whole check below reads a game that had the
+  // measuring processes' time to reach the disk, not one just written.
+  TheGame();
   const int status =
       bench::RunAndReportRatios(argc, argv,
                                 {{"checking a 10,000-frame game / reading every file and folder it reads",
-                                  "BM_CheckGame", "BM_ReadEveryFile", 1.5}});
+                                  "BM_CheckGame", "BM_ReadEveryFile", 1.5}},
+                                /*processes=*/5);
   ReportWholeCheck();
   return status;
 }

@@ -84,5 +84,6 @@ int main(int argc, char** argv) {
   return bench::RunAndReportRatios(argc, argv,
                                    {{"presenting a frame with 50 graphic and 50 text objects / the same frame "
                                      "without them",
-                                     "BM_PresentWithObjects", "BM_PresentWithoutObjects", 2.0}});
+                                     "BM_PresentWithObjects", "BM_PresentWithoutObjects", 2.0}},
+                                   /*processes=*/5);
 }

@@ -125,5 +125,6 @@ int main(int argc, char** argv) {
        // A full screen writes, and the X server copies, 3.2 times the
        // pixels of the window; on a 2-core machine that memory traffic
        // alone costs about 1.45 times the window's click.
-       {"the same, every picture new", "BM_NewPlaceToFullScreen", "BM_NewPlaceToScreen", 2.0}});
+       {"the same, every picture new", "BM_NewPlaceToFullScreen", "BM_NewPlaceToScreen", 2.0}},
+      /*processes=*/3);
 }

@@ -1,16 +1,29 @@
 #include "ratio_report.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 namespace bench {
 namespace {
 
+// Set in the processes that measure for a program that runs several.
+constexpr const char* kMeasuringVariable = "KADRY_BENCH_MEASURING";
+
+using Medians = std::map<std::string, double>;  // times, in each benchmark's unit, by name
+
 class CollectingReporter : public benchmark::ConsoleReporter {
  public:
+  // Plain text: the output goes to logs and to the parent process.
+  CollectingReporter() : ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       // The median of the repetitions, which a disturbed run does not move;
@@ -22,18 +35,18 @@ class CollectingReporter : public benchmark::ConsoleReporter {
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  double Of(const std::string& name) const {
-    auto it = nanoseconds_.find(name);
-    return it == nanoseconds_.end() ? 0 : it->second;
-  }
+  const Medians& Nanoseconds() const { return nanoseconds_; }
 
  private:
-  std::map<std::string, double> nanoseconds_;
+  Medians nanoseconds_;
 };
 
-}  // namespace
+double Of(const Medians& medians, const std::string& name) {
+  const auto it = medians.find(name);
+  return it == medians.end() ? 0 : it->second;
+}
 
-int RunAndReportRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+Medians RunHere(int argc, char** argv) {
   // Each benchmark runs a few times unless the command line says otherwise;
   // the ratios use the medians. The runs of the benchmarks are interleaved,
   // so a shared machine that gets busier or quieter meanwhile weighs on a
@@ -49,14 +62,97 @@ int RunAndReportRatios(int argc, char** argv, const std::vector<Ratio>& ratios) 
   CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  return reporter.Nanoseconds();
+}
+
+// One process of the program measuring: its medians, which it writes as
+// "MEDIAN name time" lines after its other output.
+Medians RunProcess(int argc, char** argv) {
+  std::vector<std::string> arguments(argv, argv + argc);
+  const bool picked = std::any_of(arguments.begin() + 1, arguments.end(), [](const std::string& argument) {
+    return argument.starts_with("--benchmark_filter");
+  });
+  if (!picked) arguments.emplace_back("--benchmark_filter=.");
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+
+  int out[2];
+  if (pipe(out) != 0) return {};
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    close(out[1]);
+    setenv(kMeasuringVariable, "1", 1);
+    execv("/proc/self/exe", pointers.data());
+    _exit(127);
+  }
+  close(out[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(got));
+  close(out[0]);
+  waitpid(child, nullptr, 0);
+  Medians medians;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string tag, name;
+    double time = 0;
+    if (words >> tag >> name >> time && tag == "MEDIAN") medians[name] = time;
+  }
+  return medians;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void Report(const Ratio& ratio, const std::vector<double>& values) {
+  if (values.empty()) return;
+  const double value = Median(values);
+  std::printf("RATIO %-60s %6.2fx  (at most %.1fx) %s", ratio.what.c_str(), value, ratio.limit,
+              value <= ratio.limit ? "ok" : "OVER");
+  if (values.size() > 1) {
+    std::printf("; median of %zu processes:", values.size());
+    for (const double each : values) std::printf(" %.2f", each);
+  }
+  std::printf("\n");
+}
+
+}  // namespace
+
+int RunAndReportRatios(int argc, char** argv, const std::vector<Ratio>& ratios, int processes) {
+  if (std::getenv(kMeasuringVariable)) {
+    const Medians medians = RunHere(argc, argv);
+    std::fflush(stdout);
+    for (const auto& [name, time] : medians) std::printf("\nMEDIAN %s %.3f\n", name.c_str(), time);
+    std::fflush(stdout);
+    std::exit(0);
+  }
+  std::vector<Medians> runs;
+  if (processes <= 1) {
+    runs.push_back(RunHere(argc, argv));
+  } else {
+    for (int i = 0; i < processes; ++i) {
+      runs.push_back(RunProcess(argc, argv));
+      std::printf("RUN   process %d of %d:", i + 1, processes);
+      for (const auto& [name, time] : runs.back()) std::printf(" %s %.1f", name.c_str(), time);
+      std::printf("\n");
+      std::fflush(stdout);
+    }
+  }
   for (const Ratio& ratio : ratios) {
-    const double measured = reporter.Of(ratio.measured);
-    const double baseline = reporter.Of(ratio.baseline);
-    if (measured <= 0 || baseline <= 0) continue;
-    const double value = measured / baseline;
-    const bool within = value <= ratio.limit;
-    std::printf("RATIO %-60s %6.2fx  (at most %.1fx) %s\n", ratio.what.c_str(), value, ratio.limit,
-                within ? "ok" : "OVER");
+    std::vector<double> values;
+    for (const Medians& run : runs) {
+      const double measured = Of(run, ratio.measured);
+      const double baseline = Of(run, ratio.baseline);
+      if (measured > 0 && baseline > 0) values.push_back(measured / baseline);
+    }
+    Report(ratio, values);
   }
   return 0;
 }

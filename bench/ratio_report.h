@@ -18,6 +18,14 @@ struct Ratio {
 // Runs the registered benchmarks and prints each ratio with its limit,
 // "ok" or "OVER". A figure over its limit is news, not a failure: every
 // benchmark still runs.
-int RunAndReportRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
+//
+// With `processes` above 1 the benchmarks run that many times, each time in
+// a new process of the same program (with a --benchmark_filter, so that the
+// program's other reports stay in the first), and each ratio is the median
+// of the processes' own. A process's memory lands where it lands: work that
+// touches much of it (a click: files, fonts, the engine's state) runs
+// faster in one process than in the next, a whole process long, which
+// repetitions within one process cannot even out.
+int RunAndReportRatios(int argc, char** argv, const std::vector<Ratio>& ratios, int processes = 1);
 
 }  // namespace bench

@@ -63,5 +63,6 @@ BENCHMARK(BM_WriteSameBytes)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   return bench::RunAndReportRatios(argc, argv,
                                    {{"saving the game / writing the same bytes to a file and flushing them",
-                                     "BM_SaveGame", "BM_WriteSameBytes", 3.0}});
+                                     "BM_SaveGame", "BM_WriteSameBytes", 3.0}},
+                                   /*processes=*/3);
 }
