@@ -42,6 +42,30 @@ int TextWidth(TTF_Font* font, const std::string& utf8) {
   return width;
 }
 
+// Runs of text are drawn once per font and colour and then copied: a game
+// shows the same answers ("Дальше") frame after frame, and shaping and
+// drawing a text costs several times copying its pixels. The memory is
+// bounded: past kRememberedRunBytes of drawings it starts afresh.
+constexpr size_t kRememberedRunBytes = size_t{4} << 20;
+
+SDL_Surface* DrawnRun(TTF_Font* font, const std::string& utf8, SDL_Color color) {
+  static std::unordered_map<std::string, SdlSurfacePtr> drawn;
+  static size_t bytes = 0;
+  std::string key(reinterpret_cast<const char*>(&font), sizeof font);
+  key.append({static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b)}).append(utf8);
+  if (const auto known = drawn.find(key); known != drawn.end()) return known->second.get();
+  SdlSurfacePtr glyphs(TTF_RenderUTF8_Blended(font, utf8.c_str(), color));
+  if (!glyphs) return nullptr;
+  SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);
+  const size_t size = static_cast<size_t>(glyphs->pitch) * static_cast<size_t>(glyphs->h);
+  if (bytes + size > kRememberedRunBytes) {
+    drawn.clear();
+    bytes = 0;
+  }
+  bytes += size;
+  return drawn.insert_or_assign(std::move(key), std::move(glyphs)).first->second.get();
+}
+
 // One line of the caption in 1251, with its accelerator prefixes resolved:
 // the shown text and the position (in it) of the underlined character.
 struct ShownLine {
@@ -134,11 +158,10 @@ SdlSurfacePtr RenderCaption(TTF_Font* font, const CaptionLayout& layout, Colour 
     const CaptionLayout::Line& line = layout.lines[i];
     const int top = static_cast<int>(i) * layout.lineHeight;
     for (const CaptionLayout::Run& run : line.runs) {
-      const SdlSurfacePtr glyphs(TTF_RenderUTF8_Blended(font, run.utf8.c_str(), color));
+      SDL_Surface* glyphs = DrawnRun(font, run.utf8, color);
       if (!glyphs) continue;
-      SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);
       SDL_Rect at{run.x, top, glyphs->w, glyphs->h};
-      SDL_BlitSurface(glyphs.get(), nullptr, surface.get(), &at);
+      SDL_BlitSurface(glyphs, nullptr, surface.get(), &at);
     }
     if (line.underlineWidth > 0) {
       const SDL_Rect bar{line.underlineX, top + underlineY, line.underlineWidth, 1};

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "pixels.h"
@@ -89,6 +90,42 @@ TEST_F(LabelTest, DrawsOnlyItsCharactersInItsFontColour) {
   }
   EXPECT_GT(red, 0);
   EXPECT_EQ(PixelAt(shot.get(), label.Width() / 2, 0), 0x00FF00u) << "transparent between the characters";
+}
+
+// The same text comes back frame after frame, in whatever colour and font
+// the frame gives it: each time it is drawn in those, never as it was drawn
+// before.
+TEST_F(LabelTest, ATextDrawnBeforeIsDrawnInItsNewColourAndFont) {
+  struct Case {
+    platform::Colour colour;  // 0x00BBGGRR
+    int height;
+  };
+  int widthAt13 = 0;
+  for (const Case& c : {Case{255, -13}, Case{0xFF0000, -13}, Case{255, -13}, Case{255, -22}}) {
+    font_.colour = c.colour;
+    font_.height = c.height;
+    Label& label = AddLabel("Next Next");
+    const auto shot = Snapshot(form_);
+    int inked = 0, leftmost = label.Width(), rightmost = -1, wrong = 0;
+    for (int y = 0; y < label.Height(); ++y) {
+      for (int x = 0; x < label.Width(); ++x) {
+        const uint32_t pixel = PixelAt(shot.get(), x, y);
+        if (pixel == 0xFFFFFFu) continue;
+        const int red = static_cast<int>(pixel >> 16), blue = static_cast<int>(pixel & 0xFF);
+        ++inked;
+        wrong += c.colour == 255 ? blue > red : red > blue;
+        leftmost = std::min(leftmost, x);
+        rightmost = std::max(rightmost, x);
+      }
+    }
+    EXPECT_GT(inked, 0);
+    EXPECT_EQ(wrong, 0) << "colour " << c.colour;
+    if (c.height == -13) widthAt13 = rightmost - leftmost;
+    if (c.height == -22) {
+      EXPECT_GT(rightmost - leftmost, widthAt13) << "the larger font";
+    }
+    form_.Release(label);
+  }
 }
 
 TEST_F(LabelTest, AHeightSetAfterTheCaptionHoldsUntilTheCaptionOrFontChanges) {
