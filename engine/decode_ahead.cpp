@@ -4,10 +4,12 @@
 #include <exception>
 
 #include "engine/file_services.h"
+#include "engine/frame_dialog.h"
 #include "engine/frame_list.h"
 #include "engine/game_names.h"
 #include "engine/game_session.h"
 #include "engine/random_list.h"
+#include "platform/files/kept_bytes.h"
 #include "platform/files/text_list.h"
 
 namespace engine {
@@ -43,6 +45,7 @@ void DecodeAhead::Work(const AheadPlan& plan, const std::function<bool()>& dropp
   std::vector<platform::HostFile> pictures;
   for (const int32_t target : unique) {
     const std::string folder = FrameFolderOf((*plan.frames)[static_cast<size_t>(target)]);
+    platform::KeptFileBytes().Keep(files_.Find(Place::WorkingDir, folder + DialogIni().file));
     pictures.push_back(files_.Find(Place::WorkingDir, folder + kBackgroundPictureFile));
     pictures.push_back(files_.Find(Place::WorkingDir, folder + kDialogPictureFile));
   }

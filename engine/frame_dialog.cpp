@@ -1,5 +1,10 @@
 #include "engine/frame_dialog.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/files/kept_bytes.h"
 #include "platform/files/profile_file.h"
 #include "platform/text/cp1251.h"
 
@@ -21,8 +26,14 @@ const DialogNames& DialogIni() {
   return names;
 }
 
+// A dialogue read ahead, while the user read the frame before, is taken as
+// read when its file is still the same.
 FrameDialog ReadFrameDialog(GameFiles& files, std::string_view frameFolder, int frameCount) {
-  const platform::ProfileFile ini(files.Find(Place::WorkingDir, std::string(frameFolder) + DialogIni().file));
+  platform::HostFile file = files.Find(Place::WorkingDir, std::string(frameFolder) + DialogIni().file);
+  if (std::optional<std::string> kept = platform::KeptFileBytes().Take(file)) {
+    return ReadFrameDialog(platform::ProfileText(std::move(*kept)), frameCount);
+  }
+  const platform::ProfileFile ini(std::move(file));
   return ReadFrameDialog(ini.Text(), frameCount);
 }
 

@@ -97,9 +97,8 @@ std::string SystemReason(int errorNumber) { return Utf8ToCp1251(std::strerror(er
 namespace {
 
 // The file's bytes into `bytes`; 0, or the error number of what failed.
-int ReadInto(const HostFile& file, std::string& bytes) {
+int ReadInto(const HostFile& file, std::string& bytes, struct stat& info) {
   if (file.absent) return ENOENT;
-  struct stat info {};
   Descriptor fd(OpenRegularFile(file.path, info));
   if (fd.get() < 0) return errno;
   // One byte more than the size asked for: a short read then tells the end
@@ -124,13 +123,19 @@ int ReadInto(const HostFile& file, std::string& bytes) {
 
 std::string ReadFileBytes(const HostFile& file) {
   std::string bytes;
-  if (const int error = ReadInto(file, bytes); error != 0) ThrowCannotOpen(file, error);
+  struct stat info {};
+  if (const int error = ReadInto(file, bytes, info); error != 0) ThrowCannotOpen(file, error);
   return bytes;
 }
 
 std::optional<std::string> TryReadFileBytes(const HostFile& file) {
+  struct stat info {};
+  return TryReadFileBytes(file, info);
+}
+
+std::optional<std::string> TryReadFileBytes(const HostFile& file, struct stat& info) {
   std::string bytes;
-  if (ReadInto(file, bytes) != 0) return std::nullopt;
+  if (ReadInto(file, bytes, info) != 0) return std::nullopt;
   return bytes;
 }
 

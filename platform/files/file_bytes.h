@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,8 @@ std::string ReadFileBytes(const HostFile& file);
 // The same, nothing when the file cannot be read: for a file that may well
 // be missing, where an error would cost more than the reading.
 std::optional<std::string> TryReadFileBytes(const HostFile& file);
+// The same, with what the host said of the file opened.
+std::optional<std::string> TryReadFileBytes(const HostFile& file, struct stat& info);
 
 // Writes all the bytes to the descriptor, whatever a signal interrupts;
 // false when it takes no more.

@@ -17,7 +17,12 @@ int64_t Nanoseconds(const timespec& time) { return int64_t{time.tv_sec} * 1'000'
 
 std::optional<FileIdentity> SettledIdentityOf(const HostFile& file) {
   struct stat info {};
-  if (::stat(file.path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (::stat(file.path.c_str(), &info) != 0) return std::nullopt;
+  return SettledIdentityOf(info);
+}
+
+std::optional<FileIdentity> SettledIdentityOf(const struct stat& info) {
+  if (!S_ISREG(info.st_mode)) return std::nullopt;
   timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
   const int64_t modified = Nanoseconds(info.st_mtim);

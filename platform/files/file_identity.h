@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <optional>
 
@@ -24,5 +26,7 @@ struct FileIdentity {
 // tick of the host's clock would keep its times has none either: it could
 // change under the same identity.
 std::optional<FileIdentity> SettledIdentityOf(const HostFile& file);
+// The same, of what the host said of a file.
+std::optional<FileIdentity> SettledIdentityOf(const struct stat& info);
 
 }  // namespace platform

@@ -221,6 +221,41 @@ TEST(DecodeAhead, APictureThatFailsAheadFailsAgainInItsStep) {
   EXPECT_EQ(with, without);
 }
 
+// The helper reads ahead the dialogue of the frame to come, and the click
+// takes what it read; a dialogue edited after the helper read it (even
+// with its time set back) is read again, never shown stale.
+TEST(DecodeAhead, ADialogueReadAheadIsShownOnlyWhileItsFileIsTheSame) {
+  struct Case {
+    const char* what;
+    const char8_t* edited;  // nothing: left as the helper read it
+    const char8_t* shown;
+  };
+  const Case cases[] = {{"as read ahead", nullptr, u8"Первое"}, {"edited meanwhile", u8"Второе", u8"Второе"}};
+  for (const Case& c : cases) {
+    TempFolder folder;
+    WriteGame(folder, {});
+    const std::filesystem::path dialogue = std::filesystem::path("Кадры") / "А" / "диалог.ini";
+    folder.Write(dialogue, platform::Win1251(u8"[диалог]\r\nдиалог=Первое\r\n"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));  // settled files are kept
+    HeadlessSession game(folder.path());
+    DecodedFolders decoded;
+    DecodeAhead ahead(game.Session().files, decoded.Decoder(1000), size_t{1} << 30, kOrdinary);
+    game.Session().ahead = &ahead;
+    game.Start();
+    ASSERT_TRUE(game.Do([](GameSession& s) { s.NewGame(); }));
+    ahead.WaitIdle();
+    if (c.edited) {
+      const auto readAt = std::filesystem::last_write_time(folder.path() / dialogue);
+      folder.Write(dialogue, platform::Win1251(std::u8string(u8"[диалог]\r\nдиалог=") + c.edited + u8"\r\n"));
+      std::filesystem::last_write_time(folder.path() / dialogue, readAt);
+      std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    }
+    ASSERT_TRUE(game.Do([](GameSession& s) { s.MessageClick(); }));
+    EXPECT_EQ(game.view.texts[static_cast<size_t>(engine::FrameText::Message)], platform::Win1251(c.shown)) << c.what;
+    game.Session().ahead = nullptr;
+  }
+}
+
 // The demo with the player's own decoding: every event of every frame is
 // pressed after the helper is done, and no click decodes a picture; in all,
 // each picture is decoded once.
