@@ -292,8 +292,15 @@ NameResolver::Answer NameResolver::Walk(const std::string& base, std::string_vie
     const Match match = listing ? Find(*listing, components[i]) : Match{};
     if (!match.entry) {
       answer.absent = listing != nullptr;
+      if (!leaf) {
+        // The folder that lacks a folder on the way answers for the whole
+        // name (a game's "звуки" that is not there, asked at every click):
+        // the name stays missing while that folder is unchanged.
+        answer.folder = current;
+        answer.trusted = answer.trusted && listing && listing->settled;
+        if (listing) answer.folderStamp = listing->stamp;
+      }
       for (size_t rest = i; rest < components.size(); ++rest) AppendComponent(current, Cp1251ToUtf8(components[rest]));
-      answer.trusted = answer.trusted && leaf;
       break;
     }
     if (!match.exact && !leaf) {

@@ -138,6 +138,17 @@ TEST_F(NameResolverTest, AFileCreatedInAFolderLookedUpBeforeIsFound) {
   EXPECT_EQ(Resolve(u8"игра\\ИГРА.INI"), "Игра/ИГРА.INI");
 }
 
+TEST_F(NameResolverTest, AFolderCreatedAfterANameInItWasMissingIsFound) {
+  folder_.MakeFolder("Кадры");
+  testing_support::AgeFolders(folder_.path());
+  for (int asked = 0; asked < 2; ++asked) {
+    EXPECT_TRUE(resolver_.ResolveEntry(folder_.path(), W(u8"кадры\\маяк\\фон.jpg")).absent) << "asked " << asked + 1;
+  }
+  folder_.Write("Кадры/Маяк/фон.jpg", "");
+  EXPECT_FALSE(resolver_.ResolveEntry(folder_.path(), W(u8"кадры\\маяк\\фон.jpg")).absent);
+  EXPECT_EQ(Resolve(u8"кадры\\маяк\\ФОН.JPG"), "Кадры/Маяк/фон.jpg");
+}
+
 TEST_F(NameResolverTest, ASteadyStretchSeesEachFolderAsItFirstFoundIt) {
   folder_.MakeFolder("Игра");
   testing_support::AgeFolders(folder_.path());
