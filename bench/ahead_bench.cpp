@@ -207,30 +207,44 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Five walks of each kind, taken in turn; the medians.
+// Nine pairs of walks, the two of a pair taken one after the other; each
+// figure is the median of the pairs' ratios, which a machine that gets
+// busier or quieter over the minutes moves less than the ratio of the two
+// kinds' medians.
+constexpr int kWalkPairs = 9;
+
 void ReportWalks(const char* program) {
   if (!std::getenv("DISPLAY")) {
     std::printf("WALK   no display: the walk figures need one (make bench starts Xvfb)\n");
     return;
   }
   TheGame();  // written once, before the children
-  std::vector<double> aheadSeconds, plainSeconds, aheadPeak, plainPeak;
-  for (int run = 0; run < 5; ++run) {
+  std::vector<double> cpu, memory, aheadSeconds, plainSeconds, aheadPeak, plainPeak;
+  for (int pair = 0; pair < kWalkPairs; ++pair) {
     const Walk ahead = RunWalk(program, true);
     const Walk plain = RunWalk(program, false);
+    cpu.push_back(ahead.seconds / plain.seconds);
+    memory.push_back(static_cast<double>(ahead.peakKiB) / static_cast<double>(plain.peakKiB));
     aheadSeconds.push_back(ahead.seconds);
     plainSeconds.push_back(plain.seconds);
     aheadPeak.push_back(static_cast<double>(ahead.peakKiB));
     plainPeak.push_back(static_cast<double>(plain.peakKiB));
   }
-  const double cpu = Median(aheadSeconds) / Median(plainSeconds);
-  const double memory = Median(aheadPeak) / Median(plainPeak);
-  std::printf("RATIO %-60s %6.2fx  (at most 1.05x) %s; %.2f s / %.2f s\n",
-              "processor time of a 200-frame walk: decoding ahead / at the click", cpu, cpu <= 1.05 ? "ok" : "OVER",
-              Median(aheadSeconds), Median(plainSeconds));
-  std::printf("RATIO %-60s %6.2fx  (at most 1.5x) %s; %.1f MiB / %.1f MiB\n",
-              "peak memory of that walk: decoding ahead / at the click", memory, memory <= 1.5 ? "ok" : "OVER",
-              Median(aheadPeak) / 1024, Median(plainPeak) / 1024);
+  const auto range = [](std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f to %.2f", values.front(), values.back());
+    return std::string(text);
+  };
+  const double cpuRatio = Median(cpu);
+  const double memoryRatio = Median(memory);
+  std::printf("RATIO %-60s %6.2fx  (at most 1.05x) %s; %.2f s / %.2f s; pairs %s\n",
+              "processor time of a 200-frame walk: decoding ahead / at the click", cpuRatio,
+              cpuRatio <= 1.05 ? "ok" : "OVER", Median(aheadSeconds), Median(plainSeconds), range(cpu).c_str());
+  std::printf("RATIO %-60s %6.2fx  (at most 1.5x) %s; %.1f MiB / %.1f MiB; pairs %s\n",
+              "peak memory of that walk: decoding ahead / at the click", memoryRatio,
+              memoryRatio <= 1.5 ? "ok" : "OVER", Median(aheadPeak) / 1024, Median(plainPeak) / 1024,
+              range(memory).c_str());
 }
 
 // Processor seconds of a process of its own, from its /proc entry.
