@@ -49,11 +49,6 @@ std::optional<std::string> KeptBytes::Take(const HostFile& file) {
   return kept->bytes;
 }
 
-void KeptBytes::Clear() {
-  std::lock_guard lock(mutex_);
-  kept_.clear();
-}
-
 KeptBytes& KeptFileBytes() {
   static KeptBytes kept;
   return kept;

@@ -23,7 +23,6 @@ class KeptBytes {
   // The bytes kept of the file while it is the file they were read from;
   // nothing, without a question to the host, for a file not kept.
   std::optional<std::string> Take(const HostFile& file);
-  void Clear();
 
  private:
   struct Kept {
