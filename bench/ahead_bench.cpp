@@ -202,11 +202,6 @@ Walk RunWalk(const char* program, bool ahead) {
   return {seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss};
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 // Nine pairs of walks, the two of a pair taken one after the other; each
 // figure is the median of the pairs' ratios, which a machine that gets
 // busier or quieter over the minutes moves less than the ratio of the two
@@ -236,14 +231,15 @@ void ReportWalks(const char* program) {
     std::snprintf(text, sizeof text, "%.2f to %.2f", values.front(), values.back());
     return std::string(text);
   };
-  const double cpuRatio = Median(cpu);
-  const double memoryRatio = Median(memory);
+  const double cpuRatio = bench::Median(cpu);
+  const double memoryRatio = bench::Median(memory);
   std::printf("RATIO %-60s %6.2fx  (at most 1.05x) %s; %.2f s / %.2f s; pairs %s\n",
               "processor time of a 200-frame walk: decoding ahead / at the click", cpuRatio,
-              cpuRatio <= 1.05 ? "ok" : "OVER", Median(aheadSeconds), Median(plainSeconds), range(cpu).c_str());
+              cpuRatio <= 1.05 ? "ok" : "OVER", bench::Median(aheadSeconds), bench::Median(plainSeconds),
+              range(cpu).c_str());
   std::printf("RATIO %-60s %6.2fx  (at most 1.5x) %s; %.1f MiB / %.1f MiB; pairs %s\n",
               "peak memory of that walk: decoding ahead / at the click", memoryRatio,
-              memoryRatio <= 1.5 ? "ok" : "OVER", Median(aheadPeak) / 1024, Median(plainPeak) / 1024,
+              memoryRatio <= 1.5 ? "ok" : "OVER", bench::Median(aheadPeak) / 1024, bench::Median(plainPeak) / 1024,
               range(memory).c_str());
 }
 

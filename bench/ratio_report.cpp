@@ -10,7 +10,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <string_view>
 
 namespace bench {
 namespace {
@@ -30,15 +29,15 @@ class CollectingReporter : public benchmark::ConsoleReporter {
       // a single run when there are no repetitions.
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
       if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1)) {
-        nanoseconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  const Medians& Nanoseconds() const { return nanoseconds_; }
+  const Medians& Times() const { return times_; }
 
  private:
-  Medians nanoseconds_;
+  Medians times_;
 };
 
 double Of(const Medians& medians, const std::string& name) {
@@ -62,7 +61,7 @@ Medians RunHere(int argc, char** argv) {
   CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return reporter.Nanoseconds();
+  return reporter.Times();
 }
 
 // One process of the program measuring: its medians, which it writes as
@@ -106,11 +105,6 @@ Medians RunProcess(int argc, char** argv) {
   return medians;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 void Report(const Ratio& ratio, const std::vector<double>& values) {
   if (values.empty()) return;
   const double value = Median(values);
@@ -124,6 +118,11 @@ void Report(const Ratio& ratio, const std::vector<double>& values) {
 }
 
 }  // namespace
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
 
 int RunAndReportRatios(int argc, char** argv, const std::vector<Ratio>& ratios, int processes) {
   if (std::getenv(kMeasuringVariable)) {

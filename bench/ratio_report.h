@@ -28,4 +28,7 @@ struct Ratio {
 // repetitions within one process cannot even out.
 int RunAndReportRatios(int argc, char** argv, const std::vector<Ratio>& ratios, int processes = 1);
 
+// The middle value (the upper of the two middle ones); `values` holds one at least.
+double Median(std::vector<double> values);
+
 }  // namespace bench
