@@ -73,6 +73,7 @@ Medians RunProcess(int argc, char** argv) {
   });
   if (!picked) arguments.emplace_back("--benchmark_filter=.");
   std::vector<char*> pointers;
+  pointers.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) pointers.push_back(argument.data());
   pointers.push_back(nullptr);
 
