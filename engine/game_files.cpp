@@ -13,16 +13,21 @@ GameFiles::GameFiles(std::filesystem::path gameFolder, std::filesystem::path wor
       gameFolderName_(platform::Utf8ToCp1251(gameFolder_.native())),
       resolver_(freshness) {
   if (!gameFolderName_.empty() && gameFolderName_.back() != '/') gameFolderName_ += '/';
+  // Started in its game's folder, the player has one folder under two
+  // names. Looked up under one of them, each folder on the way is listed and
+  // checked for changes once, not once for each name it goes by.
+  std::error_code error;
+  oneFolder_ = std::filesystem::equivalent(gameFolder_, workingDir_.empty() ? "." : workingDir_, error);
 }
 
 platform::HostFile GameFiles::Find(Place place, std::string_view name) {
   const bool inGame = place == Place::GameFolder;
-  platform::NameResolver::Resolved resolved = resolver_.ResolveEntry(inGame ? gameFolder_ : workingDir_, name);
+  platform::NameResolver::Resolved resolved = resolver_.ResolveEntry(inGame ? InGame() : workingDir_, name);
   return {std::move(resolved.path), inGame ? gameFolderName_ + std::string(name) : std::string(name), resolved.absent};
 }
 
 GameFiles::Found GameFiles::FindInGame(std::string_view name) {
-  platform::NameResolver::Resolved resolved = resolver_.ResolveEntry(gameFolder_, name);
+  platform::NameResolver::Resolved resolved = resolver_.ResolveEntry(InGame(), name);
   return {{std::move(resolved.path), gameFolderName_ + std::string(name), resolved.absent}, resolved.kind};
 }
 

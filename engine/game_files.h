@@ -35,7 +35,7 @@ class GameFiles {
   };
   Found FindInGame(std::string_view name);
   // The names (1251) in a folder of the game folder (see NameResolver).
-  std::vector<std::string> NamesIn(std::string_view folder) { return resolver_.NamesIn(gameFolder_, folder); }
+  std::vector<std::string> NamesIn(std::string_view folder) { return resolver_.NamesIn(InGame(), folder); }
 
   const std::filesystem::path& GameFolder() const { return gameFolder_; }
   const std::filesystem::path& WorkingDir() const { return workingDir_; }
@@ -60,8 +60,13 @@ class GameFiles {
   };
 
  private:
+  // Where the game folder's names are looked up: the working directory
+  // when the two are one folder (see the constructor).
+  const std::filesystem::path& InGame() const { return oneFolder_ ? workingDir_ : gameFolder_; }
+
   std::filesystem::path gameFolder_;
   std::filesystem::path workingDir_;
+  bool oneFolder_ = false;
   std::string gameFolderName_;  // in messages: its full path and a separator, in 1251
   platform::NameResolver resolver_;
 };

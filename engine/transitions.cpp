@@ -27,7 +27,10 @@ const std::string& MessageRandomList() {
   return kList;
 }
 
+// A press is one step of the game: its jump, its click sound and the frame
+// it shows see the game's folders as they were when it began.
 void GameSession::AnswerClick(int answer) {
+  const GameFiles::Steady steady(files);
   const std::string chosen = record.AnswerText.at(static_cast<size_t>(answer));
   if (Jump(record.AnswerTarget.at(static_cast<size_t>(answer)), AnswerRandomList(answer))) {
     steps.AnswerChosen(chosen);
@@ -37,6 +40,7 @@ void GameSession::AnswerClick(int answer) {
 
 // Without a target or a list the message leads to the next frame.
 void GameSession::MessageClick() {
+  const GameFiles::Steady steady(files);
   if (!Jump(record.MessageTarget, MessageRandomList())) {
     if (frames.Index() >= frames.Count() - 1) {
       Message(Win1251(u8"Кадры закончились, нажмите ESC!"));
@@ -51,6 +55,7 @@ void GameSession::MessageClick() {
 // found their click sound through the working directory, the texts through
 // the game folder.
 void GameSession::ObjectMouseDown(ObjectKind kind, int number) {
+  const GameFiles::Steady steady(files);
   record.ObjectTarget = ReadObjectTarget(files, state.frameFolder, kind, number, frames.Count());
   if (!Jump(record.ObjectTarget, ObjectRandomList(kind, number))) return;
   JumpDone(kind == ObjectKind::Image ? Place::WorkingDir : Place::GameFolder);

@@ -53,6 +53,25 @@ TEST(GameFiles, TheGameFolderAndTheWorkingDirectoryAreLookedUpApart) {
   EXPECT_EQ(inWorkingDir.name, W(u8"КАДРЫ.txt"));
 }
 
+// Started in its game's folder, here reached through a link, the player
+// finds the game's files where they are, and its messages still name them by
+// the game folder's path.
+TEST(GameFiles, AGameFolderThatIsTheWorkingDirectoryIsOneFolder) {
+  TempFolder game;
+  TempFolder elsewhere;
+  game.Write("Кадры.txt", "in the game folder");
+  std::filesystem::create_directory_symlink(game.path(), elsewhere.path() / "link");
+  testing_support::WorkingDirectory workingDir(elsewhere.path() / "link");
+  engine::GameFiles files(game.path());
+
+  const auto inGame = files.Find(Place::GameFolder, W(u8"КАДРЫ.txt"));
+  EXPECT_EQ(testing_support::ReadAll(inGame.path), "in the game folder");
+  EXPECT_EQ(inGame.path, files.Find(Place::WorkingDir, W(u8"кадры.TXT")).path);
+  EXPECT_EQ(inGame.name, W(u8"КАДРЫ.txt").insert(0, game.path().native() + "/"));
+  game.Write("Новый.txt", "made later");
+  EXPECT_EQ(testing_support::ReadAll(files.Find(Place::GameFolder, W(u8"новый.txt")).path), "made later");
+}
+
 // A file its folder's listing lacks is read as missing without asking the
 // host, with the host's own message; a file made since is found by the next
 // lookup.
