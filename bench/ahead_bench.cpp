@@ -15,10 +15,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/player.h"
@@ -129,37 +131,70 @@ void BM_ClickDecodedAhead(benchmark::State& state) {
 // time per repetition keeps the run of several processes short.
 BENCHMARK(BM_ClickDecodedAhead)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
 
-// The floor: the two pictures of a frame, decoded already, put into the
-// window's controls and copied to the screen, for kFloorFrames frames in
-// turn. Like the click's, each picture was not touched since it was
-// decoded: two pictures copied in turn would stay in the processor's cache,
-// where the next frame's pictures never are.
-constexpr int kFloorFrames = 24;
+using FramePictures = std::array<platform::SharedBitmap, 2>;
 
+FramePictures DecodeFramePictures(int frame) {
+  std::string folder = Win1251(u8"Кадры\\");
+  folder.append(FrameName(frame)).append("\\");
+  const auto load = [&](const char8_t* name) {
+    const std::string game = folder + Win1251(name);
+    return platform::LoadPictureFile(
+        {TheGame().root / "Кадры" / FrameName(frame) / std::filesystem::path(reinterpret_cast<const char*>(name)),
+         game});
+  };
+  return {load(u8"фон.jpg"), load(u8"диалог.jpg")};
+}
+
+void ShowPictures(Playing& playing, const FramePictures& pictures) {
+  playing.player.Form1().fon.SetPicture(pictures[0]);
+  playing.player.Form1().Image2.SetPicture(pictures[1]);
+  platform::PaintChangedForms();
+}
+
+// The floor: the two pictures of the next frame, decoded by a worker of the
+// helper's kind while the player waited, put into the window's controls and
+// copied to the screen. A click comes after such a wait, and so does this
+// copy: the pictures fresh from another thread, the player's thread and the
+// display server woken from sleep. The pictures of the frame before are let
+// go between copies, as the helper's cache lets them go between clicks.
 void BM_CopyTwoPictures(benchmark::State& state) {
   if (!StartDisplay(state)) return;
   TheGame().Enter();
   Playing playing(0);
-  std::vector<std::array<platform::SharedBitmap, 2>> pictures;
-  for (int i = 0; i < kFloorFrames; ++i) {
-    std::string folder = Win1251(u8"Кадры\\");
-    folder.append(FrameName(i)).append("\\");
-    const auto load = [&](const char8_t* name) {
-      const std::string game = folder + Win1251(name);
-      return platform::LoadPictureFile(
-          {TheGame().root / "Кадры" / FrameName(i) / std::filesystem::path(reinterpret_cast<const char*>(name)), game});
-    };
-    pictures.push_back({load(u8"фон.jpg"), load(u8"диалог.jpg")});
-  }
-  size_t next = 0;
+  platform::IdleWorker worker;
+  FramePictures next, shown;
+  int frame = 0;
   for (auto _ : state) {
-    next = (next + 1) % pictures.size();
-    playing.player.Form1().fon.SetPicture(pictures[next][0]);
-    playing.player.Form1().Image2.SetPicture(pictures[next][1]);
-    platform::PaintChangedForms();
+    state.PauseTiming();
+    frame = (frame + 1) % kFrames;
+    worker.Post([&next, frame](const std::function<bool()>& /*dropped*/) { next = DecodeFramePictures(frame); });
+    worker.WaitIdle();
+    shown = {};
+    state.ResumeTiming();
+    ShowPictures(playing, next);
+    shown = std::exchange(next, {});
   }
 }
 BENCHMARK(BM_CopyTwoPictures)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
+
+// The same copies one after the other, of pictures decoded long before:
+// nothing happens between two copies, which no click meets. Told for
+// comparison with the floor above.
+constexpr int kBusyFrames = 24;
+
+void BM_CopyInABusyLoop(benchmark::State& state) {
+  if (!StartDisplay(state)) return;
+  TheGame().Enter();
+  Playing playing(0);
+  std::vector<FramePictures> pictures;
+  for (int i = 0; i < kBusyFrames; ++i) pictures.push_back(DecodeFramePictures(i));
+  size_t next = 0;
+  for (auto _ : state) {
+    next = (next + 1) % pictures.size();
+    ShowPictures(playing, pictures[next]);
+  }
+}
+BENCHMARK(BM_CopyInABusyLoop)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
 
 // One whole walk through the game, in a process of its own so that its
 // processor time and its peak memory are its own. Between two clicks the
@@ -308,7 +343,7 @@ int main(int argc, char** argv) {
   }
   return bench::RunAndReportRatios(argc, argv,
                                    {{"from a click to the new frame on screen, decoded ahead / copying its two "
-                                     "pictures to the window",
+                                     "pictures, decoded ahead, to the window",
                                      "BM_ClickDecodedAhead", "BM_CopyTwoPictures", 1.5}},
                                    /*processes=*/5);
 }
