@@ -156,23 +156,23 @@ void ShowPictures(Playing& playing, const FramePictures& pictures) {
 // copied to the screen. A click comes after such a wait, and so does this
 // copy: the pictures fresh from another thread, the player's thread and the
 // display server woken from sleep. The pictures of the frame before are let
-// go between copies, as the helper's cache lets them go between clicks.
+// go outside the measured time, as the helper's cache lets them go.
 void BM_CopyTwoPictures(benchmark::State& state) {
   if (!StartDisplay(state)) return;
   TheGame().Enter();
   Playing playing(0);
   platform::IdleWorker worker;
-  FramePictures next, shown;
+  FramePictures next, shown, before;
   int frame = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    before = {};  // the pictures of the frame before last, which no control shows now
     frame = (frame + 1) % kFrames;
     worker.Post([&next, frame](const std::function<bool()>& /*dropped*/) { next = DecodeFramePictures(frame); });
     worker.WaitIdle();
-    shown = {};
     state.ResumeTiming();
     ShowPictures(playing, next);
-    shown = std::exchange(next, {});
+    before = std::exchange(shown, std::exchange(next, {}));
   }
 }
 BENCHMARK(BM_CopyTwoPictures)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
