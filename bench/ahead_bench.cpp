@@ -186,8 +186,8 @@ void BM_CopyInABusyLoop(benchmark::State& state) {
   if (!StartDisplay(state)) return;
   TheGame().Enter();
   Playing playing(0);
-  std::vector<FramePictures> pictures;
-  for (int i = 0; i < kBusyFrames; ++i) pictures.push_back(DecodeFramePictures(i));
+  std::vector<FramePictures> pictures(kBusyFrames);
+  for (int i = 0; i < kBusyFrames; ++i) pictures[static_cast<size_t>(i)] = DecodeFramePictures(i);
   size_t next = 0;
   for (auto _ : state) {
     next = (next + 1) % pictures.size();
