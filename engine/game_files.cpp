@@ -22,12 +22,12 @@ GameFiles::GameFiles(std::filesystem::path gameFolder, std::filesystem::path wor
 
 platform::HostFile GameFiles::Find(Place place, std::string_view name) {
   const bool inGame = place == Place::GameFolder;
-  platform::NameResolver::Resolved resolved = resolver_.ResolveEntry(inGame ? InGame() : workingDir_, name);
+  platform::NameResolver::Resolved resolved = resolver_.ResolveEntry(inGame ? GameFolderBase() : workingDir_, name);
   return {std::move(resolved.path), inGame ? gameFolderName_ + std::string(name) : std::string(name), resolved.absent};
 }
 
 GameFiles::Found GameFiles::FindInGame(std::string_view name) {
-  platform::NameResolver::Resolved resolved = resolver_.ResolveEntry(InGame(), name);
+  platform::NameResolver::Resolved resolved = resolver_.ResolveEntry(GameFolderBase(), name);
   return {{std::move(resolved.path), gameFolderName_ + std::string(name), resolved.absent}, resolved.kind};
 }
 

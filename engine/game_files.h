@@ -35,7 +35,7 @@ class GameFiles {
   };
   Found FindInGame(std::string_view name);
   // The names (1251) in a folder of the game folder (see NameResolver).
-  std::vector<std::string> NamesIn(std::string_view folder) { return resolver_.NamesIn(InGame(), folder); }
+  std::vector<std::string> NamesIn(std::string_view folder) { return resolver_.NamesIn(GameFolderBase(), folder); }
 
   const std::filesystem::path& GameFolder() const { return gameFolder_; }
   const std::filesystem::path& WorkingDir() const { return workingDir_; }
@@ -62,7 +62,7 @@ class GameFiles {
  private:
   // Where the game folder's names are looked up: the working directory
   // when the two are one folder (see the constructor).
-  const std::filesystem::path& InGame() const { return oneFolder_ ? workingDir_ : gameFolder_; }
+  const std::filesystem::path& GameFolderBase() const { return oneFolder_ ? workingDir_ : gameFolder_; }
 
   std::filesystem::path gameFolder_;
   std::filesystem::path workingDir_;
