@@ -3,19 +3,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
+#include <vector>
 
 #include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/display_memory.h"
 #include "app/explore_command.h"
 #include "app/game_chooser.h"
+#include "app/menu_pictures_ahead.h"
 #include "app/player.h"
 #include "app/working_directory.h"
 #include "engine/debug_mode.h"
 #include "engine/program_file.h"
 #include "platform/controls/event_loop.h"
+#include "platform/controls/font.h"
 #include "platform/controls/stage.h"
 #include "sound/mixer_output.h"
 
@@ -35,7 +39,6 @@ bool Enter(const std::filesystem::path& folder) {
 void TellShown() {
   const char* named = std::getenv("KADRY_SHOWN_FD");
   if (!named) return;
-  platform::PaintChangedForms();
   const int fd = std::atoi(named);
   if (::write(fd, "1", 1) != 1) std::cerr << "kadry: the start-up benchmark's descriptor is closed\n";
   ::close(fd);
@@ -72,7 +75,12 @@ int main(int argc, char** argv) {
     chooseGame = found.search == app::GameSearch::NothingOfAGame;
   }
 
-  if (!platform::StartVideo()) {
+  // What the menu needs is prepared on other threads while the display opens.
+  const size_t pictureCacheBytes = static_cast<size_t>(parsed.options.pictureCacheMiB) << 20;
+  std::vector<std::function<void()>> preparations{platform::FontPreparation()};
+  if (!chooseGame && pictureCacheBytes > 0)
+    preparations.push_back(app::MenuPicturesDecoding(folder, pictureCacheBytes));
+  if (!platform::StartVideo(preparations)) {
     std::cerr << "The player needs a graphical display, and none was found (" << platform::VideoError() << ").\n"
               << "To try it without one, run it under Xvfb: tests/support/with_display.sh make run\n";
     return 1;
@@ -91,8 +99,7 @@ int main(int argc, char** argv) {
   platform::OnDisplayChosen([memory](const platform::DisplayChoice& choice) { app::RememberDisplay(memory, choice); });
   const bool debug = parsed.options.debug || engine::IsDebugProgramName(engine::ProgramName1251(program));
   sound::MixerOutput audio;
-  app::Player player(folder, debug, audio, static_cast<size_t>(parsed.options.pictureCacheMiB) << 20);
-  TellShown();
+  app::Player player(folder, debug, audio, pictureCacheBytes, TellShown);
   player.Run();
   // Nothing is left to save once the menu has closed. While SDL shuts down on
   // X11 it puts Xlib's own error handler back, and a late error about a window

@@ -28,7 +28,8 @@ size_t DecodeIntoCache(const platform::HostFile& file) {
 
 }  // namespace
 
-Player::Player(const std::filesystem::path& gameFolder, bool debug, sound::AudioOutput& audio, size_t pictureCacheBytes)
+Player::Player(const std::filesystem::path& gameFolder, bool debug, sound::AudioOutput& audio, size_t pictureCacheBytes,
+               const std::function<void()>& menuShown)
     : previousErrorHandler_(platform::SetErrorHandler(ShowError)),
       files_(gameFolder),
       ahead_(std::make_unique<engine::DecodeAhead>(files_, DecodeIntoCache, pictureCacheBytes / 4 * 3)),
@@ -44,6 +45,8 @@ Player::Player(const std::filesystem::path& gameFolder, bool debug, sound::Audio
   form2_->OnClose = [this](platform::Form&) { menuClosed_ = true; };
   RunCreationSteps([this] { form2_->FormCreate(); });
   form2_->ShowMenu();
+  platform::PaintChangedForms();
+  if (menuShown) menuShown();
 
   form1_ = std::make_unique<ui::TForm1>(session_, sounds_);
   RunCreationSteps([this, debug] { form1_->FormCreate(debug); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/decode_ahead.h"
@@ -19,16 +20,17 @@ namespace app {
 constexpr size_t kPictureCacheBytes = size_t{8} << 20;
 
 // The running program: the game session and both windows over it, made in
-// the start-up order. The menu window comes first and is the main window;
-// the player window follows, hidden; then the menu music starts.
+// the start-up order. The menu window comes first and is the main window,
+// painted at once so that the user sees it while the rest is made; the
+// player window follows, hidden; then the menu music starts.
 class Player {
  public:
   // The game in `gameFolder`; debug mode shows the frame list to jump to any
   // frame. Decoded pictures are kept within `pictureCacheBytes`, those of the
   // frames to come decoded ahead within three quarters of it; 0 turns both
-  // off.
+  // off. `menuShown` is called once the menu is on screen.
   Player(const std::filesystem::path& gameFolder, bool debug, sound::AudioOutput& audio,
-         size_t pictureCacheBytes = kPictureCacheBytes);
+         size_t pictureCacheBytes = kPictureCacheBytes, const std::function<void()>& menuShown = {});
   ~Player();
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/text/cp1251.h"
@@ -27,6 +28,8 @@ inline const std::string kMenuLoadFile = platform::Win1251(u8"меню\\загр
 inline const std::string kMenuExitFile = platform::Win1251(u8"меню\\выход.jpg");
 inline const std::string kMenuSaveFile = platform::Win1251(u8"меню\\сохранить.jpg");
 inline const std::string kMenuContinueFile = platform::Win1251(u8"меню\\продолжить.jpg");
+inline const std::array<const std::string*, 6> kMenuPictureFiles = {
+    &kMenuBackgroundFile, &kMenuNewGameFile, &kMenuLoadFile, &kMenuExitFile, &kMenuSaveFile, &kMenuContinueFile};
 
 // A frame folder's own files, each after the folder's name.
 inline const std::string kFrameMusicFile = platform::Win1251(u8"\\фон.mp3");

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -196,8 +197,12 @@ class InputMethodInCLocale {
 // to nowhere (its offscreen one): the program would run with no window that
 // anyone could see. Unless the user names a driver, only the desktop's own
 // are tried.
-bool StartDesktopVideo() {
+bool StartDesktopVideo(const std::vector<std::function<void()>>& meanwhile) {
   const InputMethodInCLocale inputMethod;
+  // Ended (the futures wait) before the environment is set back.
+  std::vector<std::future<void>> running;
+  running.reserve(meanwhile.size());
+  for (const std::function<void()>& job : meanwhile) running.push_back(std::async(std::launch::async, job));
   if (std::getenv("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   std::string errors;
   for (const auto& [variable, driver] : {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
@@ -213,8 +218,11 @@ bool StartDesktopVideo() {
 
 }  // namespace
 
-bool StartVideo() {
-  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+bool StartVideo(const std::vector<std::function<void()>>& meanwhile) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) {
+    for (const std::function<void()>& job : meanwhile) job();
+    return true;
+  }
   // Without a desktop SDL may still reach the console's graphics device, where
   // a window would show to nobody: a display must be named.
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
@@ -234,7 +242,7 @@ bool StartVideo() {
   // the original's platform.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (!StartDesktopVideo()) return false;
+  if (!StartDesktopVideo(meanwhile)) return false;
   // The forms paint into their windows' surfaces. X11 takes a surface's
   // changed areas through shared memory; SDL would otherwise send it whole
   // through OpenGL, which without a graphics card (a virtual display, a

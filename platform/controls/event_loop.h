@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <vector>
 
 union SDL_Event;
 
@@ -10,8 +11,12 @@ namespace platform {
 class Form;
 
 // Starts SDL's video for the program's windows. False when there is no
-// display (SDL_GetError says why); the caller says so.
-bool StartVideo();
+// display (SDL_GetError says why); the caller says so. When it returns
+// true, each of `meanwhile` is done: on a thread of its own while the display
+// opened (at once when it was open). Opening the display changes the environment for a moment
+// (see event_loop.cpp): work of other threads at that time belongs here,
+// where it reads one environment that nothing changes under it.
+bool StartVideo(const std::vector<std::function<void()>>& meanwhile = {});
 // Why the video could not start.
 const char* VideoError();
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <tuple>
 
+#include "platform/controls/face_cache.h"
 #include "platform/controls/font_aliases.h"
 #include "platform/controls/sdl_ptrs.h"
 #include "platform/errors/error.h"
@@ -29,12 +30,6 @@ constexpr int kDpi = 72;
 // The renderer counts a size in 16 bits; beyond it a font either fails to
 // open or, past 2^25, opens at a few pixels.
 constexpr int kLargestSize = 65535;
-
-struct FaceFile {
-  std::string path;
-  bool bold = false;  // the file itself is a bold (or italic) face
-  bool italic = false;
-};
 
 std::string FcString(FcPattern* pattern, const char* object) {
   FcChar8* value = nullptr;
@@ -97,6 +92,16 @@ std::optional<FaceFile> FindFaceFile(const Font& font) {
   return face;
 }
 
+// A font's key among the faces found: what decides its face.
+std::string FaceKey(const Font& font) {
+  std::string key = LowerCase1251(font.face);
+  key += '/';
+  key += font.bold ? 'b' : '-';
+  key += font.italic ? 'i' : '-';
+  key += static_cast<char>('0' + static_cast<int>(font.pitch));
+  return key;
+}
+
 // The system's font configuration with the program's aliases added, made the
 // one that every match uses.
 bool StartFontconfig() {
@@ -106,6 +111,9 @@ bool StartFontconfig() {
   FcConfigDestroy(config);  // the current configuration holds a reference of its own
   return started;
 }
+
+// A size at which the face's cell height tells its proportion well.
+constexpr int kProbe = 100;
 
 // The faces found and the fonts opened, kept for the life of the program and
 // closed at its end.
@@ -118,15 +126,38 @@ class FontLibrary {
     if (fontconfigStarted_) FcFini();
   }
 
+  // Takes the faces found in earlier runs and opens the default face, plain
+  // and bold, at the size that every face's first use opens (see SizeFor).
+  // Fontconfig is left for the fonts that no run has asked for.
+  void Prepare(FoundFaces kept) {
+    if (keptRead_) return;
+    faces_ = std::move(kept);
+    keptRead_ = true;
+    for (const bool bold : {false, true}) {
+      const auto found = faces_.find(FaceKey(Font{.bold = bold}));
+      if (found != faces_.end()) TryOpen(found->second, kProbe, TTF_STYLE_NORMAL);
+    }
+  }
+
+  // A face found in an earlier run is taken as it was while nothing that
+  // fontconfig reads has changed (see face_cache.h); fontconfig starts only
+  // for a font that no run has asked for.
   FaceFile FindFace(const Font& font) {
-    const auto key = std::make_tuple(LowerCase1251(font.face), font.bold, font.italic, font.pitch);
+    const std::string key = FaceKey(font);
     if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    if (!keptRead_) {
+      faces_ = LoadFoundFaces(FoundFacesFile(), FontconfigSettings());
+      keptRead_ = true;
+      if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    }
     if (!fontconfigStarted_ && !(fontconfigStarted_ = StartFontconfig())) {
       throw Error("The font configuration cannot be loaded");
     }
     const std::optional<FaceFile> face = FindFaceFile(font);
     if (!face) throw Error("No font with Cyrillic letters is installed");
-    return faces_.emplace(key, *face).first->second;
+    faces_.emplace(key, *face);
+    Keep();
+    return *face;
   }
 
   // Each style is a font object of its own, so that a font handed out never
@@ -182,10 +213,19 @@ class FontLibrary {
     return &files_.emplace(path, std::move(bytes)).first->second;
   }
 
+  // The faces found, for the runs to come; one that is not kept is only
+  // found again.
+  void Keep() {
+    std::vector<std::filesystem::path> inputs = FontconfigInputs(FcConfigGetCurrent());
+    for (std::filesystem::path& file : AliasFaceFiles()) inputs.push_back(std::move(file));
+    SaveFoundFaces(FoundFacesFile(), faces_, inputs);
+  }
+
+  bool keptRead_ = false;
   bool fontconfigStarted_ = false;
   // The files outlive the fonts opened from them (members end in reverse).
   std::map<std::string, std::string> files_;
-  std::map<std::tuple<std::string, bool, bool, Pitch>, FaceFile> faces_;
+  FoundFaces faces_;
   std::map<std::tuple<std::string, int, int>, TtfFontPtr> fonts_;
 };
 
@@ -198,7 +238,6 @@ FontLibrary& Library() {
 int SizeFor(const FaceFile& face, int height) {
   if (height < 0) return height == INT_MIN ? INT_MAX : -height;
   const int cell = height == 0 ? kDefaultCellHeight : height;
-  constexpr int kProbe = 100;
   const int probeCell = TTF_FontHeight(Library().Open(face, kProbe));
   const double size = std::round(static_cast<double>(cell) * kProbe / std::max(1, probeCell));
   return static_cast<int>(std::clamp(size, 1.0, static_cast<double>(kLargestSize)));
@@ -221,6 +260,16 @@ TTF_Font* OpenFont(const Font& font) {
     // what the renderer takes) gives way to the default face.
     return Library().OpenNearest(Library().FindFace(Font{}), size, style);
   }
+}
+
+std::function<void()> FontPreparation() {
+  return [settings = FontconfigSettings(), file = FoundFacesFile()] {
+    try {
+      Library().Prepare(LoadFoundFaces(file, settings));
+    } catch (const Error&) {
+      // Told again where the font is opened.
+    }
+  };
 }
 
 }  // namespace platform

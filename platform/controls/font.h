@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/controls/colour.h"
@@ -40,5 +41,12 @@ struct Font {
 // with Cyrillic letters draws. Fonts stay open for the life of the program.
 // Throws Error when no face can be opened.
 TTF_Font* OpenFont(const Font& font);
+
+// What the first fonts cost, for a thread of its own while the program opens
+// the display (see StartVideo): the faces found in earlier runs are taken
+// and the default face opened, plain and bold. Made on the thread that opens
+// the display, before it does. What fails there fails again, with its
+// message, when a font is opened.
+std::function<void()> FontPreparation();
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/controls/font_aliases.h"
 
+#include <iterator>
 #include <string>
 
 #include "platform/text/letter_case.h"
@@ -48,6 +49,8 @@ const char* SubstituteFor(std::string_view face) {
   }
   return nullptr;
 }
+
+std::vector<std::filesystem::path> AliasFaceFiles() { return {std::begin(kFaceFiles), std::end(kFaceFiles)}; }
 
 bool AddFontAliases(FcConfig* config) {
   // A face file that is not installed is only a face less.

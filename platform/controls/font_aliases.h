@@ -2,7 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -17,6 +19,10 @@ struct FaceAlias {
 // The substitute for `face` (any letter case), or nullptr for a face without
 // one.
 const char* SubstituteFor(std::string_view face);
+
+// The face files that the aliases add to fontconfig's own, which fontconfig
+// does not find in its font folders.
+std::vector<std::filesystem::path> AliasFaceFiles();
 
 // Adds the program's own aliases to `config`, ahead of the system's, so that
 // what a game shows does not depend on the user's font configuration.

@@ -36,6 +36,8 @@ std::filesystem::path UserDataFolder() { return XdgFolder("XDG_DATA_HOME", ".loc
 
 std::filesystem::path UserConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
 
+std::filesystem::path UserCacheFolder() { return XdgFolder("XDG_CACHE_HOME", ".cache"); }
+
 bool IsRunnableFile(const std::filesystem::path& path) {
   struct stat info {};
   return ::access(path.c_str(), X_OK) == 0 && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);

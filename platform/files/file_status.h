@@ -28,5 +28,8 @@ std::filesystem::path UserDataFolder();
 // The user's folder for programs' settings: $XDG_CONFIG_HOME when it is an
 // absolute path, else ~/.config.
 std::filesystem::path UserConfigFolder();
+// The user's folder for what programs keep to go faster and can make again:
+// $XDG_CACHE_HOME when it is an absolute path, else ~/.cache.
+std::filesystem::path UserCacheFolder();
 
 }  // namespace platform

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "app/menu_pictures_ahead.h"
+#include "app/player.h"
 #include "game_fixture.h"
+#include "platform/pictures/picture_file.h"
 
 namespace {
 
@@ -25,6 +31,22 @@ TEST_F(StartupTest, TheMenuComesFirstAndThePlayerWindowWaitsHidden) {
   EXPECT_EQ(audio_.calls,
             (std::vector<std::string>{"open", "create " + folder_.path().native() + "/звуки\\фон.mp3 loop"}))
       << "the device opens with the player window; the menu music, from the game folder, is the first sound";
+}
+
+TEST_F(StartupTest, MenuPicturesDecodedWhileTheDisplayOpensAreNotDecodedAgain) {
+  WriteText("Кадры.txt", u8"a");
+  WritePicture("меню/фон.jpg", 800, 600, 0x336699);
+  WritePicture("меню/выход.jpg", 177, 25, 0x996633);
+  WriteText("меню/продолжить.jpg", u8"no picture");
+  std::this_thread::sleep_for(std::chrono::milliseconds(80));  // settled files are kept
+  const uint64_t before = platform::PictureFilesDecoded();
+  app::MenuPicturesDecoding(folder_.path(), app::kPictureCacheBytes)();
+  EXPECT_EQ(platform::PictureFilesDecoded() - before, 2u);
+  EXPECT_TRUE(messages_.empty()) << "a picture that fails ahead says nothing yet";
+  Start();
+  EXPECT_EQ(platform::PictureFilesDecoded() - before, 2u) << "the menu found its pictures ready";
+  ASSERT_EQ(messages_.size(), 1u) << "the damaged picture fails in its step";
+  EXPECT_NE(messages_[0].find("продолжить.jpg"), std::string::npos) << messages_[0];
 }
 
 TEST_F(StartupTest, AMissingOrEmptyFrameListIsReportedAndPlayGoesOnWithoutFrames) {
