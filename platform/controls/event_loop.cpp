@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "platform/controls/form.h"
@@ -193,6 +194,16 @@ class InputMethodInCLocale {
   std::optional<std::string> saved_;
 };
 
+// Work done ahead for later steps: what fails in it fails again, with its
+// message, when the step that needs it does the work itself.
+void Prepare(const std::function<void()>& job) {
+  try {
+    job();
+  } catch (...) {
+    // Left to the step that needs it.
+  }
+}
+
 // When the desktop's driver cannot connect, SDL goes on to drivers that draw
 // to nowhere (its offscreen one): the program would run with no window that
 // anyone could see. Unless the user names a driver, only the desktop's own
@@ -202,7 +213,13 @@ bool StartDesktopVideo(const std::vector<std::function<void()>>& meanwhile) {
   // Ended (the futures wait) before the environment is set back.
   std::vector<std::future<void>> running;
   running.reserve(meanwhile.size());
-  for (const std::function<void()>& job : meanwhile) running.push_back(std::async(std::launch::async, job));
+  for (const std::function<void()>& job : meanwhile) {
+    try {
+      running.push_back(std::async(std::launch::async, Prepare, std::cref(job)));
+    } catch (const std::system_error&) {
+      Prepare(job);  // no thread to be had
+    }
+  }
   if (std::getenv("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   std::string errors;
   for (const auto& [variable, driver] : {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
@@ -220,7 +237,7 @@ bool StartDesktopVideo(const std::vector<std::function<void()>>& meanwhile) {
 
 bool StartVideo(const std::vector<std::function<void()>>& meanwhile) {
   if (SDL_WasInit(SDL_INIT_VIDEO)) {
-    for (const std::function<void()>& job : meanwhile) job();
+    for (const std::function<void()>& job : meanwhile) Prepare(job);
     return true;
   }
   // Without a desktop SDL may still reach the console's graphics device, where

@@ -11,11 +11,13 @@ namespace platform {
 class Form;
 
 // Starts SDL's video for the program's windows. False when there is no
-// display (SDL_GetError says why); the caller says so. When it returns
-// true, each of `meanwhile` is done: on a thread of its own while the display
-// opened (at once when it was open). Opening the display changes the environment for a moment
-// (see event_loop.cpp): work of other threads at that time belongs here,
-// where it reads one environment that nothing changes under it.
+// display (SDL_GetError says why); the caller says so. When it returns true,
+// each of `meanwhile` is done: on a thread of its own while the display
+// opened (at once when it was open). Such work is done ahead for later
+// steps: what fails in it fails again where the work is needed. Opening the
+// display sets LC_ALL to "C" for a moment (see event_loop.cpp): work of
+// other threads at that time belongs here, where the environment does not
+// change under it, and must not depend on the locale.
 bool StartVideo(const std::vector<std::function<void()>>& meanwhile = {});
 // Why the video could not start.
 const char* VideoError();

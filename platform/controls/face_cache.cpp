@@ -1,19 +1,22 @@
 #include "platform/controls/face_cache.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <optional>
-#include <set>
 #include <sstream>
 #include <string_view>
 
-#include "platform/files/file_bytes.h"
+#include "platform/controls/font_aliases.h"
 #include "platform/files/file_status.h"
 
 namespace platform {
 namespace {
 
-constexpr std::string_view kHeading = "kadry found faces 1";
+// The number changes whenever the way the faces are found does.
+constexpr std::string_view kHeading = "kadry found faces 2";
 
 // What fontconfig reads from the environment: where its configuration and
 // the user's files are, and the language that ranks the faces.
@@ -28,23 +31,63 @@ constexpr const char* kVariables[] = {"FONTCONFIG_FILE",
                                       "LC_CTYPE",
                                       "FC_LANG"};
 
+// A file's times have the grain of the kernel's clock: a change this soon
+// after a reading may leave them as they were.
+constexpr std::chrono::milliseconds kSettledAfter{50};
+
 bool Keepable(std::string_view text) { return text.find_first_of("\t\n") == std::string_view::npos; }
 
-// A path's state as a line's word: its time of change and size, or "-"
+int64_t Nanoseconds(const timespec& time) { return static_cast<int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec; }
+
+// A path's state as a line's word, and when it last changed; "-" and no time
 // where there is nothing.
-std::string StateOf(const std::filesystem::path& path) {
-  const std::optional<FileStatus> status = StatusOf(path);
-  if (!status) return "-";
-  std::string state = std::to_string(status->modifiedNanoseconds);
-  state += ':';
-  state += std::to_string(status->size);
-  return state;
+std::pair<std::string, std::optional<int64_t>> StateOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {"-", std::nullopt};
+  std::ostringstream state;
+  state << info.st_dev << ':' << info.st_ino << ':' << info.st_size << ':' << Nanoseconds(info.st_mtim) << ':'
+        << Nanoseconds(info.st_ctim);
+  return {state.str(), std::max(Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim))};
+}
+
+std::optional<std::pair<std::string, FaceFile>> ParseFace(std::string_view rest) {
+  const size_t flagsEnd = rest.find('\t');
+  const size_t pathEnd = flagsEnd == std::string_view::npos ? flagsEnd : rest.find('\t', flagsEnd + 1);
+  if (pathEnd == std::string_view::npos || flagsEnd != 2) return std::nullopt;
+  FaceFile face{std::string(rest.substr(flagsEnd + 1, pathEnd - flagsEnd - 1)), rest[0] == 'b', rest[1] == 'i'};
+  return std::pair{std::string(rest.substr(pathEnd + 1)), std::move(face)};
+}
+
+// An input's line holds: its state then is its state now.
+bool InputUnchanged(std::string_view rest) {
+  const size_t stateEnd = rest.find('\t');
+  if (stateEnd == std::string_view::npos) return false;
+  return StateOf(std::string(rest.substr(stateEnd + 1))).first == rest.substr(0, stateEnd);
+}
+
+// The file replaced as one step; a cache needs no more: a file cut short
+// lacks its last line and is not taken.
+bool Replace(const std::filesystem::path& file, const std::string& text) {
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  std::filesystem::path temporary = file;
+  temporary += ".new-" + std::to_string(::getpid());
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out.write(text.data(), static_cast<std::streamsize>(text.size())).flush()) {
+      std::filesystem::remove(temporary, error);
+      return false;
+    }
+  }
+  std::filesystem::rename(temporary, file, error);
+  if (error) std::filesystem::remove(temporary, error);
+  return !error;
 }
 
 }  // namespace
 
 std::vector<std::string> FontconfigSettings() {
-  std::vector<std::string> lines{"fontconfig\t" + std::to_string(FcGetVersion())};
+  std::vector<std::string> lines{"fontconfig\t" + std::to_string(FcGetVersion()), "aliases\t" + AliasesFingerprint()};
   for (const char* variable : kVariables) {
     const char* value = std::getenv(variable);
     std::string line = "env\t";
@@ -60,26 +103,6 @@ std::vector<std::string> FontconfigSettings() {
   return lines;
 }
 
-namespace {
-
-// A face's line: "face", its file's flags, the file and the key.
-std::optional<std::pair<std::string, FaceFile>> ParseFace(std::string_view rest) {
-  const size_t flagsEnd = rest.find('\t');
-  const size_t pathEnd = flagsEnd == std::string_view::npos ? flagsEnd : rest.find('\t', flagsEnd + 1);
-  if (pathEnd == std::string_view::npos || flagsEnd != 2) return std::nullopt;
-  FaceFile face{std::string(rest.substr(flagsEnd + 1, pathEnd - flagsEnd - 1)), rest[0] == 'b', rest[1] == 'i'};
-  return std::pair{std::string(rest.substr(pathEnd + 1)), std::move(face)};
-}
-
-// A dependency's line holds: its state then was the state now.
-bool InputUnchanged(std::string_view rest) {
-  const size_t stateEnd = rest.find('\t');
-  if (stateEnd == std::string_view::npos) return false;
-  return StateOf(std::string(rest.substr(stateEnd + 1))) == rest.substr(0, stateEnd);
-}
-
-}  // namespace
-
 FoundFaces LoadFoundFaces(const std::filesystem::path& file, const std::vector<std::string>& settings) {
   std::ifstream in(file, std::ios::binary);
   std::string line;
@@ -88,46 +111,59 @@ FoundFaces LoadFoundFaces(const std::filesystem::path& file, const std::vector<s
     if (!std::getline(in, line) || line != expected) return {};
   }
   FoundFaces faces;
+  size_t entries = 0;
   while (std::getline(in, line)) {
     const std::string_view text = line;
+    if (text.starts_with("end\t")) {
+      const bool whole = text.substr(4) == std::to_string(entries) && !std::getline(in, line);
+      return whole ? faces : FoundFaces{};
+    }
+    ++entries;
     if (text.starts_with("input\t")) {
       if (!InputUnchanged(text.substr(6))) return {};
-    } else if (text.starts_with("face\t")) {
-      auto face = ParseFace(text.substr(5));
-      if (!face) return {};
+    } else if (auto face = text.starts_with("face\t") ? ParseFace(text.substr(5)) : std::nullopt) {
       faces.insert(std::move(*face));
     } else {
       return {};
     }
   }
-  return faces;
+  return {};
 }
 
-bool SaveFoundFaces(const std::filesystem::path& file, const FoundFaces& faces,
-                    const std::vector<std::filesystem::path>& inputs) {
+std::optional<InputStates> SettledStates(const std::vector<std::filesystem::path>& inputs,
+                                         std::chrono::system_clock::time_point since) {
+  const int64_t settledBefore =
+      std::chrono::duration_cast<std::chrono::nanoseconds>((since - kSettledAfter).time_since_epoch()).count();
+  InputStates states;
+  for (const std::filesystem::path& input : inputs) {
+    if (!Keepable(input.native())) return std::nullopt;
+    auto [state, changed] = StateOf(input.native());
+    if (changed && *changed >= settledBefore) return std::nullopt;
+    states.push_back({input.native(), std::move(state)});
+  }
+  return states;
+}
+
+bool SaveFoundFaces(const std::filesystem::path& file, const FoundFaces& faces, const InputStates& states) {
   std::ostringstream out;
   out << kHeading << '\n';
   for (const std::string& line : FontconfigSettings()) {
     if (!Keepable(line.substr(line.find('\t') + 1))) return false;
     out << line << '\n';
   }
-  std::set<std::filesystem::path> depended(inputs.begin(), inputs.end());
+  size_t entries = 0;
   for (const auto& [key, face] : faces) {
     if (!Keepable(key) || !Keepable(face.path)) continue;
     out << "face\t" << (face.bold ? 'b' : '-') << (face.italic ? 'i' : '-') << '\t' << face.path << '\t' << key << '\n';
-    depended.insert(face.path);
+    ++entries;
   }
-  for (const std::filesystem::path& input : depended) {
-    if (Keepable(input.native())) out << "input\t" << StateOf(input) << '\t' << input.native() << '\n';
+  for (const InputState& input : states) {
+    if (!Keepable(input.path)) return false;
+    out << "input\t" << input.state << '\t' << input.path << '\n';
+    ++entries;
   }
-  std::error_code ignored;
-  std::filesystem::create_directories(file.parent_path(), ignored);
-  try {
-    ReplaceFileBytes({file, file.string()}, out.str());
-  } catch (const std::exception&) {
-    return false;
-  }
-  return true;
+  out << "end\t" << entries << '\n';
+  return Replace(file, out.str());
 }
 
 std::vector<std::filesystem::path> FontconfigInputs(FcConfig* config) {
@@ -153,6 +189,8 @@ std::vector<std::filesystem::path> FontconfigInputs(FcConfig* config) {
         homeFolder / ".fonts.conf.d", homeFolder / ".fonts"}) {
     inputs.push_back(place);
   }
+  std::sort(inputs.begin(), inputs.end());
+  inputs.erase(std::unique(inputs.begin(), inputs.end()), inputs.end());
   return inputs;
 }
 

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -150,9 +151,7 @@ class FontLibrary {
       keptRead_ = true;
       if (auto it = faces_.find(key); it != faces_.end()) return it->second;
     }
-    if (!fontconfigStarted_ && !(fontconfigStarted_ = StartFontconfig())) {
-      throw Error("The font configuration cannot be loaded");
-    }
+    if (!fontconfigStarted_) Start();
     const std::optional<FaceFile> face = FindFaceFile(font);
     if (!face) throw Error("No font with Cyrillic letters is installed");
     faces_.emplace(key, *face);
@@ -213,16 +212,35 @@ class FontLibrary {
     return &files_.emplace(path, std::move(bytes)).first->second;
   }
 
-  // The faces found, for the runs to come; one that is not kept is only
-  // found again.
-  void Keep() {
+  // Loads fontconfig's configuration and notes the state of what it was
+  // loaded from, which the faces it finds depend on. The faces taken from an
+  // earlier run are kept with them only while they still stand.
+  void Start() {
+    started_ = std::chrono::system_clock::now();
+    if (!(fontconfigStarted_ = StartFontconfig())) throw Error("The font configuration cannot be loaded");
     std::vector<std::filesystem::path> inputs = FontconfigInputs(FcConfigGetCurrent());
     for (std::filesystem::path& file : AliasFaceFiles()) inputs.push_back(std::move(file));
-    SaveFoundFaces(FoundFacesFile(), faces_, inputs);
+    inputs_ = SettledStates(inputs, started_);
+    if (!faces_.empty() && LoadFoundFaces(FoundFacesFile(), FontconfigSettings()) != faces_) faces_.clear();
+  }
+
+  // The faces found, for the runs to come, unless what they depend on was
+  // changing as fontconfig read it. One that is not kept is only found
+  // again.
+  void Keep() {
+    std::vector<std::filesystem::path> faceFiles;
+    for (const auto& [key, face] : faces_) faceFiles.emplace_back(face.path);
+    const std::optional<InputStates> faceStates = SettledStates(faceFiles, started_);
+    if (!inputs_ || !faceStates) return;
+    InputStates states = *inputs_;
+    states.insert(states.end(), faceStates->begin(), faceStates->end());
+    SaveFoundFaces(FoundFacesFile(), faces_, states);
   }
 
   bool keptRead_ = false;
   bool fontconfigStarted_ = false;
+  std::chrono::system_clock::time_point started_;
+  std::optional<InputStates> inputs_;
   // The files outlive the fonts opened from them (members end in reverse).
   std::map<std::string, std::string> files_;
   FoundFaces faces_;
@@ -263,13 +281,8 @@ TTF_Font* OpenFont(const Font& font) {
 }
 
 std::function<void()> FontPreparation() {
-  return [settings = FontconfigSettings(), file = FoundFacesFile()] {
-    try {
-      Library().Prepare(LoadFoundFaces(file, settings));
-    } catch (const Error&) {
-      // Told again where the font is opened.
-    }
-  };
+  return
+      [settings = FontconfigSettings(), file = FoundFacesFile()] { Library().Prepare(LoadFoundFaces(file, settings)); };
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/controls/font_aliases.h"
 
+#include <cstdint>
 #include <iterator>
 #include <string>
 
@@ -51,6 +52,15 @@ const char* SubstituteFor(std::string_view face) {
 }
 
 std::vector<std::filesystem::path> AliasFaceFiles() { return {std::begin(kFaceFiles), std::end(kFaceFiles)}; }
+
+std::string AliasesFingerprint() {
+  // FNV-1a over the aliases and the face files' names.
+  uint64_t hash = 14695981039346656037ULL;
+  std::string text = AliasesXml();
+  for (const char* file : kFaceFiles) text.append(file).push_back('\n');
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  return std::to_string(hash);
+}
 
 bool AddFontAliases(FcConfig* config) {
   // A face file that is not installed is only a face less.

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,9 @@ const char* SubstituteFor(std::string_view face);
 // The face files that the aliases add to fontconfig's own, which fontconfig
 // does not find in its font folders.
 std::vector<std::filesystem::path> AliasFaceFiles();
+
+// A short text that changes whenever the aliases or their face files do.
+std::string AliasesFingerprint();
 
 // Adds the program's own aliases to `config`, ahead of the system's, so that
 // what a game shows does not depend on the user's font configuration.

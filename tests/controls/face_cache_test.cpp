@@ -8,15 +8,29 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "temp_folder.h"
 
 namespace {
 
-using platform::FaceFile;
 using platform::FoundFaces;
 using testing_support::TempFolder;
+
+// A file's times have the grain of the kernel's clock: what the cache reads
+// must be older than that to be kept.
+void LetSettle() { std::this_thread::sleep_for(std::chrono::milliseconds(60)); }
+
+// The last line of a cache file that holds `text`'s entries and `more`.
+std::string EndAfter(const std::string& text, int more) {
+  int entries = more;
+  for (size_t at = 0; (at = text.find('\n', at)) != std::string::npos; ++at) {
+    entries += text.compare(at + 1, 5, "face\t") == 0 || text.compare(at + 1, 6, "input\t") == 0;
+  }
+  return "end\t" + std::to_string(entries) + "\n";
+}
 
 struct KeptFaces {
   TempFolder folder;
@@ -28,26 +42,29 @@ struct KeptFaces {
                    {"ms sans serif/b-0", {face.string(), true, false}}};
   std::vector<std::string> settings = platform::FontconfigSettings();
 
-  bool Save() { return platform::SaveFoundFaces(cache, faces, {config, config.parent_path(), userConfig}); }
+  bool Save() {
+    LetSettle();
+    const auto states =
+        platform::SettledStates({config, config.parent_path(), userConfig, face}, std::chrono::system_clock::now());
+    return states && platform::SaveFoundFaces(cache, faces, *states);
+  }
   FoundFaces Load() const { return platform::LoadFoundFaces(cache, settings); }
 };
-
-void Touch(const std::filesystem::path& path) {
-  std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::seconds(5));
-}
 
 TEST(FaceCache, KeepsTheFacesWhileNothingTheyDependOnChanged) {
   KeptFaces kept;
   ASSERT_TRUE(kept.Save());
   EXPECT_EQ(kept.Load(), kept.faces);
+  EXPECT_EQ(kept.Load(), kept.faces) << "reading them changes nothing";
 }
 
 TEST(FaceCache, AChangeOfWhatTheFacesDependOnDropsThemAll) {
   const std::vector<std::pair<const char*, std::function<void(KeptFaces&)>>> changes = {
-      {"a configuration file edited", [](KeptFaces& k) { Touch(k.config); }},
+      {"a configuration file rewritten as it was",
+       [](KeptFaces& k) { k.folder.Write("conf.d/10-fonts.conf", "<fontconfig/>"); }},
       {"a configuration file added", [](KeptFaces& k) { k.folder.Write("conf.d/20-more.conf", "<fontconfig/>"); }},
       {"a user configuration that appeared", [](KeptFaces& k) { k.folder.Write("user/fonts.conf", "<x/>"); }},
-      {"a face file replaced", [](KeptFaces& k) { k.folder.Write("fonts/Sans.ttf", "another face"); }},
+      {"a face file replaced", [](KeptFaces& k) { k.folder.Write("fonts/Sans.ttf", "a font"); }},
       {"a face file removed", [](KeptFaces& k) { std::filesystem::remove(k.face); }},
       {"another environment", [](KeptFaces& k) { k.settings.back() += "x"; }},
   };
@@ -60,12 +77,23 @@ TEST(FaceCache, AChangeOfWhatTheFacesDependOnDropsThemAll) {
 }
 
 TEST(FaceCache, ADamagedOrMissingFileKeepsNothing) {
+  const auto cutBeforeLastLine = [](const std::string& text) { return text.substr(0, text.rfind("end\t")); };
+  const auto cutInAKey = [](const std::string& text) { return text.substr(0, text.find("serif/b")); };
   const std::vector<std::pair<const char*, std::function<std::string(const std::string&)>>> damages = {
-      {"another heading", [](const std::string& text) { return "kadry found faces 0" + text.substr(text.find('\n')); }},
-      {"cut short in a line", [](const std::string& text) { return text.substr(0, text.rfind("face\t") + 7); }},
-      {"a stray line", [](const std::string& text) { return text + "stray\n"; }},
+      {"another heading", [](const std::string& text) { return "kadry found faces 1" + text.substr(text.find('\n')); }},
+      {"cut short at a line's end", cutBeforeLastLine},
+      {"cut short in a face's name", cutInAKey},
+      {"a line more than it counts", [](const std::string& text) { return text + "face\t--\t/a.ttf\tarial/--0\n"; }},
+      {"a stray line counted in",
+       [=](const std::string& text) { return cutBeforeLastLine(text) + "stray\n" + EndAfter(text, 1); }},
       {"empty", [](const std::string&) { return std::string(); }},
   };
+  KeptFaces whole;
+  ASSERT_TRUE(whole.Save());
+  const std::string text = testing_support::ReadAll(whole.cache);
+  whole.folder.Write(std::filesystem::relative(whole.cache, whole.folder.path()),
+                     cutBeforeLastLine(text) + EndAfter(text, 0));
+  ASSERT_EQ(whole.Load(), whole.faces) << "each damage below is the file's only fault";
   for (const auto& [damage, make] : damages) {
     KeptFaces kept;
     ASSERT_TRUE(kept.Save()) << damage;
@@ -75,6 +103,18 @@ TEST(FaceCache, ADamagedOrMissingFileKeepsNothing) {
   }
   KeptFaces never;
   EXPECT_TRUE(never.Load().empty());
+}
+
+TEST(FaceCache, WhatMayStillBeChangingUnseenIsNotKept) {
+  TempFolder folder;
+  const auto now = std::chrono::system_clock::now();
+  EXPECT_FALSE(platform::SettledStates({folder.Write("fonts.conf", "<x/>")}, now)) << "written a moment ago";
+  LetSettle();
+  const std::filesystem::path settled = folder.path() / "fonts.conf";
+  EXPECT_FALSE(platform::SettledStates({settled}, now)) << "changed after the reading began";
+  EXPECT_TRUE(platform::SettledStates({settled, folder.path() / "missing"}, std::chrono::system_clock::now()));
+  EXPECT_FALSE(platform::SettledStates({folder.path() / "a\tb"}, std::chrono::system_clock::now()))
+      << "a name that a line cannot hold";
 }
 
 TEST(FaceCache, AFaceWhoseNameALineCannotHoldIsNotKept) {
