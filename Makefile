@@ -41,7 +41,7 @@ run-debug: release
 # The sources as .clang-format lays them out, and the checks and names of
 # .clang-tidy, over every file the build compiles (the layering probes,
 # which must not compile, aside).
-LINTED := '/(app|ui|engine|sound|platform|bench|fuzz|tests/(support|ui|engine|controls|audio|platform|pictures|check))/[^/]*\.cpp$$'
+LINTED := '/(app|ui|engine|sound|platform(/[a-z]+)?|bench|fuzz|tests/(support|ui|engine|controls|audio|platform|pictures|check))/[^/]*\.cpp$$'
 lint: release
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 	@run-clang-tidy -p build/release -j $(JOBS) -quiet $(LINTED) > build/lint.log 2>&1 || \

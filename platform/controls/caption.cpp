@@ -51,7 +51,10 @@ constexpr size_t kRememberedRunBytes = size_t{4} << 20;
 SDL_Surface* DrawnRun(TTF_Font* font, const std::string& utf8, SDL_Color color) {
   static std::unordered_map<std::string, SdlSurfacePtr> drawn;
   static size_t bytes = 0;
-  std::string key(reinterpret_cast<const char*>(&font), sizeof font);
+  // A font is known by its address: fonts stay open for the life of the
+  // program.
+  const auto address = reinterpret_cast<uintptr_t>(font);
+  std::string key(reinterpret_cast<const char*>(&address), sizeof address);
   key.append({static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b)}).append(utf8);
   if (const auto known = drawn.find(key); known != drawn.end()) return known->second.get();
   SdlSurfacePtr glyphs(TTF_RenderUTF8_Blended(font, utf8.c_str(), color));
