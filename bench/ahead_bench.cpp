@@ -4,6 +4,7 @@
 // little more memory, and nothing while the player waits.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -221,10 +222,14 @@ int ChildWalk(bool ahead) {
   return 0;
 }
 
-Walk RunWalk(const char* program, bool ahead) {
+Walk RunWalk(const char* program, bool ahead, int processor) {
   std::fflush(stdout);
   const pid_t child = fork();
   if (child == 0) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor, &one);
+    sched_setaffinity(0, sizeof one, &one);
     execl(program, program, ahead ? "--walk=ahead" : "--walk=plain", static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -237,11 +242,29 @@ Walk RunWalk(const char* program, bool ahead) {
   return {seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss};
 }
 
-// Nine pairs of walks, the two of a pair taken one after the other; each
-// figure is the median of the pairs' ratios, which a machine that gets
-// busier or quieter over the minutes moves less than the ratio of the two
-// kinds' medians.
-constexpr int kWalkPairs = 9;
+// The processors this benchmark may run on.
+std::vector<int> Processors() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  std::vector<int> processors;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+      if (CPU_ISSET(cpu, &allowed)) processors.push_back(cpu);
+    }
+  }
+  if (processors.empty()) processors.push_back(0);
+  return processors;
+}
+
+// The two walks of a pair run one after the other on the same processor,
+// each the whole walk with its helper: the processors of a shared virtual
+// machine differ in speed (here by up to a fifth, from minute to minute),
+// and a helper on the faster or the slower one would make the figure the
+// processors' and not the player's. The pairs take the processors in turn,
+// and each kind goes first in half of them; each figure is the median of
+// the pairs' ratios, which a machine that gets busier or quieter over the
+// minutes moves less than the ratio of the two kinds' medians.
+constexpr int kWalkPairs = 16;
 
 void ReportWalks(const char* program) {
   if (!std::getenv("DISPLAY")) {
@@ -250,9 +273,14 @@ void ReportWalks(const char* program) {
   }
   TheGame();  // written once, before the children
   std::vector<double> cpu, memory, aheadSeconds, plainSeconds, aheadPeak, plainPeak;
+  const std::vector<int> processors = Processors();
   for (int pair = 0; pair < kWalkPairs; ++pair) {
-    const Walk ahead = RunWalk(program, true);
-    const Walk plain = RunWalk(program, false);
+    const int processor = processors[static_cast<size_t>(pair) % processors.size()];
+    const bool aheadFirst = (pair / 2) % 2 == 0;
+    const Walk first = RunWalk(program, aheadFirst, processor);
+    const Walk second = RunWalk(program, !aheadFirst, processor);
+    const Walk& ahead = aheadFirst ? first : second;
+    const Walk& plain = aheadFirst ? second : first;
     cpu.push_back(ahead.seconds / plain.seconds);
     memory.push_back(static_cast<double>(ahead.peakKiB) / static_cast<double>(plain.peakKiB));
     aheadSeconds.push_back(ahead.seconds);
