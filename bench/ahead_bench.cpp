@@ -373,5 +373,5 @@ int main(int argc, char** argv) {
                                    {{"from a click to the new frame on screen, decoded ahead / copying its two "
                                      "pictures, decoded ahead, to the window",
                                      "BM_ClickDecodedAhead", "BM_CopyTwoPictures", 1.5}},
-                                   /*processes=*/5);
+                                   /*processes=*/9);
 }

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
       bench::RunAndReportRatios(argc, argv,
                                 {{"checking a 10,000-frame game / reading every file and folder it reads",
                                   "BM_CheckGame", "BM_ReadEveryFile", 1.5}},
-                                /*processes=*/5);
+                                /*processes=*/9);
   ReportWholeCheck();
   return status;
 }
