@@ -1,52 +1,68 @@
 # The front door: `make run` and `make test` each install what they need.
 
-PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-            libcli11-dev libsdl2-dev libsdl2-ttf-dev libx11-dev libfontconfig-dev libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev \
-            fonts-dejavu-core fonts-liberation2 fonts-wine \
-            libmpg123-dev libvorbis-dev libgraphviz-dev graphviz clang libclang-rt-14-dev xvfb x11-utils x11-apps xdotool openbox python3 clang-format clang-tidy dpkg-dev
+# What building and running the player needs, and what the tests, the
+# checks, the fuzzers and the package need besides.
+PLAYER_PACKAGES := cmake g++ make pkg-config libcli11-dev libsdl2-dev libsdl2-ttf-dev libx11-dev libfontconfig-dev \
+            libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev libmpg123-dev libvorbis-dev libgraphviz-dev \
+            fonts-dejavu-core fonts-liberation2 fonts-wine
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev graphviz clang libclang-rt-14-dev clang-format clang-tidy \
+            xvfb x11-utils x11-apps x11-xkb-utils xkb-data xdotool openbox python3 git file dpkg-dev lintian \
+            appstream desktop-file-utils man-db
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 CMAKE_GENERATE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=$(2) $(3) > /dev/null
 
-.PHONY: deps release asan run run-debug lint test bench fuzz install package clean
+.PHONY: player-deps deps player release asan run run-debug lint test bench fuzz install package clean
 PREFIX ?= /usr/local
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do \
+# Installs the packages named that are missing.
+define INSTALL_MISSING
+	@missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
 	  $(SUDO) apt-get update -q && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends $$missing; \
 	fi
+endef
+
+player-deps:
+	$(call INSTALL_MISSING,$(PLAYER_PACKAGES))
+
+deps: player-deps
+	$(call INSTALL_MISSING,$(TEST_PACKAGES))
+
+# The player alone, for `make run`: a first build without the tests, which
+# a later `make test` turns on in the same folder.
+player: player-deps
+	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release \
+	  $(if $(wildcard build/release/CMakeCache.txt),,-DKADRY_TESTS=OFF) > /dev/null
+	@cmake --build build/release -j $(JOBS) --target kadry
 
 release: deps
-	@$(call CMAKE_GENERATE,build/release,Release,-DKADRY_BENCH=ON)
+	@$(call CMAKE_GENERATE,build/release,Release,-DKADRY_TESTS=ON -DKADRY_BENCH=ON)
 	@cmake --build build/release -j $(JOBS)
 
 asan: deps
 	@$(call CMAKE_GENERATE,build/asan,Debug,-DKADRY_SANITIZE=ON)
 	@cmake --build build/asan -j $(JOBS)
 
-run: release
+run: player
 	@ln -sf ../build/release/kadry demo/kadry
 	@cd demo && ./kadry
 
 # The same game in debug mode, which the program file's name chooses.
-run-debug: release
+run-debug: player
 	@ln -sf ../build/release/kadry "demo/Кадры Отладка.exe"
 	@cd demo && "./Кадры Отладка.exe"
 
 # The sources as .clang-format lays them out, and the checks and names of
 # .clang-tidy, over every file the build compiles (the layering probes,
-# which must not compile, aside).
-LINTED := '/(app|ui|engine|sound|platform(/[a-z]+)?|bench|fuzz|tests/(support|ui|engine|controls|audio|platform|pictures|check))/[^/]*\.cpp$$'
+# which must not compile, aside). Fails when it finds no file to check.
+LINTED := /(app|ui|engine|sound|platform(/[a-z]+)?|bench|fuzz|tests/(support|ui|engine|controls|audio|platform|pictures|check))/[^/]*\.cpp$$
 lint: release
-	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
-	@run-clang-tidy -p build/release -j $(JOBS) -quiet $(LINTED) > build/lint.log 2>&1 || \
-	  { grep -E 'warning:|error:' -A3 build/lint.log; echo "clang-tidy found the faults above"; exit 1; }
-	@echo "lint: clang-format and clang-tidy found nothing"
+	@tests/support/lint.sh build/release $(JOBS) '$(LINTED)'
 
 test: release asan lint
 	ctest --test-dir build/release -j $(JOBS) --output-on-failure

@@ -183,6 +183,21 @@ bool HasAnythingOfAGame(const std::filesystem::path& folder) {
   return false;
 }
 
+// A command typed in a terminal or named by a desktop entry is the
+// installed player, whatever links lead to it; the program of a game is
+// started by its path. Started under another name than its file's, or from
+// another folder than its file's, it is a game's program; started as the
+// installed file itself, it is one only when something of a game lies
+// beside it (a copy of the player in a game's folder).
+bool StartedAsAGamesProgram(const ProgramStart& program) {
+  if (program.alongPath) return false;
+  if (program.asStarted.filename() != program.installed.filename()) return true;
+  std::error_code error;
+  const std::filesystem::path startedIn = std::filesystem::weakly_canonical(program.asStarted.parent_path(), error);
+  if (error || startedIn != program.installed.parent_path()) return true;
+  return HasAnythingOfAGame(startedIn);
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -240,10 +255,13 @@ std::optional<std::filesystem::path> GameFolderOf(const std::filesystem::path& g
   return std::nullopt;
 }
 
-FoundGame FindGame(const std::filesystem::path& programFolder, const std::filesystem::path& workingDir) {
-  if (HasFrameList(programFolder)) return {programFolder, GameSearch::Found};
+FoundGame FindGame(const ProgramStart& program, const std::filesystem::path& workingDir) {
+  const std::filesystem::path programFolder = program.asStarted.parent_path();
+  if (StartedAsAGamesProgram(program)) {
+    return {programFolder, HasFrameList(programFolder) ? GameSearch::Found : GameSearch::WithoutFrameList};
+  }
   if (HasFrameList(workingDir)) return {workingDir, GameSearch::Found};
-  return {programFolder, HasAnythingOfAGame(programFolder) ? GameSearch::WithoutFrameList : GameSearch::NothingOfAGame};
+  return {workingDir, HasAnythingOfAGame(workingDir) ? GameSearch::WithoutFrameList : GameSearch::NoGame};
 }
 
 }  // namespace app

@@ -52,16 +52,27 @@ std::optional<std::filesystem::path> GameFolderOf(const std::filesystem::path& g
 // Where the player finds a game when no GAME is given.
 enum class GameSearch {
   Found,             // `folder` has the frame list
-  WithoutFrameList,  // the program's folder has something of a game, or the working directory is no game either
-  NothingOfAGame,    // the program's folder holds nothing of a game: an installed player started from a menu
+  WithoutFrameList,  // `folder` is the game, though its frame list is missing, empty or a folder
+  NoGame,            // the installed player, started where there is no game
 };
 struct FoundGame {
   std::filesystem::path folder;
   GameSearch search = GameSearch::Found;
 };
-// The program's folder when it has the frame list; else the working
-// directory when that has one (`cd MyGame && kadry`); else the program's
-// folder, telling whether it holds anything of a game at all.
-FoundGame FindGame(const std::filesystem::path& programFolder, const std::filesystem::path& workingDir);
+
+// How the program file was started.
+struct ProgramStart {
+  std::filesystem::path asStarted;  // the name it was called by, made absolute, links not resolved
+  std::filesystem::path installed;  // the file that runs, links resolved
+  bool alongPath = false;           // called by a bare name, found along PATH
+};
+
+// The game folder is the folder of the program file as started whenever that
+// is a game's own program: a link to the player, or a copy of it under
+// another name, put in a game's folder, as games ship their program; that
+// folder is then the game whatever it holds. Otherwise the player was
+// started where it is installed: the working directory is the game when it
+// holds anything of one (`cd MyGame && kadry`), else there is none.
+FoundGame FindGame(const ProgramStart& program, const std::filesystem::path& workingDir);
 
 }  // namespace app

@@ -6,14 +6,15 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/display_memory.h"
 #include "app/explore_command.h"
-#include "app/game_chooser.h"
 #include "app/menu_pictures_ahead.h"
+#include "app/no_game.h"
 #include "app/player.h"
 #include "app/working_directory.h"
 #include "engine/debug_mode.h"
@@ -44,6 +45,14 @@ void TellShown() {
   ::close(fd);
 }
 
+// The file that runs, links resolved: where the player is installed.
+std::filesystem::path InstalledProgram(const std::filesystem::path& asStarted) {
+  std::error_code error;
+  std::filesystem::path installed = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) installed = std::filesystem::weakly_canonical(asStarted, error);
+  return installed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,10 +65,10 @@ int main(int argc, char** argv) {
   const std::optional<std::filesystem::path> workingDir = app::WorkingDirectory(std::cerr);
   if (!workingDir) return 1;
   const char* searchPath = std::getenv("PATH");
-  const auto program =
-      engine::ProgramFileAsStarted(argc > 0 ? argv[0] : "kadry", *workingDir, searchPath ? searchPath : "");
+  const std::string_view argv0 = argc > 0 ? argv[0] : "kadry";
+  const auto program = engine::ProgramFileAsStarted(argv0, *workingDir, searchPath ? searchPath : "");
   std::filesystem::path folder;
-  bool chooseGame = false;
+  bool noGame = false;
   if (parsed.options.game) {
     const auto given = app::GameFolderOf(*parsed.options.game);
     if (!given) {
@@ -69,28 +78,27 @@ int main(int argc, char** argv) {
     if (!Enter(*given)) return 2;
     folder = *given;
   } else {
-    const app::FoundGame found = app::FindGame(program.parent_path(), *workingDir);
+    const app::FoundGame found = app::FindGame(
+        {.asStarted = program, .installed = InstalledProgram(program), .alongPath = argv0.find('/') == argv0.npos},
+        *workingDir);
     folder = found.folder;
     if (found.search == app::GameSearch::WithoutFrameList) std::cerr << app::Usage();
-    chooseGame = found.search == app::GameSearch::NothingOfAGame;
+    noGame = found.search == app::GameSearch::NoGame;
   }
 
   // What the menu needs is prepared on other threads while the display opens.
   const size_t pictureCacheBytes = static_cast<size_t>(parsed.options.pictureCacheMiB) << 20;
   std::vector<std::function<void()>> preparations{platform::FontPreparation()};
-  if (!chooseGame && pictureCacheBytes > 0)
+  if (!noGame && pictureCacheBytes > 0)
     preparations.push_back(app::MenuPicturesDecoding(folder, pictureCacheBytes));
   if (!platform::StartVideo(preparations)) {
     std::cerr << "The player needs a graphical display, and none was found (" << platform::VideoError() << ").\n"
-              << "To try it without one, run it under Xvfb: tests/support/with_display.sh make run\n";
+              << "Start it in a desktop session, or name a running X server in DISPLAY.\n";
     return 1;
   }
-  if (chooseGame) {
-    const auto chosen = app::ChooseGameFolder();
-    if (!chosen) return 0;
-    const auto chosenFolder = app::GameFolderOf(*chosen);
-    if (!chosenFolder || !Enter(*chosenFolder)) return 2;
-    folder = *chosenFolder;
+  if (noGame) {
+    app::TellHowToOpenAGame();
+    return 1;
   }
   // The command line decides for this run; a key pressed during play is
   // what the player remembers.

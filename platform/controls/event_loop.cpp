@@ -12,38 +12,13 @@
 #include <utility>
 
 #include "platform/controls/form.h"
+#include "platform/controls/key_place.h"
 #include "platform/controls/stage.h"
 #include "platform/controls/x11_errors.h"
 #include "platform/threads/idle_worker.h"
 
 namespace platform {
 namespace {
-
-int VirtualKeyOf(SDL_Keycode key) {
-  switch (key) {
-    case SDLK_ESCAPE:
-      return kKeyEscape;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return kKeyReturn;
-    case SDLK_UP:
-      return kKeyUp;
-    case SDLK_DOWN:
-      return kKeyDown;
-    case SDLK_HOME:
-      return kKeyHome;
-    case SDLK_END:
-      return kKeyEnd;
-    case SDLK_PAGEUP:
-      return kKeyPageUp;
-    case SDLK_PAGEDOWN:
-      return kKeyPageDown;
-    case SDLK_F1:
-      return kKeyF1;
-    default:
-      return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : (key < 128 ? key : 0);
-  }
-}
 
 MouseButton ButtonOf(uint8_t button) {
   if (button == SDL_BUTTON_RIGHT) return MouseButton::Right;
@@ -105,7 +80,7 @@ void Route(Form& form, const SDL_Event& event) {
       form.MouseWheel(event.wheel.y);
       break;
     case SDL_KEYDOWN:
-      form.KeyDown(VirtualKeyOf(event.key.keysym.sym), (event.key.keysym.mod & KMOD_SHIFT) != 0);
+      if (const int key = KeyOfPlace(event.key.keysym)) form.KeyDown(key, (event.key.keysym.mod & KMOD_SHIFT) != 0);
       break;
     case SDL_WINDOWEVENT:
       HandleWindowEvent(form, event.window);
@@ -255,6 +230,7 @@ bool StartVideo(const std::vector<std::function<void()>>& meanwhile) {
   // A double-click is two presses within a few pixels, as on the original's
   // platform; SDL's own default allows 32.
   SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(KADRY_DOUBLE_CLICK_MS).c_str());
   // A click on a window that is not yet active activates it and acts, as on
   // the original's platform.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

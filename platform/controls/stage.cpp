@@ -58,7 +58,7 @@ void Changed(const DisplayChoice& choice) {
   if (TheStage().remember) TheStage().remember(TheStage().choice);
 }
 
-bool IsOneOf(SDL_Keycode key, std::initializer_list<SDL_Keycode> keys) {
+bool IsOneOf(SDL_Scancode key, std::initializer_list<SDL_Scancode> keys) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
@@ -105,7 +105,9 @@ bool HandleStageKey(const SDL_Keysym& key) {
   const bool ctrl = (key.mod & KMOD_CTRL) != 0;
   const bool alt = (key.mod & KMOD_ALT) != 0;
   DisplayChoice choice = TheStage().choice;
-  if (key.sym == SDLK_F11 || (alt && !ctrl && IsOneOf(key.sym, {SDLK_RETURN, SDLK_KP_ENTER}))) {
+  // By the keys' places, as every key of the player.
+  if (key.scancode == SDL_SCANCODE_F11 ||
+      (alt && !ctrl && IsOneOf(key.scancode, {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}))) {
     choice.fullScreen = !choice.fullScreen;
     Changed(choice);
     return true;
@@ -113,11 +115,11 @@ bool HandleStageKey(const SDL_Keysym& key) {
   if (!ctrl || alt) return false;
   const Form* sized = TheStage().forms.empty() ? nullptr : TheStage().forms.front();
   const double now = sized ? ScaleOf(*sized) : choice.scale;
-  if (IsOneOf(key.sym, {SDLK_EQUALS, SDLK_PLUS, SDLK_KP_PLUS})) {
+  if (IsOneOf(key.scancode, {SDL_SCANCODE_EQUALS, SDL_SCANCODE_KP_PLUS})) {
     choice.scale = LargerScale(now, sized ? LargestFitting(*sized) : kLargestScale);
-  } else if (IsOneOf(key.sym, {SDLK_MINUS, SDLK_KP_MINUS})) {
+  } else if (IsOneOf(key.scancode, {SDL_SCANCODE_MINUS, SDL_SCANCODE_KP_MINUS})) {
     choice.scale = SmallerScale(now);
-  } else if (IsOneOf(key.sym, {SDLK_0, SDLK_KP_0})) {
+  } else if (IsOneOf(key.scancode, {SDL_SCANCODE_0, SDL_SCANCODE_KP_0})) {
     choice.scale = 1.0;
   } else {
     return false;

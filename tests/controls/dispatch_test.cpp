@@ -216,7 +216,7 @@ TEST_F(EventLoopTest, AModalFormDropsTheOtherFormsInput) {
   SDL_Event key{};
   key.key.type = SDL_KEYDOWN;
   key.key.windowID = form_.WindowId();
-  key.key.keysym.sym = SDLK_ESCAPE;
+  key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
   Push(key, &box);
   SDL_Event close{};
   close.window.type = SDL_WINDOWEVENT;
@@ -249,14 +249,46 @@ TEST_F(EventLoopTest, AWindowManagersCloseAsksTheFormFirst) {
   EXPECT_FALSE(form_.IsShown()) << "without a handler the form closes";
 }
 
-TEST_F(EventLoopTest, KeysReachTheFormAsVirtualKeys) {
-  SDL_Event event{};
-  event.key.type = SDL_KEYDOWN;
-  event.key.windowID = form_.WindowId();
-  event.key.keysym.sym = SDLK_ESCAPE;
-  event.key.keysym.mod = KMOD_LSHIFT;
-  Push(event);
-  EXPECT_EQ(heard_, (std::vector<std::string>{"form key 27"}));
+// Keys are told by their place on the keyboard: the letter that the layout
+// gives a key (sym) is what a Russian, German or French layout makes of it,
+// and must not matter.
+TEST_F(EventLoopTest, KeysReachTheFormByTheirPlace) {
+  struct Case {
+    const char* name;
+    SDL_Scancode place;
+    SDL_Keycode sym;  // what the layout says
+    uint16_t mod;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"Escape with Shift", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_LSHIFT, {"form key 27"}},
+      {"H under the Russian layout (the letter er)", SDL_SCANCODE_H, 0x440, KMOD_NONE, {"form key 72"}},
+      {"H under the US layout", SDL_SCANCODE_H, SDLK_h, KMOD_NONE, {"form key 72"}},
+      {"2 under the French layout (e acute without Shift)", SDL_SCANCODE_2, 0xE9, KMOD_NONE, {"form key 50"}},
+      {"2 under the French layout with Shift", SDL_SCANCODE_2, SDLK_2, KMOD_LSHIFT, {"form key 50"}},
+      {"Z under the German layout (which types y there)", SDL_SCANCODE_Z, SDLK_y, KMOD_NONE, {"form key 90"}},
+      {"the keypad's 3", SDL_SCANCODE_KP_3, SDLK_KP_3, KMOD_NUM, {"form key 51"}},
+      {"the keypad's 0", SDL_SCANCODE_KP_0, SDLK_KP_0, KMOD_NONE, {"form key 48"}},
+      {"the keypad's Enter", SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_NONE, {"form key 13"}},
+      {"Backspace", SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, KMOD_NONE, {"form key 8"}},
+      {"Shift+Tab", SDL_SCANCODE_TAB, SDLK_TAB, KMOD_RSHIFT, {"form key 9"}},
+      {"F1", SDL_SCANCODE_F1, SDLK_F1, KMOD_NONE, {"form key 112"}},
+      {"Ctrl+1 is no answer key", SDL_SCANCODE_1, SDLK_1, KMOD_LCTRL, {}},
+      {"Alt+H is no story key", SDL_SCANCODE_H, SDLK_h, KMOD_RALT, {}},
+      {"Ctrl+Escape is no Escape", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_RCTRL, {}},
+      {"a key the player has no use for", SDL_SCANCODE_SEMICOLON, 0x436, KMOD_NONE, {}},
+  };
+  for (const Case& c : cases) {
+    heard_.clear();
+    SDL_Event event{};
+    event.key.type = SDL_KEYDOWN;
+    event.key.windowID = form_.WindowId();
+    event.key.keysym.scancode = c.place;
+    event.key.keysym.sym = c.sym;
+    event.key.keysym.mod = c.mod;
+    Push(event);
+    EXPECT_EQ(heard_, c.heard) << c.name;
+  }
 }
 
 }  // namespace

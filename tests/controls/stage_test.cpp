@@ -40,9 +40,12 @@ TEST(StageScale, KeysStepThroughTheScales) {
   }
 }
 
-SDL_Keysym Key(SDL_Keycode sym, uint16_t mod = KMOD_NONE) {
+// A key by its place; the letter a layout gives it is left unknown, as the
+// stage must not read it.
+SDL_Keysym Key(SDL_Scancode place, uint16_t mod = KMOD_NONE) {
   SDL_Keysym key{};
-  key.sym = sym;
+  key.scancode = place;
+  key.sym = SDLK_UNKNOWN;
   key.mod = mod;
   return key;
 }
@@ -56,14 +59,14 @@ TEST(StageKeys, ChangeTheChoiceAndAreRemembered) {
     DisplayChoice to;
   };
   const Case cases[] = {
-      {"F11 fills the screen", {false, 1.5}, Key(SDLK_F11), true, {true, 1.5}},
-      {"F11 again goes back to the window", {true, 1.5}, Key(SDLK_F11), true, {false, 1.5}},
-      {"Alt+Enter", {false, 1}, Key(SDLK_RETURN, KMOD_LALT), true, {true, 1}},
-      {"Alt+Enter of the keypad", {true, 1}, Key(SDLK_KP_ENTER, KMOD_RALT), true, {false, 1}},
-      {"Ctrl+= (plus without Shift)", {false, 1}, Key(SDLK_EQUALS, KMOD_LCTRL), true, {false, 1.25}},
-      {"Ctrl+plus of the keypad", {false, 2}, Key(SDLK_KP_PLUS, KMOD_RCTRL), true, {false, 2.5}},
-      {"Ctrl+minus", {false, 2}, Key(SDLK_MINUS, KMOD_LCTRL), true, {false, 1.75}},
-      {"Ctrl+0 back to its own size", {false, 3}, Key(SDLK_0, KMOD_LCTRL), true, {false, 1}},
+      {"F11 fills the screen", {false, 1.5}, Key(SDL_SCANCODE_F11), true, {true, 1.5}},
+      {"F11 again goes back to the window", {true, 1.5}, Key(SDL_SCANCODE_F11), true, {false, 1.5}},
+      {"Alt+Enter", {false, 1}, Key(SDL_SCANCODE_RETURN, KMOD_LALT), true, {true, 1}},
+      {"Alt+Enter of the keypad", {true, 1}, Key(SDL_SCANCODE_KP_ENTER, KMOD_RALT), true, {false, 1}},
+      {"Ctrl+= (plus without Shift)", {false, 1}, Key(SDL_SCANCODE_EQUALS, KMOD_LCTRL), true, {false, 1.25}},
+      {"Ctrl+plus of the keypad", {false, 2}, Key(SDL_SCANCODE_KP_PLUS, KMOD_RCTRL), true, {false, 2.5}},
+      {"Ctrl+minus", {false, 2}, Key(SDL_SCANCODE_MINUS, KMOD_LCTRL), true, {false, 1.75}},
+      {"Ctrl+0 back to its own size", {false, 3}, Key(SDL_SCANCODE_0, KMOD_LCTRL), true, {false, 1}},
   };
   for (const Case& c : cases) {
     platform::ChooseDisplay(c.from);
@@ -82,13 +85,13 @@ TEST(StageKeys, ChangeTheChoiceAndAreRemembered) {
 
 TEST(StageKeys, OtherKeysGoToTheGame) {
   const SDL_Keysym keys[] = {
-      Key(SDLK_RETURN), Key(SDLK_ESCAPE), Key(SDLK_a), Key(SDLK_EQUALS), Key(SDLK_RETURN, KMOD_LCTRL | KMOD_LALT),
-      Key(SDLK_0)};
+      Key(SDL_SCANCODE_RETURN), Key(SDL_SCANCODE_ESCAPE), Key(SDL_SCANCODE_A), Key(SDL_SCANCODE_EQUALS), Key(SDL_SCANCODE_RETURN, KMOD_LCTRL | KMOD_LALT),
+      Key(SDL_SCANCODE_0)};
   for (const SDL_Keysym& key : keys) {
     platform::ChooseDisplay({false, 1});
     bool remembered = false;
     platform::OnDisplayChosen([&remembered](const DisplayChoice&) { remembered = true; });
-    EXPECT_FALSE(platform::HandleStageKey(key)) << SDL_GetKeyName(key.sym);
+    EXPECT_FALSE(platform::HandleStageKey(key)) << SDL_GetScancodeName(key.scancode);
     EXPECT_FALSE(remembered);
     EXPECT_FALSE(platform::StageChoice().fullScreen);
     EXPECT_EQ(platform::StageChoice().scale, 1);
@@ -100,7 +103,7 @@ TEST(StageKeys, TheScaleKeysLeaveAFullScreenAsItIs) {
   platform::ChooseDisplay({true, 1});
   bool remembered = false;
   platform::OnDisplayChosen([&remembered](const DisplayChoice&) { remembered = true; });
-  EXPECT_TRUE(platform::HandleStageKey(Key(SDLK_EQUALS, KMOD_LCTRL))) << "the key is the stage's, not the game's";
+  EXPECT_TRUE(platform::HandleStageKey(Key(SDL_SCANCODE_EQUALS, KMOD_LCTRL))) << "the key is the stage's, not the game's";
   EXPECT_FALSE(remembered);
   EXPECT_EQ(platform::StageChoice().scale, 1);
   platform::OnDisplayChosen(nullptr);
@@ -187,13 +190,13 @@ TEST_F(StageWindowTest, AScaledWindowIsPaintedAndClickedAtItsSize) {
 
 TEST_F(StageWindowTest, KeysMakeTheWindowLargerUpToTheScreenAndFillIt) {
   form_.Show();
-  const auto press = [](SDL_Keycode sym, uint16_t mod) {
+  const auto press = [](SDL_Scancode place, uint16_t mod) {
     SDL_Event event{};
     event.key.type = SDL_KEYDOWN;
-    event.key.keysym = Key(sym, mod);
+    event.key.keysym = Key(place, mod);
     return event;
   };
-  SDL_Event plus = press(SDLK_EQUALS, KMOD_LCTRL);
+  SDL_Event plus = press(SDL_SCANCODE_EQUALS, KMOD_LCTRL);
   for (int i = 0; i < 8; ++i) {
     plus.key.windowID = form_.WindowId();
     platform::DispatchEvent(plus);
@@ -201,7 +204,7 @@ TEST_F(StageWindowTest, KeysMakeTheWindowLargerUpToTheScreenAndFillIt) {
   EXPECT_EQ(platform::StageChoice().scale, 1.75) << "1.75 x 400 is the last that fits 768 rows";
   EXPECT_EQ(WindowSize().y, 700);
 
-  SDL_Event f11 = press(SDLK_F11, KMOD_NONE);
+  SDL_Event f11 = press(SDL_SCANCODE_F11, KMOD_NONE);
   f11.key.windowID = form_.WindowId();
   platform::DispatchEvent(f11);
   platform::PaintChangedForms();

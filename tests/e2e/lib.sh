@@ -33,8 +33,11 @@ to_screen() {
 
 # Runs the calling script again on a virtual display of its own: the tests
 # move the pointer and type, which must not reach a desktop.
+# With KADRY_E2E_LAYOUT (ru, fr, de ...) the keyboard has that layout, as
+# the players of these games type.
 own_display() {
   [ -n "${KADRY_E2E_DISPLAY:-}" ] || KADRY_E2E_DISPLAY=1 DISPLAY= exec "$e2e/../support/with_display.sh" "$0" "$@"
+  [ -z "${KADRY_E2E_LAYOUT:-}" ] || setxkbmap "$KADRY_E2E_LAYOUT" || { echo "not ok - no layout $KADRY_E2E_LAYOUT"; exit 1; }
 }
 
 # A copy of the game folder in a temporary folder, $game, with the program
@@ -108,19 +111,28 @@ shoot() {  # file
   xwd -root -silent -out "$1" 2>/dev/null
 }
 
+# How the scripts wait does not depend on the machine's speed: they poll for
+# what they expect, every KADRY_E2E_POLL seconds (0: as fast as the machine
+# goes), up to a patience far beyond what any machine needs. KADRY_E2E_LAG
+# delays each press and key, as a loaded machine would.
+poll=${KADRY_E2E_POLL:-0.1}
+lag=${KADRY_E2E_LAG:-0}
+patience_s=60
+now_ms() { date +%s%3N; }
+
 # Polls the screen until screen.py's check holds; its output is left in $seen.
-# The program draws on its own time, so each check waits up to about 10 s.
 look() {  # what, then screen.py's check, the place and the check's arguments
-  local what=$1 check=$2 where
+  local what=$1 check=$2 where until
   where=$(to_screen "$3")
   shift 3
   seen="no screen dump could be taken"
-  for _ in $(seq 100); do
+  until=$(($(now_ms) + patience_s * 1000))
+  while [ "$(now_ms)" -lt "$until" ]; do
     if shoot "$game/shot.xwd" && seen=$(python3 "$e2e/screen.py" "$check" "$game/shot.xwd" "$where" "$@"); then
       pass "$what"
       return
     fi
-    sleep 0.1
+    sleep "$poll"
   done
   fail "$what: $seen"
 }
@@ -130,10 +142,52 @@ expect() { look "$1" pixel "$2" "$3"; }  # what, x,y, colours
 expect_some() { look "$1" some "$2" "$3" "${4:-1}"; }  # what, x0,y0,x1,y1, colour[, at least]
 expect_none() { look "$1" none "$2" "$3"; }            # what, x0,y0,x1,y1, colour
 
-# Mouse and keyboard, at points of the windows.
-click() { xdotool mousemove $(to_screen "$1,$2" | tr , ' ') click 1; }
-point() { xdotool mousemove $(to_screen "$1,$2" | tr , ' '); }
-key() { xdotool key "$1"; }
+# Mouse and keyboard, at points of the windows. Two presses at one place
+# within the double-click time are a double-click, which moves the game on
+# once, as it should; every press of the scripts goes through press_at,
+# which leaves more than that time between two presses at one place however
+# fast the script runs. The time is the program's own (KADRY_DOUBLE_CLICK_MS,
+# from the build).
+double_click_ms=${KADRY_DOUBLE_CLICK_MS:?the build names the double-click time}
+last_press_x=-100 last_press_y=-100 last_press_ms=0
+press_at() {  # screen x, y
+  local since
+  [ "$lag" = 0 ] || sleep "$lag"
+  if [ $(($1 - last_press_x)) -ge -8 ] && [ $(($1 - last_press_x)) -le 8 ] &&
+     [ $(($2 - last_press_y)) -ge -8 ] && [ $(($2 - last_press_y)) -le 8 ]; then
+    since=$(($(now_ms) - last_press_ms))
+    while [ "$since" -le "$double_click_ms" ]; do
+      sleep 0.05
+      since=$(($(now_ms) - last_press_ms))
+    done
+  fi
+  xdotool mousemove "$1" "$2" click 1
+  last_press_x=$1 last_press_y=$2 last_press_ms=$(now_ms)
+}
+click() { press_at $(to_screen "$1,$2" | tr , ' '); }
+point() {
+  [ "$lag" = 0 ] || sleep "$lag"
+  xdotool mousemove $(to_screen "$1,$2" | tr , ' ')
+}
+# Letters and digits are pressed by their place, named as the US layout
+# names them (h, 2): what such a key sends is its keycode, whatever letter
+# the layout in use gives it, as a player's fingers press it. xdotool, given
+# a letter, would find it wherever the layout puts it, or put it on a spare
+# key. The other keys (Escape, Return, space, the arrows, F1, alt, ctrl) lie
+# at one place in every layout and go by their names, which xdotool reads
+# unmistakably (it would read the keycode 9 of Escape as the digit 9).
+declare -A keycode=()
+for i in 1 2 3 4 5 6 7 8 9; do keycode[$i]=$((9 + i)); done
+keycode[0]=19
+row=qwertyuiop; for ((i = 0; i < 10; i++)); do keycode[${row:i:1}]=$((24 + i)); done
+row=asdfghjkl; for ((i = 0; i < 9; i++)); do keycode[${row:i:1}]=$((38 + i)); done
+row=zxcvbnm; for ((i = 0; i < 7; i++)); do keycode[${row:i:1}]=$((52 + i)); done
+key() {  # a key or keys joined by +, by their US names (alt+Return)
+  local IFS=+ name codes=
+  for name in $1; do codes+="${codes:++}${keycode[$name]:-$name}"; done
+  [ "$lag" = 0 ] || sleep "$lag"
+  xdotool key "$codes"
+}
 # The menu lies where the player window lies.
 menu_xy() { echo "$1,$2"; }
 menu_click() { click "$1" "$2"; }
@@ -155,7 +209,8 @@ box_caption=99b4d1
 
 # After Exit: the program must end by itself, and without a failure.
 expect_exit() {
-  for _ in $(seq 100); do kill -0 "$player" 2>/dev/null || break; sleep 0.1; done
+  local until=$(($(now_ms) + patience_s * 1000))
+  while kill -0 "$player" 2>/dev/null && [ "$(now_ms)" -lt "$until" ]; do sleep "$poll"; done
   if kill -0 "$player" 2>/dev/null; then fail "Exit did not end the program"; fi
   if wait "$player"; then player=; pass "Exit ends the program"; else player=; fail "the program failed"; fi
 }

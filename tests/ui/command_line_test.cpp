@@ -5,8 +5,6 @@
 #include <sstream>
 #include <vector>
 
-#include "app/game_chooser.h"
-#include "platform/controls/message_box.h"
 #include "temp_folder.h"
 
 namespace {
@@ -247,46 +245,56 @@ TEST(GameFolderOf, AFolderOrAnyFileInOne) {
   EXPECT_EQ(app::GameFolderOf("Маяк"), game) << "a relative name, from the working directory";
 }
 
-TEST(FindGame, TheProgramsFolderThenTheWorkingDirectory) {
+// Where a start with no GAME finds the game, by how the program was started
+// and what the folders hold. The installed player is bin/kadry; links and
+// copies of it lie in the other folders.
+TEST(FindGame, TheFolderOfAGamesProgramElseTheWorkingDirectory) {
   TempFolder root;
-  const auto program = root.MakeFolder("bin");
-  const auto game = root.MakeFolder("game");
-  const auto menuOnly = root.MakeFolder("menu-only");
-  root.MakeFolder("menu-only/МЕНЮ");
-  const auto empty = root.MakeFolder("empty");
+  // The file that runs is named as the system names it, links resolved.
+  const std::filesystem::path installed = std::filesystem::canonical(root.Write("bin/kadry", "the player"));
+  const auto link = [&root, &installed](const std::filesystem::path& relative) {
+    std::filesystem::create_directories((root.path() / relative).parent_path());
+    std::filesystem::create_symlink(installed, root.path() / relative);
+    return root.path() / relative;
+  };
   root.Write("game/кадры.TXT", "a");
+  root.MakeFolder("listless/МЕНЮ");
+  root.MakeFolder("list-folder/Кадры.txt");
+  root.Write("copied/Кадры.txt", "a");
+  const std::filesystem::path copy = std::filesystem::canonical(root.Write("copied/kadry", "the player"));
+  const std::filesystem::path game = root.path() / "game", empty = root.MakeFolder("empty");
+  const std::filesystem::path listless = root.path() / "listless", listFolder = root.path() / "list-folder";
 
-  EXPECT_EQ(app::FindGame(game, empty).folder, game) << "a link to the player in the game folder";
-  EXPECT_EQ(app::FindGame(game, empty).search, app::GameSearch::Found);
-  EXPECT_EQ(app::FindGame(program, game).folder, game) << "cd MyGame && kadry";
-  EXPECT_EQ(app::FindGame(program, game).search, app::GameSearch::Found);
-  EXPECT_EQ(app::FindGame(menuOnly, empty).folder, menuOnly);
-  EXPECT_EQ(app::FindGame(menuOnly, empty).search, app::GameSearch::WithoutFrameList)
-      << "a game without its frame list is still a game";
-  EXPECT_EQ(app::FindGame(program, empty).search, app::GameSearch::NothingOfAGame)
-      << "an installed player started from a menu";
-}
-
-// The desktop's chooser gives the folder; without one a message says how to
-// start a game.
-TEST(ChooseGameFolder, AsksTheDesktopsChooserOrSaysHow) {
-  TempFolder tools;
-  const std::string savedPath = std::getenv("PATH");
-  std::vector<std::string> messages;
-  const auto previous = platform::SetMessageHandler([&messages](const std::string& text) { messages.push_back(text); });
-
-  setenv("PATH", tools.path().c_str(), 1);
-  EXPECT_EQ(app::ChooseGameFolder(), std::nullopt);
-  EXPECT_EQ(messages.size(), 1u) << "no chooser: a message";
-
-  const auto zenity = tools.Write("zenity", "#!/bin/sh\necho /games/Маяк\n");
-  std::filesystem::permissions(zenity, std::filesystem::perms::owner_all);
-  setenv("PATH", (tools.path().string() + ":/usr/bin:/bin").c_str(), 1);
-  EXPECT_EQ(app::ChooseGameFolder(), std::filesystem::path("/games/Маяк"));
-  EXPECT_EQ(messages.size(), 1u);
-
-  setenv("PATH", savedPath.c_str(), 1);
-  platform::SetMessageHandler(previous);
+  struct Case {
+    const char* name;
+    app::ProgramStart program;
+    std::filesystem::path workingDir;
+    std::filesystem::path folder;
+    app::GameSearch search;
+  };
+  const Case cases[] = {
+      {"a link in a game's folder", {link("game/kadry"), installed}, empty, game, app::GameSearch::Found},
+      {"a link under the game's own name", {link("game/Маяк.exe"), installed}, empty, game, app::GameSearch::Found},
+      {"a link in a folder without the frame list", {link("empty/kadry"), installed}, game, empty,
+       app::GameSearch::WithoutFrameList},
+      {"a link beside a game without its frame list", {link("listless/Игра.exe"), installed}, empty, listless,
+       app::GameSearch::WithoutFrameList},
+      {"a link beside a folder named as the frame list", {link("list-folder/kadry"), installed}, empty, listFolder,
+       app::GameSearch::WithoutFrameList},
+      {"a copy of the player in a game's folder", {copy, copy}, empty, root.path() / "copied", app::GameSearch::Found},
+      {"cd MyGame && /path/to/kadry", {installed, installed}, game, game, app::GameSearch::Found},
+      {"the installed player in a game without its frame list", {installed, installed}, listless, listless,
+       app::GameSearch::WithoutFrameList},
+      {"the installed player where there is no game", {installed, installed}, empty, empty, app::GameSearch::NoGame},
+      {"kadry typed in a terminal, a link along PATH", {link("path/kadry"), installed, true}, empty, empty,
+       app::GameSearch::NoGame},
+      {"kadry typed in a game's folder", {link("path2/kadry"), installed, true}, game, game, app::GameSearch::Found},
+  };
+  for (const Case& c : cases) {
+    const app::FoundGame found = app::FindGame(c.program, c.workingDir);
+    EXPECT_EQ(found.folder, c.folder) << c.name;
+    EXPECT_EQ(found.search, c.search) << c.name;
+  }
 }
 
 }  // namespace
