@@ -89,8 +89,7 @@ int main(int argc, char** argv) {
   // What the menu needs is prepared on other threads while the display opens.
   const size_t pictureCacheBytes = static_cast<size_t>(parsed.options.pictureCacheMiB) << 20;
   std::vector<std::function<void()>> preparations{platform::FontPreparation()};
-  if (!noGame && pictureCacheBytes > 0)
-    preparations.push_back(app::MenuPicturesDecoding(folder, pictureCacheBytes));
+  if (!noGame && pictureCacheBytes > 0) preparations.push_back(app::MenuPicturesDecoding(folder, pictureCacheBytes));
   if (!platform::StartVideo(preparations)) {
     std::cerr << "The player needs a graphical display, and none was found (" << platform::VideoError() << ").\n"
               << "Start it in a desktop session, or name a running X server in DISPLAY.\n";

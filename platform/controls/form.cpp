@@ -45,6 +45,14 @@ Form* ActiveForm() {
   return lastShown && lastShown->IsShown() ? lastShown : nullptr;
 }
 
+void GiveKeyboardToAShownForm() {
+  Form* chosen = lastShown && lastShown->IsShown() && !lastShown->Owner() ? lastShown : nullptr;
+  for (Form* form : Forms()) {
+    if (!chosen && form->IsShown() && !form->Owner()) chosen = form;
+  }
+  if (chosen) chosen->BringToFront();
+}
+
 Form::Form(std::string caption1251) : Control(true), caption_(std::move(caption1251)) { Forms().push_back(this); }
 
 Form::~Form() {
@@ -144,7 +152,10 @@ void Form::BringToFront() {
 
 void Form::Hide() {
   shown_ = false;
-  if (window_) SDL_HideWindow(window_.get());
+  if (!window_) return;
+  const bool hadKeyboard = SDL_GetKeyboardFocus() == window_.get();
+  SDL_HideWindow(window_.get());
+  if (hadKeyboard) GiveKeyboardToAShownForm();
 }
 
 void Form::Close() {

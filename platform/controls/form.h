@@ -40,6 +40,7 @@ class Form : public Control, public ControlHost {
   // The form stays above `owner` and belongs to it, as a dialogue box to its
   // window; a window manager keeps it in front. Takes effect when shown.
   void SetModalFor(Form* owner) { owner_ = owner; }
+  Form* Owner() const { return owner_; }
   // The window shows the form `factor` times its size, or fills the screen
   // with the form as large as it fits there on black. The form's controls
   // keep their sizes; only the window's pixels grow.
@@ -139,5 +140,12 @@ const std::vector<Form*>& AllForms();
 // The shown form that has the keyboard, else the one shown last; null when
 // no form is shown.
 Form* ActiveForm();
+
+// Gives the keyboard to a shown window that is no box of another's: the one
+// shown last, else the first made. Without a window manager nothing else
+// would, once the window that had it is gone (the menu hidden as the player
+// window shows, a box closed over a window hidden meanwhile); a window
+// manager may give it to none of the game's.
+void GiveKeyboardToAShownForm();
 
 }  // namespace platform

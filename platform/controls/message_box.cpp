@@ -13,10 +13,15 @@ namespace platform {
 namespace {
 
 // The window that had the keyboard gets it back when the box closes, as a
-// window manager would do; without one, nothing else would.
+// window manager would do; without one, nothing else would. When that
+// window was hidden meanwhile (the menu, as a frame it presented came on
+// screen), the game window on screen gets it.
 void GiveFocusBack(Uint32 windowId) {
-  SDL_Window* window = SDL_GetWindowFromID(windowId);
-  if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) == 0) return;
+  SDL_Window* window = windowId != 0 ? SDL_GetWindowFromID(windowId) : nullptr;
+  if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) == 0) {
+    GiveKeyboardToAShownForm();
+    return;
+  }
   SDL_RaiseWindow(window);
   SDL_SetWindowInputFocus(window);
 }
@@ -37,7 +42,7 @@ void ShowMessageForm(const std::string& text1251) {
     MessageForm box(text1251);
     box.ShowModal(owner);
   }
-  if (focusedId != 0) GiveFocusBack(focusedId);
+  GiveFocusBack(focusedId);
 }
 
 MessageHandler& Handler() {

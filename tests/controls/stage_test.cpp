@@ -84,9 +84,12 @@ TEST(StageKeys, ChangeTheChoiceAndAreRemembered) {
 }
 
 TEST(StageKeys, OtherKeysGoToTheGame) {
-  const SDL_Keysym keys[] = {
-      Key(SDL_SCANCODE_RETURN), Key(SDL_SCANCODE_ESCAPE), Key(SDL_SCANCODE_A), Key(SDL_SCANCODE_EQUALS), Key(SDL_SCANCODE_RETURN, KMOD_LCTRL | KMOD_LALT),
-      Key(SDL_SCANCODE_0)};
+  const SDL_Keysym keys[] = {Key(SDL_SCANCODE_RETURN),
+                             Key(SDL_SCANCODE_ESCAPE),
+                             Key(SDL_SCANCODE_A),
+                             Key(SDL_SCANCODE_EQUALS),
+                             Key(SDL_SCANCODE_RETURN, KMOD_LCTRL | KMOD_LALT),
+                             Key(SDL_SCANCODE_0)};
   for (const SDL_Keysym& key : keys) {
     platform::ChooseDisplay({false, 1});
     bool remembered = false;
@@ -103,7 +106,8 @@ TEST(StageKeys, TheScaleKeysLeaveAFullScreenAsItIs) {
   platform::ChooseDisplay({true, 1});
   bool remembered = false;
   platform::OnDisplayChosen([&remembered](const DisplayChoice&) { remembered = true; });
-  EXPECT_TRUE(platform::HandleStageKey(Key(SDL_SCANCODE_EQUALS, KMOD_LCTRL))) << "the key is the stage's, not the game's";
+  EXPECT_TRUE(platform::HandleStageKey(Key(SDL_SCANCODE_EQUALS, KMOD_LCTRL)))
+      << "the key is the stage's, not the game's";
   EXPECT_FALSE(remembered);
   EXPECT_EQ(platform::StageChoice().scale, 1);
   platform::OnDisplayChosen(nullptr);

@@ -71,8 +71,14 @@ start_player() {
 # with the arguments given, as a user starts an installed player.
 start_installed_player() {  # folder, arguments...
   local from=$1; shift
+  start_program "$from" "$program" "$@"
+}
+
+# Starts a program file (the player, or a link to it) from a folder.
+start_program() {  # folder, program file, arguments...
+  local from=$1 file=$2; shift 2
   (cd "$from" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
-    exec "$program" "$@" >>"$game/log" 2>&1) &
+    exec "$file" "$@" >>"$game/log" 2>&1) &
   player=$!
 }
 
@@ -207,10 +213,14 @@ wm_close() {  # x, y
 # The program's message box: its caption bar, above every other window.
 box_caption=99b4d1
 
-# After Exit: the program must end by itself, and without a failure.
-expect_exit() {
+# After Exit: the program must end by itself, and without a failure (or with
+# the status given).
+expect_exit() {  # [what, status]
+  local what=${1:-Exit ends the program} expected=${2:-0} status=0
   local until=$(($(now_ms) + patience_s * 1000))
   while kill -0 "$player" 2>/dev/null && [ "$(now_ms)" -lt "$until" ]; do sleep "$poll"; done
-  if kill -0 "$player" 2>/dev/null; then fail "Exit did not end the program"; fi
-  if wait "$player"; then player=; pass "Exit ends the program"; else player=; fail "the program failed"; fi
+  if kill -0 "$player" 2>/dev/null; then fail "$what: the program did not end"; fi
+  wait "$player" || status=$?
+  player=
+  if [ "$status" = "$expected" ]; then pass "$what"; else fail "$what: the program ended with status $status"; fi
 }

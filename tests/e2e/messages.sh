@@ -10,7 +10,7 @@ set -euo pipefail
 own_display "$@"
 make_game "$(realpath "$1")" "$(realpath "$2")" kadry
 
-button=6b4423 message_box=f0f0f0 black=000000 sky_pier=f86010
+button=6b4423 builtin_button=d6e6f8 message_box=f0f0f0 black=000000 sky_pier=f86010
 
 # Without its frame list the game says so at start-up, over the menu.
 mv "$game/Кадры.txt" "$game/Кадры.txt.away"
@@ -23,6 +23,60 @@ expect "Return closes it and the menu is there" "$(menu_xy 310 439)" $button
 menu_click 400 559
 expect_exit
 mv "$game/Кадры.txt.away" "$game/Кадры.txt"
+
+# A link to the player in a folder is that folder's game, whatever it holds:
+# without a frame list, the message and then the menu, whose built-in
+# buttons stand in for the game's pictures.
+mkdir "$game/empty"
+ln -s "$program" "$game/empty/Игра.exe"
+start_program "$game/empty" "./Игра.exe"
+expect "a link in a folder without a game tells that the frame list is missing" 400,256 $box_caption
+key Return
+expect "Return closes it and the menu is there, with its own buttons" "$(menu_xy 330 439)" $builtin_button
+key Escape
+expect "Escape in the menu without a frame leaves the menu" "$(menu_xy 330 439)" $builtin_button
+menu_click 400 559
+expect_exit "and Exit ends the program"
+
+# A folder named as the frame list is no frame list.
+mv "$game/Кадры.txt" "$game/Кадры.txt.away"
+mkdir "$game/Кадры.txt"
+start_player
+expect "a folder named Кадры.txt is told as a missing frame list" 400,256 $box_caption
+key Return
+expect "Return closes it and the game's menu is there" "$(menu_xy 310 439)" $button
+menu_click 400 559
+expect_exit
+rmdir "$game/Кадры.txt"
+mv "$game/Кадры.txt.away" "$game/Кадры.txt"
+
+# The installed player where there is no game says how to open one, in a
+# box of its own, and ends with a failure: nothing was played.
+start_installed_player "$game/empty"
+expect_some "the installed player with no game says how to open one" 164,200,636,260 $box_caption 400
+expect_some "in dark letters" 170,240,630,370 $black 40
+key Return
+expect_exit "Return closes the box and the program ends with status 1" 1
+
+# A first frame whose picture is no picture: the box over the menu, and the
+# keyboard is the menu's again once it closes: Down and Return press New
+# game again.
+cp "$game/Кадры/Пристань/фон.jpg" "$game/pier.jpg"
+printf 'not a picture' >"$game/Кадры/Пристань/фон.jpg"
+start_player
+expect "the menu shows" "$(menu_xy 310 439)" $button
+menu_click 400 439
+expect "a picture that cannot be read is told" 400,256 $box_caption
+key Return
+expect_none "Return closes the box" 300,250,500,262 $box_caption
+key Down
+key Return
+expect "the keyboard is the menu's again: New game by keys tells it again" 400,256 $box_caption
+key Return
+expect_none "Return closes it" 300,250,500,262 $box_caption
+menu_click 400 559
+expect_exit
+mv "$game/pier.jpg" "$game/Кадры/Пристань/фон.jpg"
 
 # The game named on the command line, and the game of the working directory,
 # with the program started from elsewhere.
@@ -50,11 +104,7 @@ expect "the menu shows" "$(menu_xy 310 439)" $button
 menu_click 400 476
 expect "Save shows its box" 400,256 $box_caption
 kill -TERM "$player"
-for _ in $(seq 10); do kill -0 "$player" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$player" 2>/dev/null; then fail "SIGTERM did not end the program within a second"; fi
-wait "$player" 2>/dev/null || true
-player=
-pass "SIGTERM with a box open ends the program within a second"
+expect_exit "SIGTERM with a box open ends the program, as a signal's end" 143
 
 # The window manager's close: Escape on the player window, Exit on the menu.
 start_player

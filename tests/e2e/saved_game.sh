@@ -29,13 +29,15 @@ menu_click 400 476
 expect "Save tells that the game is saved" 400,300 $message_box
 expect "the message box is on top, centred over the menu" 400,256 $box_caption
 menu_click 400 559
-sleep 0.5
-kill -0 "$player" 2>/dev/null || fail "a click on Exit while the box is open ended the program"
-expect "a click on Exit while the box is open does nothing" 400,256 $box_caption
+expect "a click on Exit while the box is open does nothing: the box stays" 400,256 $box_caption
 key Return
 expect "Return closes the message; the menu stays" 400,300 $menu_sea
-sleep 0.5
-kill -0 "$player" 2>/dev/null || fail "the click on Exit made while the box was open ran after it closed"
+# Events are handled in their order: a program that Continue still answers
+# had dropped the click on Exit made while the box was open.
+menu_click 400 399
+expect "the click on Exit made while the box was open was dropped: Continue shows the notice" 780,16 $sky_notice
+key Escape
+expect "Escape returns to the menu" "$(menu_xy 310 399)" $button
 menu_click 400 559
 expect_exit
 
