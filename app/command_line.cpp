@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kDescription =
     "Plays a branching picture-and-text game from its folder.\n"
     "GAME is the game's folder or any file in it (its frame list \"Кадры.txt\", its Windows program).\n"
-    "Without GAME the player looks in its own folder, then in the working directory.";
+    "Without GAME: the folder of a link to the player (or a copy of it) placed in a game, else the working directory.";
 
 // What the parser fills in besides the options themselves.
 struct Arguments {
