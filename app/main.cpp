@@ -93,7 +93,11 @@ int main(int argc, char** argv) {
   if (!platform::StartVideo(preparations)) {
     std::cerr << "The player needs a graphical display, and none was found (" << platform::VideoError() << ").\n"
               << "Start it in a desktop session, or name a running X server in DISPLAY.\n";
-    return 1;
+    // The preparations may still be running (see StartVideo): the program
+    // ends without the destructors that would take their fonts and
+    // pictures from under them.
+    std::fflush(nullptr);
+    std::_Exit(1);
   }
   if (noGame) {
     app::TellHowToOpenAGame();

@@ -1,6 +1,7 @@
 #include "platform/controls/event_loop.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <cstdlib>
 #include <future>
@@ -15,6 +16,7 @@
 #include "platform/controls/key_place.h"
 #include "platform/controls/stage.h"
 #include "platform/controls/x11_errors.h"
+#include "platform/controls/x11_server.h"
 #include "platform/threads/idle_worker.h"
 
 namespace platform {
@@ -158,6 +160,7 @@ class InputMethodInCLocale {
   InputMethodInCLocale(const InputMethodInCLocale&) = delete;
   InputMethodInCLocale& operator=(const InputMethodInCLocale&) = delete;
   ~InputMethodInCLocale() {
+    if (!restore_) return;
     if (saved_) {
       setenv("LC_ALL", saved_->c_str(), 1);
     } else {
@@ -165,8 +168,13 @@ class InputMethodInCLocale {
     }
   }
 
+  // The environment stays as it is: other threads may still read it, and a
+  // change under a reader can make it see another variable's text or none.
+  void LeaveSet() { restore_ = false; }
+
  private:
   std::optional<std::string> saved_;
+  bool restore_ = true;
 };
 
 // Work done ahead for later steps: what fails in it fails again, with its
@@ -179,32 +187,103 @@ void Prepare(const std::function<void()>& job) {
   }
 }
 
-// When the desktop's driver cannot connect, SDL goes on to drivers that draw
-// to nowhere (its offscreen one): the program would run with no window that
-// anyone could see. Unless the user names a driver, only the desktop's own
-// are tried.
-bool StartDesktopVideo(const std::vector<std::function<void()>>& meanwhile) {
-  const InputMethodInCLocale inputMethod;
-  // Ended (the futures wait) before the environment is set back.
-  std::vector<std::future<void>> running;
-  running.reserve(meanwhile.size());
-  for (const std::function<void()>& job : meanwhile) {
-    try {
-      running.push_back(std::async(std::launch::async, Prepare, std::cref(job)));
-    } catch (const std::system_error&) {
-      Prepare(job);  // no thread to be had
-    }
+// The work done ahead when no display opened: it is for a menu that will not
+// show, and a read of it may wait long (a file on a server that does not
+// answer): it runs on, never waited for, while the program tells the user
+// and ends. Kept to the end, since a future made by std::async waits for its
+// work when it is destroyed.
+void LeaveRunning(std::vector<std::future<void>>& running) {
+  static auto* const left = new std::vector<std::future<void>>;
+  for (std::future<void>& work : running) left->push_back(std::move(work));
+  running.clear();
+}
+
+// A write to a connection that the display server has closed fails with
+// EPIPE on this thread while SDL starts, instead of ending the program with
+// SIGPIPE before it could say anything. The signal is blocked for this
+// thread alone; one that such a write raised is taken before it is let
+// through again.
+class PipeErrorsAsErrors {
+ public:
+  PipeErrorsAsErrors() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_, &before_);
   }
-  if (std::getenv("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  PipeErrorsAsErrors(const PipeErrorsAsErrors&) = delete;
+  PipeErrorsAsErrors& operator=(const PipeErrorsAsErrors&) = delete;
+  ~PipeErrorsAsErrors() {
+    const timespec now{};
+    while (sigtimedwait(&pipe_, nullptr, &now) == SIGPIPE) {
+    }
+    pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+  }
+
+ private:
+  sigset_t pipe_{};
+  sigset_t before_{};
+};
+
+// An X server that starts anew when its last client has left closes the
+// connections made meanwhile unanswered, and SDL then finds no display where
+// one works. While the server that DISPLAY names takes connections, the start
+// is tried again for a moment; a server that is not there refuses them, and
+// its absence is told at once.
+constexpr int kTriesWhileTheServerListens = 10;
+constexpr Uint32 kPauseBetweenTriesMs = 100;
+
+bool InitDriver(const char* driver) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+  const PipeErrorsAsErrors pipeErrors;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  if (std::string_view(driver) != "x11") return false;
+  for (int tried = 1; tried < kTriesWhileTheServerListens && LocalXServerListens(std::getenv("DISPLAY")); ++tried) {
+    SDL_Delay(kPauseBetweenTriesMs);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+  }
+  return false;
+}
+
+// SDL's own start: the desktop's drivers, or the one the user names.
+bool InitDesktopDriver() {
+  if (std::getenv("SDL_VIDEODRIVER")) {
+    const PipeErrorsAsErrors pipeErrors;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
   std::string errors;
   for (const auto& [variable, driver] : {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
     if (!std::getenv(variable)) continue;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    if (InitDriver(driver)) return true;
     errors +=
         (errors.empty() ? "" : "; ") + std::string(variable) + "=" + std::getenv(variable) + ": " + SDL_GetError();
   }
   SDL_SetError("%s", errors.c_str());
+  return false;
+}
+
+// When the desktop's driver cannot connect, SDL goes on to drivers that draw
+// to nowhere (its offscreen one): the program would run with no window that
+// anyone could see. Unless the user names a driver, only the desktop's own
+// are tried. A display that cannot be reached is told at once, whatever the
+// work done meanwhile still waits on.
+bool StartDesktopVideo(const std::vector<std::function<void()>>& meanwhile) {
+  InputMethodInCLocale inputMethod;
+  // Ended (the futures wait) before the environment is set back. Each thread
+  // holds a copy of its job, which may outlive the caller's list.
+  std::vector<std::future<void>> running;
+  running.reserve(meanwhile.size());
+  for (const std::function<void()>& job : meanwhile) {
+    try {
+      running.push_back(std::async(std::launch::async, Prepare, job));
+    } catch (const std::system_error&) {
+      Prepare(job);  // no thread to be had
+    }
+  }
+  if (InitDesktopDriver()) return true;
+  if (!running.empty()) {
+    inputMethod.LeaveSet();
+    LeaveRunning(running);
+  }
   return false;
 }
 

@@ -17,7 +17,10 @@ class Form;
 // steps: what fails in it fails again where the work is needed. Opening the
 // display sets LC_ALL to "C" for a moment (see event_loop.cpp): work of
 // other threads at that time belongs here, where the environment does not
-// change under it, and must not depend on the locale.
+// change under it, and must not depend on the locale. When it returns
+// false, that work is not waited for: it may still be running, LC_ALL is
+// left at "C", and the caller ends the program without running destructors
+// (std::_Exit) once it has told the user.
 bool StartVideo(const std::vector<std::function<void()>>& meanwhile = {});
 // Why the video could not start.
 const char* VideoError();

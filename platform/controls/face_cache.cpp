@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/controls/font_aliases.h"
+#include "platform/files/file_bytes.h"
 #include "platform/files/file_status.h"
 
 namespace platform {
@@ -104,7 +105,12 @@ std::vector<std::string> FontconfigSettings() {
 }
 
 FoundFaces LoadFoundFaces(const std::filesystem::path& file, const std::vector<std::string>& settings) {
-  std::ifstream in(file, std::ios::binary);
+  // Read as game files are: a FIFO or a device under the cache's name is
+  // refused at once. Opened as a stream it would block the preparation that
+  // reads it, and with it the start, for as long as no writer came.
+  const std::optional<std::string> bytes = TryReadFileBytes(HostFile{file, file.string()});
+  if (!bytes) return {};
+  std::istringstream in(*bytes);
   std::string line;
   if (!std::getline(in, line) || line != kHeading) return {};
   for (const std::string& expected : settings) {

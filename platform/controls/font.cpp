@@ -7,7 +7,6 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "platform/controls/font_aliases.h"
 #include "platform/controls/sdl_ptrs.h"
 #include "platform/errors/error.h"
+#include "platform/files/file_bytes.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/letter_case.h"
 
@@ -200,16 +200,15 @@ class FontLibrary {
   // A face's file, read once for all its sizes and styles: the renderer
   // parses a font through many small reads, each a seek and a read of the
   // file when it reads from disk; from memory they cost nothing.
+  // A FIFO or a device where a face file was is refused, never waited on.
   const std::string* FileBytes(const std::string& path) {
     if (auto it = files_.find(path); it != files_.end()) return &it->second;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-    std::string bytes(size > 0 && size <= INT_MAX ? static_cast<size_t>(size) : 0, '\0');
-    if (bytes.empty() || !in.seekg(0).read(bytes.data(), size)) {
+    std::optional<std::string> bytes = TryReadFileBytes(HostFile{path, path});
+    if (!bytes || bytes->empty() || bytes->size() > INT_MAX) {
       TTF_SetError("the file cannot be read");
       return nullptr;
     }
-    return &files_.emplace(path, std::move(bytes)).first->second;
+    return &files_.emplace(path, std::move(*bytes)).first->second;
   }
 
   // Loads fontconfig's configuration and notes the state of what it was

@@ -2,11 +2,16 @@
 // depended on is as it was, and not a moment longer.
 #include "platform/controls/face_cache.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 #include <utility>
@@ -133,6 +138,30 @@ TEST(FaceCache, ACacheThatCannotBeWrittenIsOnlyNotKept) {
   kept.folder.Write("cache", "a file where the folder should be");
   EXPECT_FALSE(kept.Save());
   EXPECT_TRUE(kept.Load().empty());
+}
+
+// The faces are read while the display opens: a FIFO under the cache's name
+// (an odd XDG_CACHE_HOME) would hold up the start, its failure included,
+// until some writer came. A watchdog is that writer, long after a read that
+// refuses the FIFO has returned, so that a read that waits fails the test
+// instead of hanging it.
+TEST(FaceCache, AFifoUnderTheCachesNameIsRefusedAtOnce) {
+  KeptFaces kept;
+  std::filesystem::create_directories(kept.cache.parent_path());
+  ASSERT_EQ(::mkfifo(kept.cache.c_str(), 0600), 0);
+  std::promise<void> returned;
+  std::atomic<bool> released{false};
+  std::thread watchdog([&kept, &released, done = returned.get_future()] {
+    if (done.wait_for(std::chrono::seconds(60)) == std::future_status::ready) return;
+    released = true;
+    const int writer = ::open(kept.cache.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+  });
+  const FoundFaces found = kept.Load();
+  returned.set_value();
+  watchdog.join();
+  EXPECT_FALSE(released) << "the reading waited on the FIFO until a writer came";
+  EXPECT_TRUE(found.empty());
 }
 
 }  // namespace

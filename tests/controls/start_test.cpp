@@ -5,8 +5,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -17,6 +21,34 @@
 #include "platform/controls/font.h"
 
 namespace {
+
+// First of all: the display is not open yet. One that cannot be opened is
+// told at once, while a preparation still waits (on a file of a server that
+// does not answer, say); the preparation runs on and ends by itself.
+TEST(VideoStart, NoDisplayIsToldWithoutWaitingForThePreparations) {
+  const char* lcAll = std::getenv("LC_ALL");
+  const std::optional<std::string> savedLcAll = lcAll ? std::optional<std::string>(lcAll) : std::nullopt;
+  setenv("SDL_VIDEODRIVER", "none-such", 1);
+  auto release = std::make_shared<std::promise<void>>();
+  auto ended = std::make_shared<std::atomic<bool>>(false);
+  // Its wait has an end, so that a start that waits for it fails (the job
+  // has ended by then), not hangs.
+  const auto waitingJob = [released = release->get_future().share(), ended] {
+    released.wait_for(std::chrono::seconds(60));
+    *ended = true;
+  };
+  EXPECT_FALSE(platform::StartVideo({waitingJob}));
+  EXPECT_FALSE(*ended) << "the start waited for the preparation";
+  release->set_value();
+  while (!*ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // No other thread reads the environment now: the tests after get theirs.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  if (savedLcAll) {
+    setenv("LC_ALL", savedLcAll->c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
+  }
+}
 
 TEST(VideoStart, ThePreparationsAreDoneWhenTheDisplayIsOpen) {
   for (const char* display : {"opening", "open already"}) {
