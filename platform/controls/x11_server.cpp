@@ -4,6 +4,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -13,17 +14,18 @@ namespace platform {
 namespace {
 
 // Whether a connection to the socket at `path` is taken, in the abstract
-// namespace (where Linux X servers listen first) or as a file.
+// namespace (where Linux X servers listen first) or as a file. The probe
+// never waits: a server whose queue of connections is full is there too.
 bool Connects(const std::string& path, bool abstract) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   const size_t offset = abstract ? 1 : 0;  // abstract names begin with a zero byte
   if (offset + path.size() >= sizeof address.sun_path) return false;
   std::memcpy(address.sun_path + offset, path.data(), path.size());
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return false;
   const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size());
-  const bool taken = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+  const bool taken = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 || errno == EAGAIN;
   ::close(fd);
   return taken;
 }
