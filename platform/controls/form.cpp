@@ -45,12 +45,14 @@ Form* ActiveForm() {
   return lastShown && lastShown->IsShown() ? lastShown : nullptr;
 }
 
-void GiveKeyboardToAShownForm() {
-  Form* chosen = lastShown && lastShown->IsShown() && !lastShown->Owner() ? lastShown : nullptr;
-  for (Form* form : Forms()) {
-    if (!chosen && form->IsShown() && !form->Owner()) chosen = form;
-  }
-  if (chosen) chosen->BringToFront();
+void GiveKeyboardToAShownForm(const Form* preferred) {
+  const auto shown = [](const Form* form) { return form->IsShown(); };
+  const auto game = [](const Form* form) { return form->IsShown() && !form->Owner(); };
+  // The preferred form only while it still exists.
+  auto chosen = std::find_if(Forms().begin(), Forms().end(), [&](const Form* form) { return form == preferred; });
+  if (chosen == Forms().end() || !shown(*chosen)) chosen = std::find(Forms().begin(), Forms().end(), lastShown);
+  if (chosen == Forms().end() || !game(*chosen)) chosen = std::find_if(Forms().begin(), Forms().end(), game);
+  if (chosen != Forms().end()) (*chosen)->BringToFront();
 }
 
 Form::Form(std::string caption1251) : Control(true), caption_(std::move(caption1251)) { Forms().push_back(this); }

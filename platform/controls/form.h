@@ -141,11 +141,12 @@ const std::vector<Form*>& AllForms();
 // no form is shown.
 Form* ActiveForm();
 
-// Gives the keyboard to a shown window that is no box of another's: the one
-// shown last, else the first made. Without a window manager nothing else
-// would, once the window that had it is gone (the menu hidden as the player
-// window shows, a box closed over a window hidden meanwhile); a window
-// manager may give it to none of the game's.
-void GiveKeyboardToAShownForm();
+// Gives the keyboard to `preferred` while it exists and is shown, else to a
+// shown window that is no box of another's: the one shown last, else the
+// first made. Without a window manager nothing else would, once the window
+// that had it is gone (the menu hidden as the player window shows, a box
+// closed over a window hidden meanwhile); a window manager may give it to
+// none of the game's.
+void GiveKeyboardToAShownForm(const Form* preferred = nullptr);
 
 }  // namespace platform

@@ -12,20 +12,6 @@
 namespace platform {
 namespace {
 
-// The window that had the keyboard gets it back when the box closes, as a
-// window manager would do; without one, nothing else would. When that
-// window was hidden meanwhile (the menu, as a frame it presented came on
-// screen), the game window on screen gets it.
-void GiveFocusBack(Uint32 windowId) {
-  SDL_Window* window = windowId != 0 ? SDL_GetWindowFromID(windowId) : nullptr;
-  if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) == 0) {
-    GiveKeyboardToAShownForm();
-    return;
-  }
-  SDL_RaiseWindow(window);
-  SDL_SetWindowInputFocus(window);
-}
-
 // Always a form of our own: a native box would draw with the X server's core
 // fonts (no Cyrillic on many servers), sit beneath the game's always-on-top
 // windows under a window manager, and run in a child process that signals
@@ -36,13 +22,15 @@ void ShowMessageForm(const std::string& text1251) {
     return;
   }
   Form* owner = ActiveForm();
-  SDL_Window* focused = SDL_GetKeyboardFocus();
-  const Uint32 focusedId = focused ? SDL_GetWindowID(focused) : 0;
   {
     MessageForm box(text1251);
     box.ShowModal(owner);
   }
-  GiveFocusBack(focusedId);
+  // The window that had the keyboard (the box's owner) gets it back, as a
+  // window manager would give it; when that window was hidden meanwhile
+  // (the menu, as a frame it presented came on screen), the game window on
+  // screen gets it.
+  GiveKeyboardToAShownForm(owner);
 }
 
 MessageHandler& Handler() {

@@ -7,7 +7,7 @@
 set -euo pipefail
 build=$1 jobs=$2 pattern=$3
 command -v git >/dev/null || { echo "lint: git is missing, so no source can be listed: run 'make deps'" >&2; exit 1; }
-mapfile -t sources < <(git ls-files '*.cpp' '*.h') || true
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 [ ${#sources[@]} -gt 0 ] || { echo "lint: git lists no source here (not a checkout of the project?)" >&2; exit 1; }
 clang-format --dry-run --Werror "${sources[@]}"
 compiled=$(python3 -c '
