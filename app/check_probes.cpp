@@ -32,7 +32,7 @@ bool HoldsInks(const std::string& bytes) {
 
 std::optional<ProbeFault> PlayerProbes::PictureFault(const platform::HostFile& file) {
   try {
-    const std::string bytes = platform::ReadFileBytes(file);
+    const std::string bytes = platform::ReadFileBytes(file, platform::kPictureLimit);
     if (!platform::StartsAsJpeg(bytes)) return ProbeFault{CheckLevel::Error, platform::NotJpegReason(bytes)};
     platform::DecodeJpeg(bytes, file.name);
     if (HoldsInks(bytes)) {

@@ -26,13 +26,9 @@ std::filesystem::path DisplayMemoryFile() { return platform::UserConfigFolder() 
 
 platform::DisplayChoice RecallDisplay(const std::filesystem::path& file) {
   platform::DisplayChoice choice;
-  std::string bytes;
-  try {
-    bytes = platform::ReadFileBytes({file, file.string()});
-  } catch (const std::exception&) {
-    return choice;
-  }
-  std::istringstream lines(bytes);
+  const std::optional<std::string> bytes = platform::TryReadFileBytes({file, file.string()}, platform::kDisplayChoiceLimit);
+  if (!bytes) return choice;
+  std::istringstream lines(*bytes);
   for (std::string line; std::getline(lines, line);) {
     const std::string_view text = Trimmed(line);
     if (text.starts_with(kFullScreenKey)) {

@@ -83,7 +83,7 @@ BENCHMARK(BM_CheckGame)->Unit(benchmark::kMillisecond);
 void BM_ReadEveryFile(benchmark::State& state) {
   for (auto _ : state) {
     for (const fs::path& path : TheGame().files) {
-      benchmark::DoNotOptimize(platform::ReadFileBytes({path, ""}));
+      benchmark::DoNotOptimize(platform::ReadFileBytes({path, ""}, platform::kTextLimit));
     }
     for (const fs::path& path : TheGame().folders) {
       size_t entries = 0;

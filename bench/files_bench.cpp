@@ -104,7 +104,7 @@ BENCHMARK(BM_ResolveCached);
 
 void BM_ReadDialogBytes(benchmark::State& state) {
   const platform::HostFile file{TheGame().hostPaths[1234], "dialog"};
-  for (auto _ : state) benchmark::DoNotOptimize(platform::ReadFileBytes(file));
+  for (auto _ : state) benchmark::DoNotOptimize(platform::ReadFileBytes(file, platform::kTextLimit));
 }
 BENCHMARK(BM_ReadDialogBytes);
 

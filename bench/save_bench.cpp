@@ -47,7 +47,7 @@ BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteSameBytes(benchmark::State& state) {
   Game& game = TheGame();
-  const std::string bytes = platform::ReadFileBytes({game.temp.root() / "игра.ini", "saved"});
+  const std::string bytes = platform::ReadFileBytes({game.temp.root() / "игра.ini", "saved"}, platform::kTextLimit);
   const std::string copy = (game.temp.root() / "copy.ini").native();
   for (auto _ : state) {
     const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -105,7 +105,7 @@ std::optional<std::string> CheckedFiles::ReadText(std::string_view name) {
   if (!Exists(name)) return std::nullopt;
   std::string bytes;
   try {
-    bytes = platform::ReadFileBytes(Find(name));
+    bytes = platform::ReadFileBytes(Find(name), platform::kTextLimit);
   } catch (const platform::Error& error) {
     report_.Add(name, 0, CheckLevel::Error, error.what());
     return std::string();

@@ -108,7 +108,7 @@ FoundFaces LoadFoundFaces(const std::filesystem::path& file, const std::vector<s
   // Read as game files are: a FIFO or a device under the cache's name is
   // refused at once. Opened as a stream it would block the preparation that
   // reads it, and with it the start, for as long as no writer came.
-  const std::optional<std::string> bytes = TryReadFileBytes(HostFile{file, file.string()});
+  const std::optional<std::string> bytes = TryReadFileBytes(HostFile{file, file.string()}, kFoundFacesLimit);
   if (!bytes) return {};
   std::istringstream in(*bytes);
   std::string line;

@@ -203,7 +203,7 @@ class FontLibrary {
   // A FIFO or a device where a face file was is refused, never waited on.
   const std::string* FileBytes(const std::string& path) {
     if (auto it = files_.find(path); it != files_.end()) return &it->second;
-    std::optional<std::string> bytes = TryReadFileBytes(HostFile{path, path});
+    std::optional<std::string> bytes = TryReadFileBytes(HostFile{path, path}, kFontLimit);
     if (!bytes || bytes->empty() || bytes->size() > INT_MAX) {
       TTF_SetError("the file cannot be read");
       return nullptr;

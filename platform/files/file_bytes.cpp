@@ -35,8 +35,8 @@ class Descriptor {
   int fd_;
 };
 
-[[noreturn]] void ThrowCannotOpen(const HostFile& file, int errorNumber) {
-  throw Error("Cannot open file \"" + file.name + "\". " + SystemReason(errorNumber));
+[[noreturn]] void ThrowCannotOpen(const HostFile& file, int errorNumber, SizeLimit limit) {
+  throw Error("Cannot open file \"" + file.name + "\". " + OpenFailureReason(errorNumber, limit));
 }
 
 [[noreturn]] void ThrowCannotWrite(const HostFile& file) { throw Error("Unable to write to " + file.name); }
@@ -96,18 +96,25 @@ std::string SystemReason(int errorNumber) { return Utf8ToCp1251(std::strerror(er
 
 namespace {
 
-// The file's bytes into `bytes`; 0, or the error number of what failed.
-int ReadInto(const HostFile& file, std::string& bytes, struct stat& info) {
+// The file's bytes into `bytes`; 0, or the error number of what failed:
+// EFBIG for a file larger than the limit.
+int ReadInto(const HostFile& file, SizeLimit limit, std::string& bytes, struct stat& info) {
   if (file.absent) return ENOENT;
   Descriptor fd(OpenRegularFile(file.path, info));
   if (fd.get() < 0) return errno;
+  const uint64_t size = static_cast<uint64_t>(std::max<off_t>(info.st_size, 0));
+  if (size > limit.bytes) return EFBIG;
   // One byte more than the size asked for: a short read then tells the end
-  // of the file without another call, and a file that grew is read on.
-  const size_t size = static_cast<size_t>(std::max<off_t>(info.st_size, 0));
-  bytes.assign(size + 1, '\0');
+  // of the file without another call, and a file that grew is read on, up
+  // to one byte past the limit, which tells that it is too large.
+  const size_t most = static_cast<size_t>(limit.bytes) + 1;
+  bytes.assign(static_cast<size_t>(size) + 1, '\0');
   size_t have = 0;
   for (;;) {
-    if (have == bytes.size()) bytes.resize(bytes.size() * 2);
+    if (have == bytes.size()) {
+      if (have == most) return EFBIG;
+      bytes.resize(std::min(bytes.size() * 2, most));
+    }
     const ssize_t got = ::read(fd.get(), bytes.data() + have, bytes.size() - have);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return errno;
@@ -115,27 +122,51 @@ int ReadInto(const HostFile& file, std::string& bytes, struct stat& info) {
     have += static_cast<size_t>(got);
     if (have >= size && have < bytes.size()) break;
   }
+  if (have > limit.bytes) return EFBIG;
   bytes.resize(have);
   return 0;
 }
 
 }  // namespace
 
-std::string ReadFileBytes(const HostFile& file) {
+std::string OpenFailureReason(int errorNumber, SizeLimit limit) {
+  switch (errorNumber) {
+    case EINVAL:
+    case EISDIR:
+      return "Not a regular file";
+    case ELOOP:
+      return "A link that leads to itself";
+    case EFBIG:
+      return std::string("Larger than ") + limit.size + ", the most the player reads of " + limit.kind;
+    default:
+      return SystemReason(errorNumber);
+  }
+}
+
+std::string ReadFileBytes(const HostFile& file, SizeLimit limit) {
   std::string bytes;
   struct stat info {};
-  if (const int error = ReadInto(file, bytes, info); error != 0) ThrowCannotOpen(file, error);
+  if (const int error = ReadInto(file, limit, bytes, info); error != 0) ThrowCannotOpen(file, error, limit);
   return bytes;
 }
 
-std::optional<std::string> TryReadFileBytes(const HostFile& file) {
+std::optional<std::string> TryReadFileBytes(const HostFile& file, SizeLimit limit) {
   struct stat info {};
-  return TryReadFileBytes(file, info);
+  return TryReadFileBytes(file, limit, info);
 }
 
-std::optional<std::string> TryReadFileBytes(const HostFile& file, struct stat& info) {
+std::optional<std::string> TryReadFileBytes(const HostFile& file, SizeLimit limit, struct stat& info) {
   std::string bytes;
-  if (ReadInto(file, bytes, info) != 0) return std::nullopt;
+  if (ReadInto(file, limit, bytes, info) != 0) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::string> ReadPresentFileBytes(const HostFile& file, SizeLimit limit) {
+  std::string bytes;
+  struct stat info {};
+  const int error = ReadInto(file, limit, bytes, info);
+  if (error == EFBIG) ThrowCannotOpen(file, error, limit);
+  if (error != 0) return std::nullopt;
   return bytes;
 }
 

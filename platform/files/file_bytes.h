@@ -7,18 +7,29 @@
 #include <string_view>
 
 #include "platform/files/host_file.h"
+#include "platform/files/read_limits.h"
 
 namespace platform {
 
 // The whole content of a file. Throws Error "Cannot open file "%s". %s" when
-// the file is missing or unreadable, or not a regular file (a folder, a FIFO,
-// a device): those are refused at once, never waited on.
-std::string ReadFileBytes(const HostFile& file);
-// The same, nothing when the file cannot be read: for a file that may well
-// be missing, where an error would cost more than the reading.
-std::optional<std::string> TryReadFileBytes(const HostFile& file);
+// the file is missing or unreadable, not a regular file (a folder, a FIFO, a
+// device: those are refused at once, never waited on), or larger than the
+// limit (nothing beyond the limit is read).
+std::string ReadFileBytes(const HostFile& file, SizeLimit limit);
+// The same, nothing when the file cannot be read for any of those reasons:
+// for a file that may well be missing, where an error would cost more than
+// the reading, and for the player's own files.
+std::optional<std::string> TryReadFileBytes(const HostFile& file, SizeLimit limit);
 // The same, with what the host said of the file opened.
-std::optional<std::string> TryReadFileBytes(const HostFile& file, struct stat& info);
+std::optional<std::string> TryReadFileBytes(const HostFile& file, SizeLimit limit, struct stat& info);
+// The bytes of a game's file that may be missing, as a profile file may:
+// nothing when it cannot be opened, but the Error of ReadFileBytes when it
+// is larger than the limit, which the game's author must hear of.
+std::optional<std::string> ReadPresentFileBytes(const HostFile& file, SizeLimit limit);
+
+// Why a file could not be opened, as messages say it: the host's words for
+// `errorNumber`, and the player's own for what the host says too briefly.
+std::string OpenFailureReason(int errorNumber, SizeLimit limit);
 
 // Writes all the bytes to the descriptor, whatever a signal interrupts;
 // false when it takes no more.

@@ -9,7 +9,7 @@ namespace {
 
 // A frame's dialogue is a few hundred bytes; the helper keeps those of the
 // few frames the one on screen leads to.
-constexpr size_t kLargestKept = 64 << 10;
+constexpr SizeLimit kLargestKept{64 << 10, "64 KiB", "a file read ahead"};
 constexpr size_t kKeptFiles = 16;
 
 }  // namespace
@@ -17,11 +17,11 @@ constexpr size_t kKeptFiles = 16;
 void KeptBytes::Keep(const HostFile& file) {
   if (file.absent) return;
   struct stat info {};
-  std::optional<std::string> bytes = TryReadFileBytes(file, info);
+  std::optional<std::string> bytes = TryReadFileBytes(file, kLargestKept, info);
   // A change after the file was opened changes its identity: the next Take
   // sees another file and it is read again.
   const std::optional<FileIdentity> identity = SettledIdentityOf(info);
-  if (!bytes || !identity || bytes->size() > kLargestKept) return;
+  if (!bytes || !identity) return;
   const std::string path = file.path.native();
   std::lock_guard lock(mutex_);
   std::erase_if(kept_, [&path](const Kept& kept) { return kept.path == path; });

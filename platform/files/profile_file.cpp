@@ -7,7 +7,9 @@
 namespace platform {
 namespace {
 
-ProfileText ReadProfileText(const HostFile& file) { return ProfileText(TryReadFileBytes(file).value_or("")); }
+ProfileText ReadProfileText(const HostFile& file) {
+  return ProfileText(ReadPresentFileBytes(file, kTextLimit).value_or(""));
+}
 
 }  // namespace
 

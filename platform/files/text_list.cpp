@@ -1,15 +1,16 @@
 #include "platform/files/text_list.h"
 
+#include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
 #include "platform/files/line_end.h"
 
 namespace platform {
 
-std::vector<std::string> SplitTextList(std::string_view bytes) {
+std::vector<std::string> SplitTextList(std::string_view bytes, size_t most) {
   bytes = bytes.substr(0, bytes.find('\0'));
   std::vector<std::string> lines;
   size_t start = 0;
-  while (start < bytes.size()) {
+  while (start < bytes.size() && lines.size() <= most) {
     const size_t end = FindLineEnd(bytes, start);
     if (end == std::string_view::npos) {
       lines.emplace_back(bytes.substr(start));
@@ -22,6 +23,14 @@ std::vector<std::string> SplitTextList(std::string_view bytes) {
   return lines;
 }
 
-std::vector<std::string> ReadTextList(const HostFile& file) { return SplitTextList(ReadFileBytes(file)); }
+std::string TooManyLinesReason() {
+  return std::string("More than ") + kListLinesText + " lines, the most the player reads of a list";
+}
+
+std::vector<std::string> ReadTextList(const HostFile& file) {
+  std::vector<std::string> lines = SplitTextList(ReadFileBytes(file, kTextLimit));
+  if (lines.size() > kListLines) throw Error("Cannot open file \"" + file.name + "\". " + TooManyLinesReason());
+  return lines;
+}
 
 }  // namespace platform

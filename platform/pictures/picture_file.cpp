@@ -117,7 +117,7 @@ SharedBitmap WithinMemory(const std::string& name, const Work& work) {
 
 SharedBitmap LoadNamedPicture(const HostFile& file, DecodeBudget* budget) {
   return WithinMemory(file.name, [&] {
-    const std::string bytes = ReadFileBytes(file);
+    const std::string bytes = ReadFileBytes(file, kPictureLimit);
     if (!HasJpegExtension(file)) ThrowUnreadable(file.name, "unknown picture file extension");
     SharedBitmap bitmap = DecodeWhole(bytes, file.name, budget);
     decodedFiles.fetch_add(1, std::memory_order_relaxed);

@@ -87,9 +87,9 @@ TEST(GameFiles, AFileMissingFromItsFolderReadsAsMissing) {
     EXPECT_TRUE(sound.absent);
     EXPECT_EQ(FileSizeOf(sound), -1);
     EXPECT_FALSE(engine::FileExists(sound));
-    EXPECT_EQ(platform::TryReadFileBytes(sound), std::nullopt);
+    EXPECT_EQ(platform::TryReadFileBytes(sound, platform::kTextLimit), std::nullopt);
     try {
-      platform::ReadFileBytes(sound);
+      platform::ReadFileBytes(sound, platform::kTextLimit);
       ADD_FAILURE() << "read a file missing from its folder";
     } catch (const platform::Error& error) {
       missingMessage = error.what();
@@ -99,10 +99,10 @@ TEST(GameFiles, AFileMissingFromItsFolderReadsAsMissing) {
   const platform::HostFile sound = find();
   EXPECT_FALSE(sound.absent);
   EXPECT_EQ(FileSizeOf(sound), 5);
-  EXPECT_EQ(platform::TryReadFileBytes(sound), "sound");
+  EXPECT_EQ(platform::TryReadFileBytes(sound, platform::kTextLimit), "sound");
   std::filesystem::remove(sound.path);
   try {
-    platform::ReadFileBytes(sound);
+    platform::ReadFileBytes(sound, platform::kTextLimit);
     ADD_FAILURE() << "read a removed file";
   } catch (const platform::Error& error) {
     EXPECT_EQ(error.what(), missingMessage);

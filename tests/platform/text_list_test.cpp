@@ -63,7 +63,18 @@ TEST(TextList, AMissingFileOrAFolderCannotBeOpened) {
   EXPECT_EQ(ErrorOf(HostFile{folder.path() / "missing.txt", name}),
             "Cannot open file \"" + name + "\". " + std::strerror(ENOENT));
   EXPECT_EQ(ErrorOf(HostFile{folder.path() / "folder.txt", "folder.txt"}),
-            "Cannot open file \"folder.txt\". " + std::string(std::strerror(EISDIR)));
+            "Cannot open file \"folder.txt\". Not a regular file");
+}
+
+// A list is read to its limit of lines and no further: a longer one is
+// refused whole, with the limit in the message.
+TEST(TextList, AListLongerThanTheLimitIsRefused) {
+  testing_support::TempFolder folder;
+  const std::string most(platform::kListLines, '\n');
+  EXPECT_EQ(SplitTextList(most + "x").size(), platform::kListLines + 1) << "cut just past the limit";
+  EXPECT_EQ(platform::ReadTextList(HostFile{folder.Write("most.txt", most), "most.txt"}).size(), platform::kListLines);
+  EXPECT_EQ(ErrorOf(HostFile{folder.Write("more.txt", most + "\n"), "more.txt"}),
+            "Cannot open file \"more.txt\". More than 1,000,000 lines, the most the player reads of a list");
 }
 
 TEST(TextList, AFileThatFailsWhileBeingReadCannotBeOpened) {
