@@ -78,7 +78,8 @@ bench: release
 # or leaks is written to build/fuzz/findings/<target>/ and stops the run.
 # Such an input, once its fault is fixed, goes into fuzz/corpus/<target>/,
 # which `make test` runs through every target. Then the save is killed
-# a thousand times while it writes (fifty times in `make test`).
+# a thousand times in each place it goes while it writes (fifty times in
+# `make test`), as root and as a user whom a read-only folder refuses.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := profile_text text_list profile_integer name_resolver variables text_layout jpeg sound frame
 fuzz: release
@@ -95,6 +96,8 @@ fuzz: release
 	  grep -E '^stat::number_of_executed_units' build/fuzz/$$t.log; \
 	done
 	KADRY_LONG_TESTS=1 build/release/tests/engine_tests --gtest_brief=1 \
+	  --gtest_filter='InterruptedSaveTest.AKilledSaveLeavesTheOldSaveOrTheNewWhole'
+	KADRY_LONG_TESTS=1 tests/support/as_other_user.sh build/release/tests/engine_tests --gtest_brief=1 \
 	  --gtest_filter='InterruptedSaveTest.AKilledSaveLeavesTheOldSaveOrTheNewWhole'
 
 install: release

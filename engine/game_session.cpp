@@ -84,14 +84,20 @@ void GameSession::Save() {
 }
 
 // Load refuses, before anything changes (the menu music plays on), when
-// there is no save at all, or when its frame is beyond the frame list (the
-// list got shorter since): there is no frame to resume.
+// there is no save at all, when the save was cut short (by a program other
+// than this player, or a disk that failed: half a save would resume a game
+// that never was), or when its frame is beyond the frame list (the list got
+// shorter since): there is no frame to resume.
 void GameSession::Load() {
   if (!SavedGameExists(files)) {
     Message(Win1251(u8"Сохранённой игры нет."));
     return;
   }
   SavedGame saved = ReadSavedGame(files, state);
+  if (!saved.whole) {
+    Message(Win1251(u8"Сохранённая игра в файле ") + saved.file + Win1251(u8" неполна. Игра не загружена."));
+    return;
+  }
   if (saved.frameIndex >= frames.Count()) {
     Message(Win1251(u8"Сохранённая игра продолжается с кадра ") + std::to_string(int64_t{saved.frameIndex} + 1) +
             Win1251(u8", а в списке кадров их всего ") + std::to_string(frames.Count()) +

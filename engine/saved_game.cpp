@@ -1,13 +1,18 @@
 #include "engine/saved_game.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <functional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/file_services.h"
 #include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
 #include "platform/files/file_status.h"
-#include "platform/files/profile_file.h"
+#include "platform/files/profile_text.h"
 #include "platform/files/replacement_files.h"
 #include "platform/text/cp1251.h"
 
@@ -32,16 +37,46 @@ std::string ShortHash(const std::string& text) {
   return hex;
 }
 
+// A save is a regular file of its own: a link in its place is not one.
 int64_t ModifiedAt(const platform::HostFile& file) {
-  const auto status = platform::StatusOf(file.path);
-  return status && !status->folder ? status->modifiedNanoseconds : -1;
+  struct stat info {};
+  return ::lstat(file.path.c_str(), &info) == 0 && S_ISREG(info.st_mode)                                                                   ? int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec
+                                                                  : -1;
 }
 
 // The newer of the two saves that exist; the game folder's when neither does.
 platform::HostFile SaveToRead(GameFiles& files) {
   const platform::HostFile inGame = files.Find(Place::GameFolder, kSaveFile);
   const platform::HostFile ofUser = UserSaveFile(files);
-  return ModifiedAt(ofUser) > ModifiedAt(inGame) ? ofUser : inGame;
+  // The user's save exists only because one could not go into the game folder:
+  // of two made within one tick of the clock, it is the later.
+  return ModifiedAt(ofUser) >= ModifiedAt(inGame) && ModifiedAt(ofUser) >= 0 ? ofUser : inGame;
+}
+
+// The save's text, never that of a file a link in its place leads to.
+platform::ProfileText SaveText(const platform::HostFile& file) {
+  return platform::ProfileText(
+      platform::ReadPresentFileBytes(file, platform::kTextLimit, platform::Links::NotFollowed).value_or(""));
+}
+
+using Edits = std::function<void(platform::ProfileText&)>;
+
+void WriteSave(const platform::HostFile& file, const Edits& edits) {
+  platform::ProfileText text = SaveText(file);
+  edits(text);
+  platform::ReplaceFileBytes(file, text.bytes());
+}
+
+// Every save writes all of these keys: a file that holds some of them and
+// lacks others was cut short by something else than this player, which
+// writes a save whole or not at all.
+bool CutShort(const platform::ProfileText& text) {
+  std::vector<std::pair<const std::string*, std::string>> keys = {
+      {&kGameSection, kFrameKey}, {&kGameSection, kScoreKey}, {&kGameSection, kMusicKey}};
+  for (size_t i = 0; i < VariableSlots().size(); ++i) keys.emplace_back(&kVariablesSection, std::to_string(i));
+  size_t present = 0;
+  for (const auto& [section, key] : keys) present += text.LineOfKey(*section, key) != 0 ? 1 : 0;
+  return present != 0 && present != keys.size();
 }
 
 }  // namespace
@@ -58,10 +93,10 @@ void RemoveInterruptedSaves(GameFiles& files) {
   platform::RemoveInterruptedReplacements(UserSaveFile(files).path);
 }
 
-bool SavedGameExists(GameFiles& files) { return FileExists(SaveToRead(files)); }
+bool SavedGameExists(GameFiles& files) { return ModifiedAt(SaveToRead(files)) >= 0; }
 
 void WriteSavedGame(GameFiles& files, int32_t frameIndex, const GameState& state) {
-  const auto edits = [&](platform::ProfileText& text) {
+  const Edits edits = [&](platform::ProfileText& text) {
     text.WriteString(kGameSection, kFrameKey, std::to_string(frameIndex));
     text.WriteString(kGameSection, kScoreKey, std::to_string(state.score));
     text.WriteString(kGameSection, kMusicKey, state.musicPath);
@@ -71,21 +106,26 @@ void WriteSavedGame(GameFiles& files, int32_t frameIndex, const GameState& state
   };
   const platform::HostFile inGame = files.Find(Place::GameFolder, kSaveFile);
   if (platform::FolderTakesNewFiles(inGame.path.parent_path())) {
-    platform::ProfileFile(inGame).WriteAll(edits);
-  } else if (platform::IsWritableFile(inGame.path)) {
-    platform::ProfileFile(inGame).RewriteAll(edits);
-  } else {
-    const platform::HostFile ofUser = UserSaveFile(files);
-    std::error_code error;
-    std::filesystem::create_directories(ofUser.path.parent_path(), error);
-    if (error) throw platform::Error("Unable to write to " + ofUser.name);
-    platform::ProfileFile(ofUser).WriteAll(edits);
+    try {
+      WriteSave(inGame, edits);
+      return;
+    } catch (const platform::Error&) {
+      // The old save stays whole; the new one goes where it can be written.
+    }
   }
+  const platform::HostFile ofUser = UserSaveFile(files);
+  std::error_code error;
+  std::filesystem::create_directories(ofUser.path.parent_path(), error);
+  if (error) throw platform::Error("Unable to write to " + ofUser.name);
+  WriteSave(ofUser, edits);
 }
 
 SavedGame ReadSavedGame(GameFiles& files, const GameState& state) {
-  const platform::ProfileFile ini(SaveToRead(files));
+  const platform::HostFile file = SaveToRead(files);
+  const platform::ProfileText ini = SaveText(file);
   SavedGame saved;
+  saved.file = file.name;
+  saved.whole = !CutShort(ini);
   saved.frameIndex = ini.ReadInteger(kGameSection, kFrameKey, 1);
   saved.score = ini.ReadInteger(kGameSection, kScoreKey, 0);
   saved.musicPath = ini.ReadString(kGameSection, kMusicKey, state.musicPath);

@@ -16,6 +16,8 @@ struct SavedGame {
   int32_t score = 0;
   std::string musicPath;
   VariableSlots variables;
+  std::string file;    // the save read, as messages name it
+  bool whole = true;   // false for a save cut short, which is not to be loaded
 };
 
 // Writes the whole save as one step: a reader finds the old save or the new
@@ -23,11 +25,13 @@ struct SavedGame {
 // sections and keys in the file stay. Throws Error "Unable to write to %s".
 void WriteSavedGame(GameFiles& files, int32_t frameIndex, const GameState& state);
 
-// Where saves go: "игра.ini" in the game folder, written whole. Where the
-// game folder takes no new file (installed system-wide, a read-only medium),
-// a writable "игра.ini" there is rewritten in place; otherwise the save goes
-// to the user's data folder for that game ("kadry/<folder>-<hash of its
-// full path>/игра.ini"). Load reads the newer of the two.
+// Where saves go: "игра.ini" in the game folder, written to a new file and
+// renamed over the old. Where that cannot be done (the folder takes no new
+// file, being installed system-wide or on a read-only medium; the disk is
+// full; the save there may not be written), the old save stays untouched and
+// the save goes to the user's data folder for that game ("kadry/<folder>-
+// <hash of its full path>/игра.ini"). Load reads the newer of the two. A link
+// in a save's place is replaced itself, never written through or read.
 platform::HostFile UserSaveFile(GameFiles& files);
 
 // Removes what saves cut short (the program killed between writing a save
@@ -39,7 +43,9 @@ void RemoveInterruptedSaves(GameFiles& files);
 bool SavedGameExists(GameFiles& files);
 
 // Reads the save; a missing file or key gives the default: frame index 1,
-// score 0, and the present music path and variables.
+// score 0, and the present music path and variables. A save that holds some
+// of the keys every save writes but not all was cut short: it reads as not
+// whole.
 SavedGame ReadSavedGame(GameFiles& files, const GameState& state);
 
 }  // namespace engine

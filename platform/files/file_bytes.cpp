@@ -42,11 +42,12 @@ class Descriptor {
 [[noreturn]] void ThrowCannotWrite(const HostFile& file) { throw Error("Unable to write to " + file.name); }
 
 // A file that exists but may not be written keeps its content, as on the
-// original's platform, even though its folder would allow the rename; a file
+// games' platform, even though its folder would allow the rename; a file
 // without any write permission counts as read-only for the superuser too.
+// A link is the place's own and is replaced, whatever it leads to.
 bool MayReplace(const std::filesystem::path& path, struct stat& existing, bool& exists) {
-  exists = ::stat(path.c_str(), &existing) == 0;
-  if (!exists) return true;
+  exists = ::lstat(path.c_str(), &existing) == 0;
+  if (!exists || S_ISLNK(existing.st_mode)) return true;
   return S_ISREG(existing.st_mode) && (existing.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
@@ -79,13 +80,6 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-void RewriteFileBytes(const HostFile& file, std::string_view bytes) {
-  Descriptor fd(::open(file.path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-  if (fd.get() < 0 || !WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || ::close(fd.release()) != 0) {
-    ThrowCannotWrite(file);
-  }
-}
-
 // The host answers without a file being made: it refuses on a read-only
 // medium (EROFS) and without the permissions, as creating one would.
 bool FolderTakesNewFiles(const std::filesystem::path& folder) {
@@ -98,9 +92,10 @@ namespace {
 
 // The file's bytes into `bytes`; 0, or the error number of what failed:
 // EFBIG for a file larger than the limit.
-int ReadInto(const HostFile& file, SizeLimit limit, std::string& bytes, struct stat& info) {
+int ReadInto(const HostFile& file, SizeLimit limit, std::string& bytes, struct stat& info,
+             Links links = Links::Followed) {
   if (file.absent) return ENOENT;
-  Descriptor fd(OpenRegularFile(file.path, info));
+  Descriptor fd(OpenRegularFile(file.path, info, links));
   if (fd.get() < 0) return errno;
   const uint64_t size = static_cast<uint64_t>(std::max<off_t>(info.st_size, 0));
   if (size > limit.bytes) return EFBIG;
@@ -161,10 +156,10 @@ std::optional<std::string> TryReadFileBytes(const HostFile& file, SizeLimit limi
   return bytes;
 }
 
-std::optional<std::string> ReadPresentFileBytes(const HostFile& file, SizeLimit limit) {
+std::optional<std::string> ReadPresentFileBytes(const HostFile& file, SizeLimit limit, Links links) {
   std::string bytes;
   struct stat info {};
-  const int error = ReadInto(file, limit, bytes, info);
+  const int error = ReadInto(file, limit, bytes, info, links);
   if (error == EFBIG) ThrowCannotOpen(file, error, limit);
   if (error != 0) return std::nullopt;
   return bytes;
@@ -179,7 +174,8 @@ void ReplaceFileBytes(const HostFile& file, std::string_view bytes) {
   std::string temporary;
   Descriptor fd(CreateTemporary(file.path, temporary));
   if (fd.get() < 0) ThrowCannotWrite(file);
-  const bool written = (!exists || ::fchmod(fd.get(), existing.st_mode & 07777) == 0) && WriteAll(fd.get(), bytes) &&
+  const bool keepMode = exists && S_ISREG(existing.st_mode);
+  const bool written = (!keepMode || ::fchmod(fd.get(), existing.st_mode & 07777) == 0) && WriteAll(fd.get(), bytes) &&
                        ::fsync(fd.get()) == 0 && ::close(fd.release()) == 0 &&
                        ::rename(temporary.c_str(), file.path.c_str()) == 0;
   if (!written) {

@@ -8,6 +8,7 @@
 
 #include "platform/files/host_file.h"
 #include "platform/files/read_limits.h"
+#include "platform/files/regular_file.h"
 
 namespace platform {
 
@@ -24,8 +25,11 @@ std::optional<std::string> TryReadFileBytes(const HostFile& file, SizeLimit limi
 std::optional<std::string> TryReadFileBytes(const HostFile& file, SizeLimit limit, struct stat& info);
 // The bytes of a game's file that may be missing, as a profile file may:
 // nothing when it cannot be opened, but the Error of ReadFileBytes when it
-// is larger than the limit, which the game's author must hear of.
-std::optional<std::string> ReadPresentFileBytes(const HostFile& file, SizeLimit limit);
+// is larger than the limit, which the game's author must hear of. With
+// links not followed, a link reads as no file (a save, which must never take
+// another file's text for its own).
+std::optional<std::string> ReadPresentFileBytes(const HostFile& file, SizeLimit limit,
+                                                Links links = Links::Followed);
 
 // Why a file could not be opened, as messages say it: the host's words for
 // `errorNumber`, and the player's own for what the host says too briefly.
@@ -37,15 +41,11 @@ bool WriteAll(int fd, std::string_view bytes);
 
 // Replaces the file's content as one step: the new bytes go to a temporary
 // file beside it, reach the disk, and are renamed over the old file, so a
-// reader sees the old content or the new, never a mix. Throws Error
+// reader sees the old content or the new, never a mix. A link in the file's
+// place is replaced itself: nothing is written where it leads. Throws Error
 // "Unable to write to %s" when that cannot be done; the old file then stays.
 // What earlier replacements cut short left beside the file goes first.
 void ReplaceFileBytes(const HostFile& file, std::string_view bytes);
-
-// Writes the file's content over the old one in the file itself, for a file
-// whose folder takes no new file (a temporary one to rename): the bytes reach
-// the disk before it returns. Throws Error "Unable to write to %s".
-void RewriteFileBytes(const HostFile& file, std::string_view bytes);
 
 // The folder takes a new file: false on a read-only medium or without the
 // permission to create one.

@@ -14,11 +14,6 @@ std::optional<FileStatus> StatusOf(const std::filesystem::path& path) {
                     static_cast<int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
-bool IsWritableFile(const std::filesystem::path& path) {
-  struct stat info {};
-  return ::access(path.c_str(), W_OK) == 0 && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 namespace {
 
 // A folder of the desktop's rules: the variable when it holds an absolute

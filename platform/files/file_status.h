@@ -19,8 +19,6 @@ std::optional<FileStatus> StatusOf(const std::filesystem::path& path);
 
 // A regular file that this user may run, as a shell looks for programs.
 bool IsRunnableFile(const std::filesystem::path& path);
-// A regular file that this user may write.
-bool IsWritableFile(const std::filesystem::path& path);
 
 // The user's folder for a program's data, by the desktop's rules:
 // $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.

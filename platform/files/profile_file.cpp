@@ -35,13 +35,6 @@ void ProfileFile::WriteAll(const std::function<void(ProfileText& text)>& edits) 
   text_ = std::move(edited);
 }
 
-void ProfileFile::RewriteAll(const std::function<void(ProfileText& text)>& edits) {
-  ProfileText edited = text_;
-  edits(edited);
-  RewriteFileBytes(file_, edited.bytes());
-  text_ = std::move(edited);
-}
-
 void ProfileFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
   WriteString(section, key, std::to_string(value));
 }

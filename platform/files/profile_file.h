@@ -29,8 +29,6 @@ class ProfileFile {
   // Makes many writes and puts the result on disk as one step, so that the
   // file never holds some of them without the others.
   void WriteAll(const std::function<void(ProfileText& text)>& edits);
-  // The same, written into the file itself (see RewriteFileBytes).
-  void RewriteAll(const std::function<void(ProfileText& text)>& edits);
 
  private:
   HostFile file_;

@@ -11,7 +11,9 @@ namespace platform {
 // and a folder opens but fails at its first read. The open itself never
 // waits (a FIFO without a writer answers at once). The descriptor, closed on
 // exec, or -1 with errno set: EISDIR for a folder, EINVAL for anything else
-// that is not a regular file. `info` gets what the host says of the file.
-int OpenRegularFile(const std::filesystem::path& path, struct stat& info);
+// that is not a regular file, ELOOP for a link when links are not followed.
+// `info` gets what the host says of the file.
+enum class Links { Followed, NotFollowed };
+int OpenRegularFile(const std::filesystem::path& path, struct stat& info, Links links = Links::Followed);
 
 }  // namespace platform

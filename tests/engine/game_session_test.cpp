@@ -9,6 +9,7 @@
 
 #include "engine/headless_session.h"
 #include "platform/errors/error.h"
+#include "platform/text/cp1251.h"
 #include "temp_folder.h"
 
 namespace {
@@ -301,6 +302,33 @@ TEST_F(GameSessionTest, ASaveComesBackInAnotherSession) {
       std::find(again.view.calls.begin(), again.view.calls.end(), "play frame music " + W(u8"Кадры\\Кадр 1\\фон.mp3")),
       again.view.calls.end());
   EXPECT_TRUE(again.view.playerShown);
+}
+
+// A save cut short anywhere within what it wrote is refused with a message,
+// and nothing of it is taken: the menu stays as it was. A save cut at its
+// very start holds none of the keys and reads as the defaults, as before.
+TEST_F(GameSessionTest, ASaveCutShortIsNeverLoadedHalf) {
+  HeadlessSession& game = Started();
+  game.Do([](engine::GameSession& s) { s.NewGame(); });
+  game.Do([](engine::GameSession& s) {
+    s.SelectFrame(2);
+    s.state.score = 4;
+  });
+  ASSERT_TRUE(game.Do([](engine::GameSession& s) { s.Save(); }));
+  const std::string whole = testing_support::ReadAll(folder.path() / "игра.ini");
+  const size_t lastKey = whole.rfind(W(u8"\r\n100="));
+  ASSERT_NE(lastKey, std::string::npos) << whole;
+  const std::string saveName = platform::Utf8ToCp1251((folder.path() / "игра.ini").string());
+  for (size_t cut : {whole.find(W(u8"репа")), whole.find("[", 1), whole.size() / 2, lastKey + 2}) {
+    folder.Write("игра.ini", whole.substr(0, cut));
+    HeadlessSession again(folder.path());
+    again.Start();
+    ASSERT_TRUE(again.Do([](engine::GameSession& s) { s.Load(); }));
+    EXPECT_EQ(again.messages, (std::vector<std::string>{W(u8"Сохранённая игра в файле ") + saveName +
+                                                        W(u8" неполна. Игра не загружена.")}))
+        << "cut at " << cut;
+    EXPECT_FALSE(again.view.playerShown) << "cut at " << cut;
+  }
 }
 
 TEST_F(GameSessionTest, TheFrameListIsRefusedAsTheListBoxRefusedIt) {

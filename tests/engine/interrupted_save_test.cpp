@@ -3,6 +3,7 @@
 // long: the next save or the next start-up removes what it left.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,14 +44,52 @@ class InterruptedSaveTest : public testing::Test {
     state.score = score;
     engine::WriteSavedGame(files_, 2, state);
   }
-  std::string SaveBytes() { return ReadAll(game_.path() / kSave); }
-  std::vector<std::string> Names() {
+  std::vector<std::string> Names() { return NamesIn(game_.path()); }
+  std::filesystem::path UserSave() { return engine::UserSaveFile(files_).path; }
+  std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(game_.path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
     return names;
+  }
+  // Kills a child that saves over and over at random moments, `trials`
+  // times; the save written is `save`.
+  void KillSavesAtRandom(int trials, std::mt19937& random, const std::filesystem::path& save) {
+    Save(2);
+    const std::string newSave = ReadAll(save);
+    std::uniform_int_distribution<int> delay(0, 3000);
+    for (int trial = 0; trial < trials; ++trial) {
+      Save(1);
+      const std::string oldSave = ReadAll(save);
+      ASSERT_NE(oldSave, newSave);
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        try {
+          for (;;) Save(2);
+        } catch (...) {
+          ::_exit(1);
+        }
+      }
+      ::usleep(static_cast<useconds_t>(delay(random)));
+      ::kill(child, SIGKILL);
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFSIGNALED(status)) << "the child failed to save: status " << status;
+      const std::string found = ReadAll(save);
+      ASSERT_TRUE(found == oldSave || found == newSave) << "trial " << trial << ": " << found;
+      const engine::SavedGame loaded = engine::ReadSavedGame(files_, engine::GameState{});
+      ASSERT_TRUE(loaded.whole) << "trial " << trial;
+      ASSERT_EQ(loaded.score, found == oldSave ? 1 : 2) << "trial " << trial;
+      if (trial % 2 == 0) {
+        engine::RemoveInterruptedSaves(files_);
+      } else {
+        Save(1);
+      }
+      ASSERT_EQ(NamesIn(save.parent_path()), std::vector<std::string>{kSave}) << "trial " << trial;
+    }
   }
   // A process id that no process holds: a child's that has ended.
   static pid_t EndedProcess() {
@@ -109,48 +148,35 @@ TEST_F(InterruptedSaveTest, OnlyTemporaryFilesOfEndedSavesAreRemoved) {
   }
 }
 
+// Where a killed save is tried: the game folder, and the user's data folder
+// beside a read-only game folder, with and without an old save there, which
+// must then stay byte for byte as it was.
+enum class SavePlace { GameFolder, UserFolder, UserFolderBesideAnOldSave };
+
 // Trials of a child saving over and over, killed at a random moment: the save
 // is then the old or the new one, whole, and the next save or start-up leaves
-// no temporary file. 50 trials; 1000 with KADRY_LONG_TESTS=1 in the
-// environment.
+// no temporary file. 50 trials in each place; 1000 with KADRY_LONG_TESTS=1 in
+// the environment. A read-only folder refuses only a user who is not root:
+// ctest runs the test again as "nobody" for the user's folder.
 TEST_F(InterruptedSaveTest, AKilledSaveLeavesTheOldSaveOrTheNewWhole) {
   const char* longTests = std::getenv("KADRY_LONG_TESTS");
   const int trials = longTests && std::string(longTests) == "1" ? 1000 : 50;
-  Save(1);
-  Save(2);
-  const std::string newSave = SaveBytes();
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> delay(0, 3000);
-  for (int trial = 0; trial < trials; ++trial) {
-    Save(1);
-    const std::string oldSave = SaveBytes();
-    ASSERT_NE(oldSave, newSave);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      try {
-        for (;;) Save(2);
-      } catch (...) {
-        ::_exit(1);
-      }
+  for (const SavePlace place : {SavePlace::GameFolder, SavePlace::UserFolder, SavePlace::UserFolderBesideAnOldSave}) {
+    if (place != SavePlace::GameFolder && ::geteuid() == 0) continue;
+    SCOPED_TRACE("place " + std::to_string(static_cast<int>(place)));
+    std::filesystem::remove_all(data_.path() / "kadry");
+    std::filesystem::remove(game_.path() / kSave);
+    if (place == SavePlace::UserFolderBesideAnOldSave) Save(7);
+    const std::string untouched = place == SavePlace::GameFolder ? "" : ReadAll(game_.path() / kSave);
+    if (place != SavePlace::GameFolder) ::chmod(game_.path().c_str(), 0555);
+    KillSavesAtRandom(trials, random, place == SavePlace::GameFolder ? game_.path() / kSave : UserSave());
+    ::chmod(game_.path().c_str(), 0755);
+    if (place != SavePlace::GameFolder) {
+      EXPECT_EQ(ReadAll(game_.path() / kSave), untouched) << "the game folder's save is never touched";
     }
-    ::usleep(static_cast<useconds_t>(delay(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child failed to save: status " << status;
-    const std::string found = SaveBytes();
-    ASSERT_TRUE(found == oldSave || found == newSave) << "trial " << trial << ": " << found;
-    const engine::SavedGame loaded = engine::ReadSavedGame(files_, engine::GameState{});
-    ASSERT_EQ(loaded.score, found == oldSave ? 1 : 2) << "trial " << trial;
-    if (trial % 2 == 0) {
-      engine::RemoveInterruptedSaves(files_);
-    } else {
-      Save(1);
-    }
-    ASSERT_EQ(Names(), std::vector<std::string>{kSave}) << "trial " << trial;
   }
 }
 

@@ -15,6 +15,8 @@ inline std::string W(std::u8string_view text) { return platform::Win1251(text); 
 class TempFolder {
  public:
   TempFolder();
+  // The same under `parent` (a disk of its own).
+  explicit TempFolder(const std::filesystem::path& parent);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
