@@ -46,17 +46,10 @@ platform::DisplayChoice RecallDisplay(const std::filesystem::path& file) {
 }
 
 bool RememberDisplay(const std::filesystem::path& file, const platform::DisplayChoice& choice) {
-  std::error_code ignored;
-  std::filesystem::create_directories(file.parent_path(), ignored);
-  try {
-    char scale[32];
-    const auto written = std::to_chars(scale, scale + sizeof scale, choice.scale);
-    platform::ReplaceFileBytes({file, file.string()}, std::string(kFullScreenKey) + (choice.fullScreen ? "1" : "0") +
-                                                          "\n" + kScaleKey + std::string(scale, written.ptr) + "\n");
-  } catch (const std::exception&) {
-    return false;
-  }
-  return true;
+  char scale[32];
+  const auto written = std::to_chars(scale, scale + sizeof scale, choice.scale);
+  return platform::ReplaceOwnFileBytes(file, std::string(kFullScreenKey) + (choice.fullScreen ? "1" : "0") + "\n" +
+                                                 kScaleKey + std::string(scale, written.ptr) + "\n");
 }
 
 platform::DisplayChoice WithCommandLine(platform::DisplayChoice remembered, const CommandLine& options) {

@@ -1,11 +1,9 @@
 #include "platform/controls/face_cache.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
@@ -64,25 +62,6 @@ bool InputUnchanged(std::string_view rest) {
   const size_t stateEnd = rest.find('\t');
   if (stateEnd == std::string_view::npos) return false;
   return StateOf(std::string(rest.substr(stateEnd + 1))).first == rest.substr(0, stateEnd);
-}
-
-// The file replaced as one step; a cache needs no more: a file cut short
-// lacks its last line and is not taken.
-bool Replace(const std::filesystem::path& file, const std::string& text) {
-  std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
-  std::filesystem::path temporary = file;
-  temporary += ".new-" + std::to_string(::getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out.write(text.data(), static_cast<std::streamsize>(text.size())).flush()) {
-      std::filesystem::remove(temporary, error);
-      return false;
-    }
-  }
-  std::filesystem::rename(temporary, file, error);
-  if (error) std::filesystem::remove(temporary, error);
-  return !error;
 }
 
 }  // namespace
@@ -169,7 +148,7 @@ bool SaveFoundFaces(const std::filesystem::path& file, const FoundFaces& faces, 
     ++entries;
   }
   out << "end\t" << entries << '\n';
-  return Replace(file, out.str());
+  return ReplaceOwnFileBytes(file, out.str());
 }
 
 std::vector<std::filesystem::path> FontconfigInputs(FcConfig* config) {

@@ -165,24 +165,45 @@ std::optional<std::string> ReadPresentFileBytes(const HostFile& file, SizeLimit 
   return bytes;
 }
 
+namespace {
+
+// Writes a new file beside `target` and renames it over the target, with the
+// mode given (none: the usual one). False when any step fails; the target
+// then stays as it was and the new file is gone.
+bool WriteAndRename(const std::filesystem::path& target, std::string_view bytes, std::optional<mode_t> mode) {
+  RemoveInterruptedReplacements(target);
+  std::string temporary;
+  Descriptor fd(CreateTemporary(target, temporary));
+  if (fd.get() < 0) return false;
+  const bool written = (!mode || ::fchmod(fd.get(), *mode) == 0) && WriteAll(fd.get(), bytes) &&
+                       ::fsync(fd.get()) == 0 && ::close(fd.release()) == 0 &&
+                       ::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!written) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  SyncFolder(target.parent_path());
+  return true;
+}
+
+}  // namespace
+
 void ReplaceFileBytes(const HostFile& file, std::string_view bytes) {
   struct stat existing {};
   bool exists = false;
   if (!MayReplace(file.path, existing, exists)) ThrowCannotWrite(file);
-  RemoveInterruptedReplacements(file.path);
-
-  std::string temporary;
-  Descriptor fd(CreateTemporary(file.path, temporary));
-  if (fd.get() < 0) ThrowCannotWrite(file);
   const bool keepMode = exists && S_ISREG(existing.st_mode);
-  const bool written = (!keepMode || ::fchmod(fd.get(), existing.st_mode & 07777) == 0) && WriteAll(fd.get(), bytes) &&
-                       ::fsync(fd.get()) == 0 && ::close(fd.release()) == 0 &&
-                       ::rename(temporary.c_str(), file.path.c_str()) == 0;
-  if (!written) {
-    ::unlink(temporary.c_str());
+  if (!WriteAndRename(file.path, bytes, keepMode ? std::optional<mode_t>(existing.st_mode & 07777) : std::nullopt)) {
     ThrowCannotWrite(file);
   }
-  SyncFolder(file.path.parent_path());
+}
+
+bool ReplaceOwnFileBytes(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code ignored;
+  std::filesystem::create_directories(path.parent_path(), ignored);
+  struct stat existing {};
+  if (::lstat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) return false;
+  return WriteAndRename(path, bytes, std::nullopt);
 }
 
 }  // namespace platform

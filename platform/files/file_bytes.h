@@ -47,6 +47,12 @@ bool WriteAll(int fd, std::string_view bytes);
 // What earlier replacements cut short left beside the file goes first.
 void ReplaceFileBytes(const HostFile& file, std::string_view bytes);
 
+// The same for one of the player's own files (the found faces, the display
+// choice), in folders made as needed: whatever stands in its place but a
+// folder (a FIFO, a device, a link, a read-only file) is replaced, never
+// written into. False when it cannot be done.
+bool ReplaceOwnFileBytes(const std::filesystem::path& path, std::string_view bytes);
+
 // The folder takes a new file: false on a read-only medium or without the
 // permission to create one.
 bool FolderTakesNewFiles(const std::filesystem::path& folder);

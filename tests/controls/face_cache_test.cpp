@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "odd_files.h"
 #include "temp_folder.h"
 
 namespace {
@@ -162,6 +163,24 @@ TEST(FaceCache, AFifoUnderTheCachesNameIsRefusedAtOnce) {
   watchdog.join();
   EXPECT_FALSE(released) << "the reading waited on the FIFO until a writer came";
   EXPECT_TRUE(found.empty());
+}
+
+// Whatever stands in the cache's place is ignored, read no further than the
+// cache's limit, and replaced by the next save; nothing is written through a
+// link, and a folder stays a folder.
+TEST(FaceCache, WhatStandsInTheCachesPlaceIsIgnoredAndReplaced) {
+  for (const testing_support::OddFile& odd : testing_support::OddFiles()) {
+    KeptFaces kept;
+    std::filesystem::create_directories(kept.cache.parent_path());
+    const std::filesystem::path outside = kept.folder.path() / "elsewhere";
+    odd.plant(kept.cache, outside);
+    EXPECT_TRUE(kept.Load().empty()) << odd.name;
+    EXPECT_EQ(kept.Save(), odd.replaceable) << odd.name;
+    EXPECT_EQ(kept.Load().size(), odd.replaceable ? kept.faces.size() : 0) << odd.name;
+    if (std::filesystem::exists(outside)) {
+      EXPECT_EQ(testing_support::ReadAll(outside), testing_support::kOutsideText) << odd.name;
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "odd_files.h"
 #include "temp_folder.h"
 
 namespace {
@@ -61,6 +62,24 @@ TEST(DisplayMemory, AFileThatCannotBeWrittenIsNoFailureOfTheGame) {
   TempFolder folder;
   folder.Write("config", "a file where the folder should be");
   EXPECT_FALSE(app::RememberDisplay(folder.path() / "config" / "kadry" / "display.ini", {true, 2}));
+}
+
+// Whatever stands in the file's place is ignored, read no further than the
+// file's limit, and replaced when the choice is next kept; nothing is
+// written through a link, and a folder stays a folder.
+TEST(DisplayMemory, WhatStandsInTheFilesPlaceIsIgnoredAndReplaced) {
+  for (const testing_support::OddFile& odd : testing_support::OddFiles()) {
+    TempFolder folder;
+    const auto file = folder.path() / "display.ini";
+    const auto outside = folder.path() / "elsewhere";
+    odd.plant(file, outside);
+    EXPECT_FALSE(app::RecallDisplay(file).fullScreen) << odd.name;
+    EXPECT_EQ(app::RememberDisplay(file, {true, 2}), odd.replaceable) << odd.name;
+    EXPECT_EQ(app::RecallDisplay(file).fullScreen, odd.replaceable) << odd.name;
+    if (std::filesystem::exists(outside)) {
+      EXPECT_EQ(testing_support::ReadAll(outside), testing_support::kOutsideText) << odd.name;
+    }
+  }
 }
 
 TEST(DisplayMemory, TheFileIsInTheUsersConfigurationFolder) {
