@@ -73,28 +73,22 @@ bench: release
 	@for b in build/release/bench/*_bench; do DISPLAY= KADRY_E2E_SCREEN=1920x1080 tests/support/with_display.sh $$b || exit 1; done
 
 # Every reader of game files under libFuzzer (clang, with AddressSanitizer
-# and UndefinedBehaviorSanitizer), each for FUZZ_SECONDS. The inputs that
-# reach new code gather in build/fuzz/corpus; one that crashes, hangs (10 s)
-# or leaks is written to build/fuzz/findings/<target>/ and stops the run.
+# and UndefinedBehaviorSanitizer), each for FUZZ_SECONDS, FUZZ_JOBS at once;
+# each run's figures go to fuzz/runs.log. The inputs that reach new code
+# gather in build/fuzz/corpus; one that crashes, hangs (10 s) or leaks is
+# written to build/fuzz/findings/<target>/ and fails the run.
 # Such an input, once its fault is fixed, goes into fuzz/corpus/<target>/,
 # which `make test` runs through every target. Then the save is killed
 # a thousand times in each place it goes while it writes (fifty times in
 # `make test`), as root and as a user whom a read-only folder refuses.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := profile_text text_list profile_integer name_resolver variables text_layout jpeg sound frame
+FUZZ_JOBS ?= 1
+FUZZ_TARGETS := profile_text text_list profile_integer name_resolver variables text_layout jpeg sound frame \
+  check story_map found_faces display_choice
 fuzz: release
 	@CC=clang CXX=clang++ $(call CMAKE_GENERATE,build/fuzz,RelWithDebInfo,-DKADRY_FUZZ=ON -DKADRY_SANITIZE=ON -DKADRY_TESTS=OFF)
 	@cmake --build build/fuzz -j $(JOBS) --target $(FUZZ_TARGETS:%=%_fuzz)
-	@for t in $(FUZZ_TARGETS); do \
-	  case $$t in profile_text|variables|frame) dict=profile;; jpeg|sound) dict=$$t;; *) dict=;; esac; \
-	  mkdir -p build/fuzz/corpus/$$t build/fuzz/findings/$$t; \
-	  echo "fuzzing $$t for $(FUZZ_SECONDS) s"; \
-	  build/fuzz/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
-	    -print_final_stats=1 $${dict:+-dict=fuzz/dict/$$dict.dict} -artifact_prefix=build/fuzz/findings/$$t/ \
-	    build/fuzz/corpus/$$t fuzz/corpus/$$t 2>build/fuzz/$$t.log || \
-	    { tail -40 build/fuzz/$$t.log; echo "fuzzing $$t found the fault above"; exit 1; }; \
-	  grep -E '^stat::number_of_executed_units' build/fuzz/$$t.log; \
-	done
+	fuzz/run.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
 	KADRY_LONG_TESTS=1 build/release/tests/engine_tests --gtest_brief=1 \
 	  --gtest_filter='InterruptedSaveTest.AKilledSaveLeavesTheOldSaveOrTheNewWhole'
 	KADRY_LONG_TESTS=1 tests/support/as_other_user.sh build/release/tests/engine_tests --gtest_brief=1 \

@@ -4,72 +4,17 @@
 // answers, message and objects pressed in a random order, as the player
 // window hands them over, and the game saved and loaded from the menu. An error the player shows
 // is fine; a crash, a hang or a leak is not.
-#include <array>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/headless_session.h"
 #include "fuzz_input.h"
 #include "platform/pictures/picture_file.h"
-#include "scratch_game.h"
+#include "random_game.h"
 
 namespace {
 
-using platform::Win1251;
-
-// The files an input may write, in the frame folder unless named whole.
-const std::array<std::string, 17> kFiles = {
-    Win1251(u8"диалог.ini"),
-    Win1251(u8"переменные.ini"),
-    Win1251(u8"Глубина объектов.ini"),
-    Win1251(u8"Графические_объекты.ini"),
-    Win1251(u8"Текстовые_объекты.ini"),
-    Win1251(u8"Рандом_Диалог.txt"),
-    Win1251(u8"Рандом_Ответ 1.txt"),
-    Win1251(u8"Рандом_Ответ 2.txt"),
-    Win1251(u8"Рандом_Изображение 0.txt"),
-    Win1251(u8"Рандом_Текст 0.txt"),
-    Win1251(u8"Изображение_0.jpg"),
-    Win1251(u8"фон.jpg"),
-    Win1251(u8"\\Переменные.txt"),
-    Win1251(u8"\\Кадры.txt"),
-    Win1251(u8"\\Кадры\\Второй\\диалог.ini"),
-    Win1251(u8"\\Настройки.ini"),
-    Win1251(u8"\\игра.ini"),
-};
-constexpr int kMostFiles = 8;
 constexpr int kMostEvents = 12;
-
-std::string Picture() {
-  std::ifstream file(KADRY_FUZZ_DATA "/tiny.jpg", std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// A game of three frames whose first is the one under test; every picture
-// it may show is there unless the input replaces it.
-void WriteGame(fuzz::ScratchGame& game, fuzz::FuzzInput& input) {
-  static const std::string picture = Picture();
-  game.Begin();
-  game.Write(Win1251(u8"Кадры.txt"), Win1251(u8"Кадр\r\nВторой\r\nТретий\r\n"));
-  game.Write(Win1251(u8"Переменные.txt"), Win1251(u8"монеты\r\nимя\r\n"));
-  for (const char8_t* frame : {u8"Кадр", u8"Второй", u8"Третий"}) {
-    const std::string folder = Win1251(u8"Кадры\\") + Win1251(frame) + "\\";
-    game.Write(folder + Win1251(u8"фон.jpg"), picture);
-    game.Write(folder + Win1251(u8"диалог.jpg"), picture);
-  }
-  for (int i = 0; i < 4; ++i) {
-    game.Write(Win1251(u8"Кадры\\Кадр\\Изображение_") + std::to_string(i) + ".jpg", picture);
-  }
-  const int files = input.Byte() % kMostFiles;
-  for (int i = 0; i < files; ++i) {
-    const std::string& name = kFiles[input.Byte() % kFiles.size()];
-    const std::string bytes = input.Blob();
-    game.Write(name.starts_with('\\') ? name.substr(1) : Win1251(u8"Кадры\\Кадр\\") + name, bytes);
-  }
-  game.End();
-}
 
 void Press(engine::HeadlessSession& session, uint8_t choice) {
   const std::vector<engine::SceneObject> objects = session.view.objects;
@@ -97,7 +42,7 @@ void Press(engine::HeadlessSession& session, uint8_t choice) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzz::ScratchGame game("frame");
   fuzz::FuzzInput input(data, size);
-  WriteGame(game, input);
+  fuzz::WriteRandomGame(game, input);
 
   engine::HeadlessSession session(game.Root(), input.Int32());
   // The pictures decode one after another on this thread, through the

@@ -53,8 +53,11 @@ std::optional<std::pair<std::string, FaceFile>> ParseFace(std::string_view rest)
   const size_t flagsEnd = rest.find('\t');
   const size_t pathEnd = flagsEnd == std::string_view::npos ? flagsEnd : rest.find('\t', flagsEnd + 1);
   if (pathEnd == std::string_view::npos || flagsEnd != 2) return std::nullopt;
+  // Only what a save writes is taken: a key holding a tab was never one.
+  const std::string_view key = rest.substr(pathEnd + 1);
+  if (!Keepable(key)) return std::nullopt;
   FaceFile face{std::string(rest.substr(flagsEnd + 1, pathEnd - flagsEnd - 1)), rest[0] == 'b', rest[1] == 'i'};
-  return std::pair{std::string(rest.substr(pathEnd + 1)), std::move(face)};
+  return std::pair{std::string(key), std::move(face)};
 }
 
 // An input's line holds: its state then is its state now.

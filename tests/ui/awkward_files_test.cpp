@@ -2,6 +2,7 @@
 // real mixer: a picture saved in print mode, a picture cut short, and sounds
 // named ".mp3" that are a WAV and an Ogg Vorbis file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "game_fixture.h"
 #include "pixels.h"
 #include "platform/audio/mixer.h"
+#include "platform/files/read_limits.h"
 #include "platform/text/cp1251.h"
 
 namespace {
@@ -67,6 +69,44 @@ TEST_F(AwkwardFilesTest, AFrameOfThemPlaysLikeAnyOther) {
   for (const char* sound : {"Кадры\\Кадр\\фон.mp3", "Кадры\\Кадр\\звук.mp3"}) {
     ASSERT_TRUE(mixing.streams.contains(sound)) << sound;
     EXPECT_TRUE(mixing.mixer.IsPlaying(mixing.streams[sound])) << sound << " plays";
+  }
+}
+
+// A file over its kind's limit ends the frame's presentation with a message
+// that names the file and the limit, and nothing past the limit is read: a
+// sparse file just over it stands for the gigabyte a broken disk may show.
+TEST_F(AwkwardFilesTest, AFileOverItsLimitIsRefusedByName) {
+  struct Case {
+    const char* file;
+    uint64_t size;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"Кадры/Кадр/фон.jpg", platform::kPictureLimit.bytes + 1,
+       "Larger than 64 MiB, the most the player reads of a picture"},
+      {"Кадры/Кадр/диалог.ini", platform::kTextLimit.bytes + 1,
+       "Larger than 16 MiB, the most the player reads of a profile file or a list"},
+      {"Переменные.txt", 0, "More than 1,000,000 lines, the most the player reads of a list"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    TearDown();
+    SetUp();
+    WriteText("Кадры.txt", u8"Кадр\r\n");
+    WritePicture("Кадры/Кадр/фон.jpg", 800, 600, 0x204060);
+    WritePicture("Кадры/Кадр/диалог.jpg", 800, 121, 0x604020);
+    AddFrame("Кадр", u8"[диалог]\r\nдиалог=Дальше\r\n");
+    const std::filesystem::path path = folder_.path() / c.file;
+    if (c.size == 0) {
+      folder_.Write(c.file, std::string(platform::kListLines + 1, '\n'));
+    } else {
+      ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(c.size)), 0);
+    }
+    Start();
+    const std::string error = ShowFrame(engine::ShowMode::smNewGame);
+    const std::string name = path.filename().string();
+    EXPECT_NE(error.find(name), std::string::npos) << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
 }
 

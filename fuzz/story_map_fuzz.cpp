@@ -1,0 +1,28 @@
+// `kadry map` over a random game (the frame target's kind): the check's
+// story made into Graphviz's DOT text, which must be UTF-8 and name a node
+// for every frame, whatever the frames' names and messages hold.
+#include <string>
+
+#include "app/check_probes.h"
+#include "app/story_map.h"
+#include "engine/game_check.h"
+#include "engine/story_graph.h"
+#include "platform/text/cp1251.h"
+#include "random_game.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static fuzz::ScratchGame game("story_map");
+  static app::PlayerProbes probes;
+  fuzz::FuzzInput input(data, size);
+  fuzz::WriteRandomGame(game, input);
+
+  engine::StoryGraph story;
+  const engine::CheckReport report = engine::CheckGame(game.Root(), probes, &story);
+  const std::string dot = app::StoryMapDot(story, report);
+  fuzz::Expect(platform::IsValidUtf8(dot), "the map is UTF-8");
+  fuzz::Expect(dot.starts_with("digraph") && dot.ends_with("}\n"), "the map is one graph");
+  for (size_t i = 0; i < story.frames.size(); ++i) {
+    fuzz::Expect(dot.find("\n  f" + std::to_string(i) + " [") != std::string::npos, "every frame has its node");
+  }
+  return 0;
+}
