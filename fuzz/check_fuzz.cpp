@@ -2,22 +2,10 @@
 // dialogues, actions, scene objects, lists, and now and then a random frame
 // list or variable list), with the probes the command uses. Every finding
 // names a line that its file has, and the story's ways join frames it has.
-#include <string>
-
-#include "app/check_probes.h"
-#include "engine/game_check.h"
-#include "engine/story_graph.h"
-#include "platform/files/text_list.h"
-#include "random_game.h"
+#include "checked_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static fuzz::ScratchGame game("check");
-  static app::PlayerProbes probes;
-  fuzz::FuzzInput input(data, size);
-  fuzz::WriteRandomGame(game, input);
-
-  engine::StoryGraph story;
-  const engine::CheckReport report = engine::CheckGame(game.Root(), probes, &story);
+  const auto [story, report] = fuzz::CheckRandomGame("check", data, size);
   for (const engine::CheckFinding& finding : report.Findings()) {
     fuzz::Expect(finding.line >= 0, "a finding's line is 0 (the whole file) or a line of it");
     fuzz::Expect(!finding.message.empty(), "a finding says what it found");

@@ -1,28 +1,17 @@
 // The display choice kept between runs (~/.config/kadry/display.ini) as any
 // bytes: what is taken from it is a choice the player can show, and kept
 // again it reads back the same.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "app/display_memory.h"
 #include "fuzz_input.h"
+#include "scratch_game.h"
 #include "platform/controls/stage.h"
 
-namespace {
-
-std::filesystem::path Scratch(const char* name) {
-  const std::filesystem::path shm = "/dev/shm";
-  const std::filesystem::path base = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-  return base / ("kadry-fuzz-" + std::string(name) + "-" + std::to_string(::getpid()));
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::filesystem::path file = Scratch("display");
+  static const std::filesystem::path file = fuzz::ScratchPath("display");
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                  static_cast<std::streamsize>(size));
   const platform::DisplayChoice choice = app::RecallDisplay(file);

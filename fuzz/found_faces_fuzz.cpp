@@ -2,29 +2,18 @@
 // time after the heading and settings that let a reading go on to the
 // entries. Whatever is taken from the file must be what it holds: kept
 // again and read back, the same faces come out.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "fuzz_input.h"
+#include "scratch_game.h"
 #include "platform/controls/face_cache.h"
-
-namespace {
-
-std::filesystem::path Scratch(const char* name) {
-  const std::filesystem::path shm = "/dev/shm";
-  const std::filesystem::path base = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-  return base / ("kadry-fuzz-" + std::string(name) + "-" + std::to_string(::getpid()));
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::vector<std::string> settings = platform::FontconfigSettings();
-  static const std::filesystem::path file = Scratch("faces");
-  static const std::filesystem::path again = Scratch("faces-again");
+  static const std::filesystem::path file = fuzz::ScratchPath("faces");
+  static const std::filesystem::path again = fuzz::ScratchPath("faces-again");
   fuzz::FuzzInput input(data, size);
   std::string bytes;
   if (input.Byte() % 2 == 1) {

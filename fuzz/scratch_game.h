@@ -14,16 +14,20 @@
 
 namespace fuzz {
 
+// A path of this process's own for a target's scratch files: in memory when
+// the host has it.
+inline std::filesystem::path ScratchPath(const std::string& kind) {
+  const std::filesystem::path shm = "/dev/shm";
+  const std::filesystem::path base = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+  return base / ("kadry-fuzz-" + kind + "-" + std::to_string(::getpid()));
+}
+
 // A game folder that each input fills anew: in memory when the host has
 // it, and only the files that differ from the last input's are written,
 // since the fuzzer makes thousands of games a second.
 class ScratchGame {
  public:
-  explicit ScratchGame(const std::string& kind) {
-    const std::filesystem::path shm = "/dev/shm";
-    const std::filesystem::path base =
-        std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-    root_ = base / ("kadry-fuzz-" + kind + "-" + std::to_string(::getpid()));
+  explicit ScratchGame(const std::string& kind) : root_(ScratchPath(kind)) {
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
   }

@@ -3,21 +3,12 @@
 // for every frame, whatever the frames' names and messages hold.
 #include <string>
 
-#include "app/check_probes.h"
 #include "app/story_map.h"
-#include "engine/game_check.h"
-#include "engine/story_graph.h"
+#include "checked_game.h"
 #include "platform/text/cp1251.h"
-#include "random_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static fuzz::ScratchGame game("story_map");
-  static app::PlayerProbes probes;
-  fuzz::FuzzInput input(data, size);
-  fuzz::WriteRandomGame(game, input);
-
-  engine::StoryGraph story;
-  const engine::CheckReport report = engine::CheckGame(game.Root(), probes, &story);
+  const auto [story, report] = fuzz::CheckRandomGame("story_map", data, size);
   const std::string dot = app::StoryMapDot(story, report);
   fuzz::Expect(platform::IsValidUtf8(dot), "the map is UTF-8");
   fuzz::Expect(dot.starts_with("digraph") && dot.ends_with("}\n"), "the map is one graph");
