@@ -4,9 +4,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <string_view>
 #include <system_error>
-#include <utility>
-#include <vector>
 
 #include "engine/file_services.h"
 #include "platform/errors/error.h"
@@ -53,30 +52,31 @@ platform::HostFile SaveToRead(GameFiles& files) {
   return ModifiedAt(ofUser) >= ModifiedAt(inGame) && ModifiedAt(ofUser) >= 0 ? ofUser : inGame;
 }
 
-// The save's text, never that of a file a link in its place leads to.
-platform::ProfileText SaveText(const platform::HostFile& file) {
-  return platform::ProfileText(
-      platform::ReadPresentFileBytes(file, platform::kTextLimit, platform::Links::NotFollowed).value_or(""));
+// The save's bytes, never those of a file a link in its place leads to.
+std::string SaveBytes(const platform::HostFile& file) {
+  return platform::ReadPresentFileBytes(file, platform::kTextLimit, platform::Links::NotFollowed).value_or("");
 }
+
+platform::ProfileText SaveText(const platform::HostFile& file) { return platform::ProfileText(SaveBytes(file)); }
 
 using Edits = std::function<void(platform::ProfileText&)>;
 
 void WriteSave(const platform::HostFile& file, const Edits& edits) {
   platform::ProfileText text = SaveText(file);
   edits(text);
-  platform::ReplaceFileBytes(file, text.bytes());
+  std::string bytes = text.bytes();
+  if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
+  platform::ReplaceFileBytes(file, bytes);
 }
 
-// Every save writes all of these keys: a file that holds some of them and
-// lacks others was cut short by something else than this player, which
-// writes a save whole or not at all.
-bool CutShort(const platform::ProfileText& text) {
-  std::vector<std::pair<const std::string*, std::string>> keys = {
-      {&kGameSection, kFrameKey}, {&kGameSection, kScoreKey}, {&kGameSection, kMusicKey}};
-  for (size_t i = 0; i < VariableSlots().size(); ++i) keys.emplace_back(&kVariablesSection, std::to_string(i));
-  size_t present = 0;
-  for (const auto& [section, key] : keys) present += text.LineOfKey(*section, key) != 0 ? 1 : 0;
-  return present != 0 && present != keys.size();
+// Every line the player writes ends with a line end, and a save ends with
+// one (see WriteSave); a save that ends within a line, or holds a NUL byte
+// (the zeros a disk leaves of a file whose writing a crash cut short), was
+// cut short: its last value may be the start of another. A save cut just at
+// a line end cannot be told from a save that lacks some keys, which the
+// games' platform reads with the defaults.
+bool CutShort(std::string_view bytes) {
+  return bytes.find('\0') != std::string_view::npos || (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r');
 }
 
 }  // namespace
@@ -122,10 +122,11 @@ void WriteSavedGame(GameFiles& files, int32_t frameIndex, const GameState& state
 
 SavedGame ReadSavedGame(GameFiles& files, const GameState& state) {
   const platform::HostFile file = SaveToRead(files);
-  const platform::ProfileText ini = SaveText(file);
+  const std::string bytes = SaveBytes(file);
+  const platform::ProfileText ini(bytes);
   SavedGame saved;
   saved.file = file.name;
-  saved.whole = !CutShort(ini);
+  saved.whole = !CutShort(bytes);
   saved.frameIndex = ini.ReadInteger(kGameSection, kFrameKey, 1);
   saved.score = ini.ReadInteger(kGameSection, kScoreKey, 0);
   saved.musicPath = ini.ReadString(kGameSection, kMusicKey, state.musicPath);

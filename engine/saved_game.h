@@ -43,9 +43,8 @@ void RemoveInterruptedSaves(GameFiles& files);
 bool SavedGameExists(GameFiles& files);
 
 // Reads the save; a missing file or key gives the default: frame index 1,
-// score 0, and the present music path and variables. A save that holds some
-// of the keys every save writes but not all was cut short: it reads as not
-// whole.
+// score 0, and the present music path and variables. A save that ends
+// within a line or holds a NUL byte was cut short: it reads as not whole.
 SavedGame ReadSavedGame(GameFiles& files, const GameState& state);
 
 }  // namespace engine

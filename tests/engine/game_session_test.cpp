@@ -304,9 +304,10 @@ TEST_F(GameSessionTest, ASaveComesBackInAnotherSession) {
   EXPECT_TRUE(again.view.playerShown);
 }
 
-// A save cut short anywhere within what it wrote is refused with a message,
-// and nothing of it is taken: the menu stays as it was. A save cut at its
-// very start holds none of the keys and reads as the defaults, as before.
+// A save cut short within a line, or ending in the zeros a crash leaves, is
+// refused with a message, and nothing of it is taken: the menu stays as it
+// was. A save cut at a line end reads as one that lacks the keys after it,
+// as the games' platform reads it.
 TEST_F(GameSessionTest, ASaveCutShortIsNeverLoadedHalf) {
   HeadlessSession& game = Started();
   game.Do([](engine::GameSession& s) { s.NewGame(); });
@@ -319,15 +320,28 @@ TEST_F(GameSessionTest, ASaveCutShortIsNeverLoadedHalf) {
   const size_t lastKey = whole.rfind(W(u8"\r\n100="));
   ASSERT_NE(lastKey, std::string::npos) << whole;
   const std::string saveName = platform::Utf8ToCp1251((folder.path() / "игра.ini").string());
-  for (size_t cut : {whole.find(W(u8"репа")), whole.find("[", 1), whole.size() / 2, lastKey + 2}) {
-    folder.Write("игра.ini", whole.substr(0, cut));
+  struct Case {
+    const char* name;
+    std::string save;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"within the score", whole.substr(0, whole.find(W(u8"репа")) + 2), true},
+      {"within a section's header", whole.substr(0, whole.find('[', 1) + 3), true},
+      {"within the last value", whole.substr(0, lastKey + 4), true},
+      {"zeros in place of its end", whole.substr(0, whole.size() / 2) + std::string(whole.size() / 2, '\0'), true},
+      {"at a line end", whole.substr(0, lastKey + 2), false},
+      {"whole", whole, false},
+  };
+  for (const Case& c : cases) {
+    folder.Write("игра.ini", c.save);
     HeadlessSession again(folder.path());
     again.Start();
     ASSERT_TRUE(again.Do([](engine::GameSession& s) { s.Load(); }));
-    EXPECT_EQ(again.messages, (std::vector<std::string>{W(u8"Сохранённая игра в файле ") + saveName +
-                                                        W(u8" неполна. Игра не загружена.")}))
-        << "cut at " << cut;
-    EXPECT_FALSE(again.view.playerShown) << "cut at " << cut;
+    const std::vector<std::string> refusal = {W(u8"Сохранённая игра в файле ") + saveName +
+                                              W(u8" неполна. Игра не загружена.")};
+    EXPECT_EQ(again.messages, c.refused ? refusal : std::vector<std::string>{}) << c.name;
+    EXPECT_EQ(again.view.playerShown, !c.refused) << c.name;
   }
 }
 

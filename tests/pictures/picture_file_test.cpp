@@ -60,7 +60,7 @@ TEST(PictureFile, OnlyARegularFileIsOpened) {
   std::filesystem::create_symlink("/dev/zero", folder.path() / "device.jpg");
   for (const char* name : {"fifo.jpg", "device.jpg"}) {
     const std::string path = (folder.path() / name).native();
-    EXPECT_EQ(ErrorOf({path, path}), "Cannot open file \"" + path + "\". " + std::strerror(EINVAL));
+    EXPECT_EQ(ErrorOf({path, path}), "Cannot open file \"" + path + "\". Not a regular file");
   }
 }
 

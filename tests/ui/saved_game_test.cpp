@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "game_fixture.h"
 #include "platform/errors/error.h"
 #include "platform/text/cp1251.h"
@@ -137,14 +139,29 @@ INSTANTIATE_TEST_SUITE_P(
                             "загружена."}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
-TEST_F(SavedGameTest, ASaveThatCannotBeWrittenLeavesTheOldOneWhole) {
+// A read-only save keeps its content, as on the games' platform; the save
+// goes to the user's data folder instead, and Load takes it from there.
+TEST_F(SavedGameTest, ASaveThatMayNotBeWrittenStaysAndTheUsersFolderTakesTheNew) {
+  testing_support::TempFolder data;
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  const std::string savedDataHome = dataHome ? dataHome : "";
+  setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+  ASSERT_EQ(ShowFrame(ShowMode::smNewGame), "");
   WriteText("игра.ini", u8"[игра]\r\nсохранение=0\r\n");
   const std::string before = SaveFile();
   ::chmod((folder_.path() / "игра.ini").c_str(), 0444);
   State().score = 5;
-  EXPECT_EQ(Click(&ui::TForm2::Label2Click), "Unable to write to " + folder_.path().native() + "/игра.ini");
-  EXPECT_TRUE(messages_.empty()) << "no success message";
+  EXPECT_EQ(Click(&ui::TForm2::Label2Click), "");
+  EXPECT_EQ(messages_, (std::vector<std::string>{"Игра успешно сохранена!"}));
   EXPECT_EQ(SaveFile(), before);
+  State().score = 0;
+  EXPECT_EQ(Click(&ui::TForm2::Label3Click), "");
+  EXPECT_EQ(State().score, 5) << "Load takes the newer save, from the user's folder";
+  if (savedDataHome.empty()) {
+    unsetenv("XDG_DATA_HOME");
+  } else {
+    setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
+  }
   for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
     EXPECT_FALSE(entry.path().filename().native().starts_with("игра.ini.")) << "no temporary file is left";
   }
