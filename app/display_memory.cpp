@@ -26,7 +26,8 @@ std::filesystem::path DisplayMemoryFile() { return platform::UserConfigFolder() 
 
 platform::DisplayChoice RecallDisplay(const std::filesystem::path& file) {
   platform::DisplayChoice choice;
-  const std::optional<std::string> bytes = platform::TryReadFileBytes({file, file.string()}, platform::kDisplayChoiceLimit);
+  const std::optional<std::string> bytes =
+      platform::TryReadFileBytes({file, file.string()}, platform::kDisplayChoiceLimit);
   if (!bytes) return choice;
   std::istringstream lines(*bytes);
   for (std::string line; std::getline(lines, line);) {

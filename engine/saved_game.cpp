@@ -39,8 +39,9 @@ std::string ShortHash(const std::string& text) {
 // A save is a regular file of its own: a link in its place is not one.
 int64_t ModifiedAt(const platform::HostFile& file) {
   struct stat info {};
-  return ::lstat(file.path.c_str(), &info) == 0 && S_ISREG(info.st_mode)                                                                   ? int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec
-                                                                  : -1;
+  return ::lstat(file.path.c_str(), &info) == 0 && S_ISREG(info.st_mode)
+             ? int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec
+             : -1;
 }
 
 // The newer of the two saves that exist; the game folder's when neither does.

@@ -16,8 +16,8 @@ struct SavedGame {
   int32_t score = 0;
   std::string musicPath;
   VariableSlots variables;
-  std::string file;    // the save read, as messages name it
-  bool whole = true;   // false for a save cut short, which is not to be loaded
+  std::string file;   // the save read, as messages name it
+  bool whole = true;  // false for a save cut short, which is not to be loaded
 };
 
 // Writes the whole save as one step: a reader finds the old save or the new

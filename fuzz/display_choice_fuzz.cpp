@@ -7,13 +7,13 @@
 
 #include "app/display_memory.h"
 #include "fuzz_input.h"
-#include "scratch_game.h"
 #include "platform/controls/stage.h"
+#include "scratch_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::filesystem::path file = fuzz::ScratchPath("display");
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                 static_cast<std::streamsize>(size));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   const platform::DisplayChoice choice = app::RecallDisplay(file);
   fuzz::Expect(choice.scale >= platform::kSmallestScale && choice.scale <= platform::kLargestScale,
                "the scale is one the player shows");

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "fuzz_input.h"
-#include "scratch_game.h"
 #include "platform/controls/face_cache.h"
+#include "scratch_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::vector<std::string> settings = platform::FontconfigSettings();

@@ -28,8 +28,7 @@ std::optional<std::string> TryReadFileBytes(const HostFile& file, SizeLimit limi
 // is larger than the limit, which the game's author must hear of. With
 // links not followed, a link reads as no file (a save, which must never take
 // another file's text for its own).
-std::optional<std::string> ReadPresentFileBytes(const HostFile& file, SizeLimit limit,
-                                                Links links = Links::Followed);
+std::optional<std::string> ReadPresentFileBytes(const HostFile& file, SizeLimit limit, Links links = Links::Followed);
 
 // Why a file could not be opened, as messages say it: the host's words for
 // `errorNumber`, and the player's own for what the host says too briefly.

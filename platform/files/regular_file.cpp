@@ -19,7 +19,8 @@ int Refuse(int fd, int error) {
 }  // namespace
 
 int OpenRegularFile(const std::filesystem::path& path, struct stat& info, Links links) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::NotFollowed ? O_NOFOLLOW : 0));
+  const int fd =
+      ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::NotFollowed ? O_NOFOLLOW : 0));
   if (fd < 0) return -1;
   if (::fstat(fd, &info) != 0) return Refuse(fd, errno);
   if (S_ISDIR(info.st_mode)) return Refuse(fd, EISDIR);

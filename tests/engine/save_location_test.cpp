@@ -203,8 +203,8 @@ TEST_F(SaveLocationTest, TheUsersSaveLiesInTheGamesOwnFolder) {
   SaveScene s;
   s.ReadOnlyGame();
   s.Save(9);
-  EXPECT_TRUE(s.UserSave().parent_path().filename().string().starts_with(
-      s.GameSave().parent_path().filename().string() + "-"))
+  EXPECT_TRUE(
+      s.UserSave().parent_path().filename().string().starts_with(s.GameSave().parent_path().filename().string() + "-"))
       << s.UserSave();
   EXPECT_TRUE(s.SaveExists());
 }

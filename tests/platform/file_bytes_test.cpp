@@ -90,7 +90,8 @@ TEST(FileBytes, FilesOverTheirLimitAreRefusedUnread) {
     off_t size;
     bool read;
   };
-  const Case cases[] = {{"ровно.txt", 1000, true}, {"больше.txt", 1001, false}, {"гигабайт.txt", off_t{1} << 30, false}};
+  const Case cases[] = {
+      {"ровно.txt", 1000, true}, {"больше.txt", 1001, false}, {"гигабайт.txt", off_t{1} << 30, false}};
   for (const Case& c : cases) {
     const std::filesystem::path path = folder.path() / c.name;
     folder.Write(c.name, "");
@@ -102,8 +103,8 @@ TEST(FileBytes, FilesOverTheirLimitAreRefusedUnread) {
       EXPECT_EQ(platform::ReadPresentFileBytes(file, limit)->size(), static_cast<size_t>(c.size));
       continue;
     }
-    const std::string message =
-        std::string("Cannot open file \"") + c.name + "\". Larger than 1000 bytes, the most the player reads of a test file";
+    const std::string message = std::string("Cannot open file \"") + c.name +
+                                "\". Larger than 1000 bytes, the most the player reads of a test file";
     try {
       platform::ReadPresentFileBytes(file, limit);
       ADD_FAILURE() << c.name << " was read";
