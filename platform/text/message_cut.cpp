@@ -1,0 +1,12 @@
+#include "platform/text/message_cut.h"
+
+namespace platform {
+
+std::string CutForMessage(std::string_view text1251) {
+  if (text1251.size() <= kMessageTextMost) return std::string(text1251);
+  std::string cut(text1251.substr(0, kMessageTextMost - 1));
+  cut.push_back('\x85');
+  return cut;
+}
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The most characters of a name or a text that a message quotes: a line of
+// a frame list or a value in a profile file may run to megabytes, and a
+// message that repeats it whole says nothing more.
+inline constexpr size_t kMessageTextMost = 200;
+
+// A 1251 name or text as a message quotes it: as it is when it is short
+// enough, else cut to kMessageTextMost characters of which the last is "…"
+// (0x85 in 1251).
+std::string CutForMessage(std::string_view text1251);
+
+}  // namespace platform
