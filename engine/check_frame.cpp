@@ -65,8 +65,7 @@ void CheckMessage(CheckContext& context, FrameUnderCheck& frame, const DialogFil
   if (file.dialog.showDialog)
     CheckTextFits(context, file.name, textLine, FrameText::Message, file.dialog.messageText, "");
   const WayState state = CheckWayOn(context, frame, way);
-  if (state != WayState::Leads && file.dialog.showDialog && frame.index + 1 < context.FrameCount())
-    frame.Lead(frame.index + 1, WayKind::Message, "message");
+  if (state != WayState::Leads && file.dialog.showDialog) frame.Lead(kNextLine, WayKind::Message, "message");
 }
 
 void CheckScore(CheckContext& context, const DialogFile& file) {

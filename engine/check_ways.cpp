@@ -17,7 +17,7 @@ void CheckRandomList(CheckContext& context, FrameUnderCheck& frame, const std::s
   for (size_t i = 0; i < lines.size(); ++i) {
     const auto found = context.lists.frameByName.find(StripTabs(lines[i]));
     if (found != context.lists.frameByName.end()) {
-      frame.Lead(found->second, WayKind::RandomList, way.randomList);
+      frame.Lead(found->second.lastLine, WayKind::RandomList, way.randomList);
       continue;
     }
     context.Report().Add(name, static_cast<int>(i + 1), CheckLevel::Warning,

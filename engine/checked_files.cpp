@@ -1,5 +1,7 @@
 #include "engine/checked_files.h"
 
+#include <algorithm>
+
 #include "engine/file_services.h"
 #include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
@@ -30,6 +32,22 @@ size_t FirstUtf8Cyrillic(std::string_view bytes) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
     const auto next = static_cast<unsigned char>(bytes[i + 1]);
     if ((lead == 0xD0 || lead == 0xD1) && next >= 0x80 && next <= 0xBF) return i;
+  }
+  return std::string_view::npos;
+}
+
+// A list of a million lines has a million line ends, which are not looked
+// at one byte after another: each LF, found by a search, must follow a CR,
+// and then there are as many CRs as LFs unless one stands alone, which is
+// looked for only then.
+size_t FirstLoneLineEnd(std::string_view bytes) {
+  size_t lineFeeds = 0;
+  for (size_t i = bytes.find('\n'); i != std::string_view::npos; i = bytes.find('\n', i + 1), ++lineFeeds) {
+    if (i == 0 || bytes[i - 1] != '\r') return i;
+  }
+  if (static_cast<size_t>(std::ranges::count(bytes, '\r')) == lineFeeds) return std::string_view::npos;
+  for (size_t i = bytes.find('\r'); i != std::string_view::npos; i = bytes.find('\r', i + 1)) {
+    if (i + 1 >= bytes.size() || bytes[i + 1] != '\n') return i;
   }
   return std::string_view::npos;
 }
@@ -124,14 +142,10 @@ void CheckedFiles::CheckCodePage(std::string_view name, std::string_view bytes) 
 }
 
 void CheckedFiles::CheckLineEnds(std::string_view name, std::string_view bytes) {
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const bool lone = (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) ||
-                      (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'));
-    if (!lone) continue;
-    report_.Add(name, LineOfByte(bytes, i), CheckLevel::Note,
-                "has line ends other than CR LF: the player reads them, the game's Windows tools may not");
-    return;
-  }
+  const size_t lone = FirstLoneLineEnd(bytes);
+  if (lone == std::string_view::npos) return;
+  report_.Add(name, LineOfByte(bytes, lone), CheckLevel::Note,
+              "has line ends other than CR LF: the player reads them, the game's Windows tools may not");
 }
 
 }  // namespace engine

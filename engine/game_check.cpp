@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/check_context.h"
-#include "engine/file_services.h"
 #include "engine/game_names.h"
 #include "engine/variables.h"
 #include "platform/files/text_list.h"
@@ -15,28 +14,6 @@ namespace engine {
 namespace {
 
 using platform::Win1251;
-
-bool ReadFrameList(CheckContext& context, CheckedLists& lists) {
-  const std::optional<std::string> bytes = context.files.ReadText(kFrameListFile);
-  if (!bytes) {
-    context.Report().Add(kFrameListFile, 0, CheckLevel::Error, "is missing: the game cannot start");
-    return false;
-  }
-  lists.frames = platform::SplitTextList(*bytes);
-  if (lists.frames.empty()) {
-    context.Report().Add(kFrameListFile, 0, CheckLevel::Error, "names no frame: the game cannot start");
-    return false;
-  }
-  for (size_t i = 0; i < lists.frames.size(); ++i) {
-    const auto [first, added] = lists.frameByName.try_emplace(StripTabs(lists.frames[i]), static_cast<int>(i));
-    if (added) continue;
-    context.Report().Add(kFrameListFile, static_cast<int>(i + 1), CheckLevel::Warning,
-                         "names \"" + lists.frames[i] + "\" again (first on line " + std::to_string(first->second + 1) +
-                             "): a random list that names it goes to this line");
-    first->second = static_cast<int>(i);
-  }
-  return true;
-}
 
 void ReadVariableNames(CheckContext& context, CheckedLists& lists) {
   static const std::string kName = Win1251(u8"Переменные.txt");
@@ -50,6 +27,9 @@ void ReadVariableNames(CheckContext& context, CheckedLists& lists) {
     context.Report().Add(kName, kVariableCount + 1, CheckLevel::Error,
                          "holds more than " + std::to_string(kVariableCount) +
                              " names, the number of variables there are: showing any frame fails");
+    // The player looks a name up among the first ones only; every text of
+    // every frame is looked up, and a list may be a million lines long.
+    lists.variables.resize(kVariableCount);
   }
 }
 
@@ -84,44 +64,10 @@ void CheckMenuPictures(CheckContext& context) {
   }
 }
 
-std::vector<bool> CheckReach(CheckContext& context, const std::vector<FrameUnderCheck>& frames) {
-  std::vector<bool> reached(frames.size(), false);
-  std::vector<int> todo = {0};
-  reached[0] = true;
-  while (!todo.empty()) {
-    const int frame = todo.back();
-    todo.pop_back();
-    for (const StoryWay& way : frames[static_cast<size_t>(frame)].ways) {
-      if (reached[static_cast<size_t>(way.to)]) continue;
-      reached[static_cast<size_t>(way.to)] = true;
-      todo.push_back(way.to);
-    }
-  }
-  for (size_t i = 0; i < frames.size(); ++i) {
-    const std::string quoted = "frame \"" + context.lists.frames[i] + "\" ";
-    if (!reached[i]) {
-      context.Report().Add(kFrameListFile, static_cast<int>(i + 1), CheckLevel::Warning,
-                           quoted + "cannot be reached from the first frame");
-    }
-    if (frames[i].exists && frames[i].ways.empty()) {
-      context.Report().Add(kFrameListFile, static_cast<int>(i + 1), CheckLevel::Note,
-                           quoted + "has no way on but Escape");
-    }
-  }
-  return reached;
-}
-
-void MapStory(const CheckContext& context, const std::vector<FrameUnderCheck>& frames, const std::vector<bool>& reached,
-              StoryGraph& story) {
-  for (size_t i = 0; i < frames.size(); ++i) {
-    story.frames.push_back({StripTabs(context.lists.frames[i]), frames[i].message, frames[i].exists, reached[i]});
-    story.ways.insert(story.ways.end(), frames[i].ways.begin(), frames[i].ways.end());
-  }
-}
-
 }  // namespace
 
-CheckReport CheckGame(const std::filesystem::path& folder, CheckProbes& probes, StoryGraph* story) {
+CheckReport CheckGame(const std::filesystem::path& folder, CheckProbes& probes, StoryGraph* story,
+                      const CheckProgress& progress) {
   CheckReport report;
   GameFiles gameFiles(folder, folder, platform::NameResolver::Freshness::Snapshot);
   CheckedFiles files(gameFiles, report);
@@ -129,7 +75,7 @@ CheckReport CheckGame(const std::filesystem::path& folder, CheckProbes& probes, 
   CheckContext context{files, probes, lists};
   if (ReadFrameList(context, lists)) {
     ReadVariableNames(context, lists);
-    const std::vector<FrameUnderCheck> frames = CheckFrames(folder, probes, lists, report);
+    const std::vector<FrameUnderCheck> frames = CheckFrames(folder, probes, lists, report, progress);
     const std::vector<bool> reached = CheckReach(context, frames);
     if (story) MapStory(context, frames, reached, *story);
   }

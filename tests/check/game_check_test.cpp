@@ -75,8 +75,8 @@ std::string CmykPicture() { return testing_support::EncodeCmykJpeg(*testing_supp
 std::string Listed(const engine::CheckReport& report) {
   std::string list;
   for (const engine::CheckFinding& finding : report.Findings()) {
-    list += platform::Cp1251ToUtf8(finding.file) + ":" + std::to_string(finding.line) + ": " +
-            std::to_string(static_cast<int>(finding.level)) + ": " + platform::Cp1251ToUtf8(finding.message) + "\n";
+    list += platform::Cp1251ToUtf8(finding.File()) + ":" + std::to_string(finding.line) + ": " +
+            std::to_string(static_cast<int>(finding.level)) + ": " + platform::Cp1251ToUtf8(finding.Message()) + "\n";
   }
   return list;
 }
@@ -200,8 +200,8 @@ TEST(GameCheck, EachFaultIsFoundOnceAtItsPlace) {
     const TempFolder folder;
     const engine::CheckReport report = CheckCopy(folder, c.breaks);
     const auto found = std::ranges::count_if(report.Findings(), [&c](const engine::CheckFinding& finding) {
-      return finding.file == W(c.file) && finding.line == c.line && finding.level == c.level &&
-             finding.message.find(W(c.message)) != std::string::npos;
+      return finding.File() == W(c.file) && finding.line == c.line && finding.level == c.level &&
+             finding.Message().find(W(c.message)) != std::string::npos;
     });
     EXPECT_EQ(found, 1) << c.what << "\n" << Listed(report);
   }
@@ -219,7 +219,7 @@ TEST(GameCheck, PictureFaultsKeepTheirPlaceAmongTheOtherFindings) {
   });
   std::vector<std::string> files;
   for (const engine::CheckFinding& finding : report.Findings()) {
-    if (finding.level != CheckLevel::Note) files.push_back(platform::Cp1251ToUtf8(finding.file));
+    if (finding.level != CheckLevel::Note) files.push_back(platform::Cp1251ToUtf8(finding.File()));
   }
   const std::vector<std::string> expected = {"Кадры\\Маяк\\фон.jpg", "Кадры\\Маяк\\диалог.ini",
                                              "Кадры\\Рассвет\\диалог.jpg"};
@@ -227,6 +227,57 @@ TEST(GameCheck, PictureFaultsKeepTheirPlaceAmongTheOtherFindings) {
   std::ranges::copy_if(files, std::back_inserter(got),
                        [&](const std::string& file) { return std::ranges::find(expected, file) != expected.end(); });
   EXPECT_EQ(got, expected) << "the frames stand in this order in the frame list\n" << Listed(report);
+}
+
+// A frame that several lines name is checked once, but each line has what
+// belongs to the line: its message's way to the line after it, whether
+// anything reaches it, and a folder that is missing. Here the frame
+// "Конец" is reached only by the message of the second line of "Начало",
+// which a random list of "Середина" leads to (the last line of that name).
+TEST(GameCheck, AFrameNamedOnSeveralLinesIsCheckedOnceYetEachLineHasItsOwnWays) {
+  TempFolder folder;
+  const fs::path game = folder.path() / "game";
+  const fs::path pictures = fs::path(KADRY_DEMO_DIR) / "Кадры/Маяк";
+  const auto frame = [&](std::u8string_view name, std::u8string_view dialog) {
+    const fs::path frameFolder = game / "Кадры" / fs::path(name);
+    fs::create_directories(frameFolder);
+    WriteBytes(frameFolder / "диалог.ini", W(dialog));
+    fs::copy(pictures / "фон.jpg", frameFolder);
+    fs::copy(pictures / "диалог.jpg", frameFolder);
+  };
+  frame(u8"Начало", u8"[диалог]\r\nдиалог=Дальше\r\n");
+  frame(u8"Середина", u8"[диалог]\r\nдиалог=Назад\r\nответ1=Наугад\r\n[действия]\r\nдиалог=0\r\n");
+  WriteBytes(game / "Кадры/Середина/Рандом_Ответ 1.txt", W(u8"Начало\r\n"));
+  frame(u8"Конец", u8"[диалог]\r\nпоказывать=0\r\n");
+  fs::remove(game / "Кадры/Начало/фон.jpg");
+  WriteBytes(game / "Кадры.txt", W(u8"Начало\r\nСередина\r\nНачало\r\nКонец\r\nНет\r\nНет\r\nНет\r\n"));
+  WriteBytes(game / "Переменные.txt", "");
+  app::PlayerProbes probes;
+  engine::StoryGraph story;
+  const engine::CheckReport report = engine::CheckGame(game, probes, &story);
+
+  std::string listed;
+  for (const engine::CheckFinding& finding : report.Findings()) {
+    if (!finding.File().starts_with(W(u8"Кадры"))) continue;
+    listed += platform::Cp1251ToUtf8(finding.File()) + ":" + std::to_string(finding.line) + ": " +
+              platform::Cp1251ToUtf8(finding.Message()) + "\n";
+  }
+  EXPECT_EQ(listed,
+            "Кадры.txt:3: names \"Начало\" again (first on line 1): a random list that names it goes to this line\n"
+            "Кадры.txt:6: names \"Нет\" again (first on line 5): a random list that names it goes to line 7\n"
+            "Кадры.txt:7: names \"Нет\" again (first on line 5): a random list that names it goes to this line\n"
+            "Кадры\\Начало\\фон.jpg:0: is missing, and the frame shows it\n"
+            "Кадры.txt:5: the folder Кадры\\Нет of this frame is missing: showing it fails\n"
+            "Кадры.txt:6: the folder Кадры\\Нет of this frame is missing: showing it fails\n"
+            "Кадры.txt:7: the folder Кадры\\Нет of this frame is missing: showing it fails\n"
+            "Кадры.txt:4: frame \"Конец\" has no way on but Escape\n"
+            "Кадры.txt:5: frame \"Нет\" cannot be reached from the first frame\n"
+            "Кадры.txt:6: frame \"Нет\" cannot be reached from the first frame\n"
+            "Кадры.txt:7: frame \"Нет\" cannot be reached from the first frame\n");
+  std::vector<std::pair<int, int>> ways;
+  for (const engine::StoryWay& way : story.ways) ways.emplace_back(way.from, way.to);
+  const std::vector<std::pair<int, int>> expected = {{0, 1}, {1, 2}, {1, 0}, {2, 3}};
+  EXPECT_EQ(ways, expected);
 }
 
 // A game large enough to be checked on several threads: each frame lacks
@@ -252,8 +303,8 @@ TEST(GameCheck, FindingsOfALargeGameFollowTheFrameList) {
   std::vector<int> frames;
   const std::string prefix = W(u8"Кадры\\Кадр ");
   for (const engine::CheckFinding& finding : report.Findings()) {
-    if (finding.level == CheckLevel::Error && finding.file.starts_with(prefix)) {
-      frames.push_back(std::stoi(finding.file.substr(prefix.size())));
+    if (finding.level == CheckLevel::Error && finding.File().starts_with(prefix)) {
+      frames.push_back(std::stoi(finding.File().substr(prefix.size())));
     }
   }
   std::vector<int> expected;
