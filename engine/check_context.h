@@ -23,15 +23,25 @@ namespace engine {
 // that name one frame (its name without tabs) share its folder, and so its
 // check: each frame is checked once, at the first line that names it.
 struct CheckedLists {
+  CheckedLists() = default;
+  CheckedLists(const CheckedLists&) = delete;
+  CheckedLists& operator=(const CheckedLists&) = delete;
+
   struct Named {
     int lastLine = 0;  // where a random list that names the frame goes
     int frame = 0;     // its place in firstLines
   };
-  std::vector<std::string> frames;                     // the lines of the frame list
-  std::unordered_map<std::string, Named> frameByName;  // by a name without tabs
-  std::vector<int> firstLines;                         // the first line of each frame, in order
-  std::vector<int> frameOfLine;                        // each line's frame: its place in firstLines
-  std::vector<std::string> variables;                  // the names of "Переменные.txt" the player reads
+  // Names are looked up as the lines hold them, without a copy.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::string frameList;                 // its bytes, which the lines are views of
+  std::vector<std::string_view> frames;  // the lines of the frame list
+  std::unordered_map<std::string, Named, NameHash, std::equal_to<>> frameByName;  // by a name without tabs
+  std::vector<int> firstLines;         // the first line of each frame, in order
+  std::vector<int> frameOfLine;        // each line's frame: its place in firstLines
+  std::vector<std::string> variables;  // the names of "Переменные.txt" the player reads
 };
 
 // What a part of the game checker works with: its thread's view of the
@@ -68,13 +78,13 @@ struct FrameUnderCheck {
 // name each frame thousands of times.
 class LineMessage {
  public:
-  using Make = std::function<std::string(const std::string& written, int frame)>;
+  using Make = std::function<std::string(std::string_view written, int frame)>;
   LineMessage(const CheckedLists& lists, CheckReport& report, Make make);
   CheckReport::Kept operator()(int line);
 
  private:
   struct Made {
-    const std::string* written = nullptr;
+    std::string_view written;
     std::optional<CheckReport::Kept> text;
   };
   const CheckedLists& lists_;

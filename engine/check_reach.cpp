@@ -37,7 +37,7 @@ std::vector<bool> Reached(const CheckContext& context, const std::vector<FrameUn
 
 LineMessage AboutFrame(CheckContext& context, const char* what) {
   return {context.lists, context.Report(),
-          [what](const std::string& written, int) { return "frame \"" + written + "\" " + what; }};
+          [what](std::string_view written, int) { return std::string("frame \"").append(written) + "\" " + what; }};
 }
 
 }  // namespace
