@@ -58,7 +58,9 @@ std::filesystem::path InstalledProgram(const std::filesystem::path& asStarted) {
 int main(int argc, char** argv) {
   const app::ParsedCommandLine parsed = app::ParseCommandLine(argc, argv, std::cout, std::cerr);
   if (parsed.exitStatus) return *parsed.exitStatus;
-  if (parsed.options.check) return app::RunCheck(*parsed.options.check, std::cout, std::cerr);
+  if (parsed.options.check) {
+    return app::RunCheck(*parsed.options.check, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+  }
   if (parsed.options.render) return app::RunRender(*parsed.options.render, std::cout, std::cerr);
   if (parsed.options.map) return app::RunMap(*parsed.options.map, std::cout, std::cerr);
   if (parsed.options.explore) return app::RunExplore(*parsed.options.explore, std::cout, std::cerr);
