@@ -2,6 +2,7 @@
 #include "engine/file_services.h"
 #include "engine/game_names.h"
 #include "platform/files/text_list.h"
+#include "platform/text/message_cut.h"
 
 namespace engine {
 
@@ -46,7 +47,7 @@ void TellNamesAgain(CheckContext& context, const CheckedLists& lists) {
   const auto again = [&context, &lists, &lastLines](bool atTheLast) {
     return LineMessage(lists, context.Report(), [&lists, &lastLines, atTheLast](std::string_view written, int frame) {
       const auto at = static_cast<size_t>(frame);
-      return std::string("names \"").append(written) + "\" again (first on line " +
+      return "names " + platform::QuotedForMessage(written) + " again (first on line " +
              std::to_string(lists.firstLines[at] + 1) + "): a random list that names it goes to " +
              (atTheLast ? std::string("this line") : "line " + std::to_string(lastLines[at] + 1));
     });
@@ -65,13 +66,21 @@ void TellNamesAgain(CheckContext& context, const CheckedLists& lists) {
 }  // namespace
 
 bool ReadFrameList(CheckContext& context, CheckedLists& lists) {
-  std::optional<std::string> bytes = context.files.ReadText(kFrameListFile);
+  static constexpr std::string_view kCannotStart = "the game cannot start";
+  std::optional<std::string> bytes = context.files.ReadText(kFrameListFile, kCannotStart);
   if (!bytes) {
-    context.Report().Add(kFrameListFile, 0, CheckLevel::Error, "is missing: the game cannot start");
+    if (!context.files.Present(kFrameListFile)) {
+      context.Report().Add(kFrameListFile, 0, CheckLevel::Error, "is missing: the game cannot start");
+    }
     return false;
   }
   lists.frameList = std::move(*bytes);
   lists.frames = platform::TextListLines(lists.frameList);
+  if (lists.frames.size() > platform::kListLines) {
+    context.Report().Add(kFrameListFile, static_cast<int>(platform::kListLines + 1), CheckLevel::Error,
+                         TooLong().append(": ").append(kCannotStart));
+    return false;
+  }
   if (lists.frames.empty()) {
     context.Report().Add(kFrameListFile, 0, CheckLevel::Error, "names no frame: the game cannot start");
     return false;

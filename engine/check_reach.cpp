@@ -3,6 +3,7 @@
 #include "engine/check_context.h"
 #include "engine/file_services.h"
 #include "engine/game_names.h"
+#include "platform/text/message_cut.h"
 
 namespace engine {
 namespace {
@@ -36,8 +37,9 @@ std::vector<bool> Reached(const CheckContext& context, const std::vector<FrameUn
 }
 
 LineMessage AboutFrame(CheckContext& context, const char* what) {
-  return {context.lists, context.Report(),
-          [what](std::string_view written, int) { return std::string("frame \"").append(written) + "\" " + what; }};
+  return {context.lists, context.Report(), [what](std::string_view written, int) {
+            return "frame " + platform::QuotedForMessage(written) + " " + what;
+          }};
 }
 
 }  // namespace

@@ -17,12 +17,14 @@ using platform::Win1251;
 
 void ReadVariableNames(CheckContext& context, CheckedLists& lists) {
   static const std::string kName = Win1251(u8"Переменные.txt");
-  const std::optional<std::string> bytes = context.files.ReadText(kName);
-  if (!bytes) {
-    context.Report().Add(kName, 0, CheckLevel::Error, "is missing: showing any frame fails");
+  std::optional<std::vector<std::string>> names = context.files.ReadList(kName, "showing any frame fails");
+  if (!names) {
+    if (!context.files.Present(kName)) {
+      context.Report().Add(kName, 0, CheckLevel::Error, "is missing: showing any frame fails");
+    }
     return;
   }
-  lists.variables = platform::SplitTextList(*bytes);
+  lists.variables = std::move(*names);
   if (lists.variables.size() > kVariableCount) {
     context.Report().Add(kName, kVariableCount + 1, CheckLevel::Error,
                          "holds more than " + std::to_string(kVariableCount) +
@@ -44,8 +46,11 @@ void CheckGameSounds(CheckContext& context) {
       {&kDialogClickFile, "the answers and objects make no sound when clicked"},
   }};
   for (const auto& [name, silence] : sounds) {
-    if (!context.files.Exists(*name)) {
+    const CheckedFiles::Presence presence = context.files.PresenceOf(*name);
+    if (presence == CheckedFiles::Presence::Missing) {
       context.Report().Add(*name, 0, CheckLevel::Note, std::string("is missing: ") + silence);
+    } else if (presence != CheckedFiles::Presence::File) {
+      context.Report().Add(*name, 0, CheckLevel::Warning, context.files.Absence(*name) + ": " + silence);
     } else if (!context.probes.SoundPlays(context.files.Find(*name))) {
       context.Report().Add(*name, 0, CheckLevel::Warning,
                            std::string("holds no sound the player can play: ") + silence);
@@ -58,9 +63,7 @@ void CheckGameSounds(CheckContext& context) {
 void CheckMenuPictures(CheckContext& context) {
   for (const std::string* name :
        {&kMenuBackgroundFile, &kMenuNewGameFile, &kMenuLoadFile, &kMenuExitFile, &kMenuSaveFile, &kMenuContinueFile}) {
-    if (context.files.Exists(*name)) {
-      CheckPicture(context, *name, "the menu");
-    }
+    if (context.files.Present(*name)) CheckPicture(context, *name, "the menu");
   }
 }
 

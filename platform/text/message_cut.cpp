@@ -9,4 +9,10 @@ std::string CutForMessage(std::string_view text1251) {
   return cut;
 }
 
+std::string QuotedForMessage(std::string_view text1251) {
+  std::string quoted(1, '"');
+  quoted.append(CutForMessage(text1251)).push_back('"');
+  return quoted;
+}
+
 }  // namespace platform

@@ -15,5 +15,7 @@ inline constexpr size_t kMessageTextMost = 200;
 // enough, else cut to kMessageTextMost characters of which the last is "…"
 // (0x85 in 1251).
 std::string CutForMessage(std::string_view text1251);
+// The same between double quotes, as messages quote names.
+std::string QuotedForMessage(std::string_view text1251);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "engine/game_check.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/check_probes.h"
+#include "over_limit.h"
 #include "pixels.h"
 #include "platform/text/cp1251.h"
 #include "temp_folder.h"
@@ -69,6 +71,19 @@ Breaking InUtf8(std::u8string_view file) {
     WriteBytes(path, platform::Cp1251ToUtf8(testing_support::ReadAll(path)));
   };
 }
+
+// Puts something other than a regular file under a file's name.
+Breaking Replace(std::u8string_view file, void (*make)(const fs::path& path)) {
+  return [=](const fs::path& game) {
+    const fs::path path = game / fs::path(file);
+    fs::remove_all(path);
+    make(path);
+  };
+}
+
+void MakeFifo(const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << path; }
+void MakeFolder(const fs::path& path) { fs::create_directory(path); }
+void MakeLinkToItself(const fs::path& path) { fs::create_symlink(path.filename(), path); }
 
 std::string CmykPicture() { return testing_support::EncodeCmykJpeg(*testing_support::SolidBitmap(16, 16, 0x806040)); }
 
@@ -195,6 +210,23 @@ TEST(GameCheck, EachFaultIsFoundOnceAtItsPlace) {
        CheckLevel::Warning, u8"holds no sound the player can play"},
       {"a menu sound is missing", Remove(u8"звуки/нажатие меню.mp3"), u8"звуки\\нажатие меню.mp3", 0, CheckLevel::Note,
        u8"is missing"},
+      {"a picture is a FIFO", Replace(u8"Кадры/Маяк/фон.jpg", MakeFifo), u8"Кадры\\Маяк\\фон.jpg", 0, CheckLevel::Error,
+       u8"is not a regular file (a FIFO, a device or a socket), and the frame shows it"},
+      {"a picture is a folder", Replace(u8"Кадры/Маяк/фон.jpg", MakeFolder), u8"Кадры\\Маяк\\фон.jpg", 0,
+       CheckLevel::Error, u8"is a folder, not a regular file, and the frame shows it"},
+      {"a picture is a link to itself", Replace(u8"Кадры/Маяк/фон.jpg", MakeLinkToItself), u8"Кадры\\Маяк\\фон.jpg", 0,
+       CheckLevel::Error, u8"is a link that leads to itself, and the frame shows it"},
+      {"a frame's dialogue is a FIFO", Replace(u8"Кадры/Маяк/диалог.ini", MakeFifo), u8"Кадры\\Маяк\\диалог.ini", 0,
+       CheckLevel::Error, u8"is not a regular file (a FIFO, a device or a socket): the player cannot read it"},
+      {"the frame list is a link to itself", Replace(u8"Кадры.txt", MakeLinkToItself), u8"Кадры.txt", 0,
+       CheckLevel::Error, u8"is a link that leads to itself: the game cannot start"},
+      {"a frame folder is a link to itself", Replace(u8"Кадры/Сети", MakeLinkToItself), u8"Кадры.txt", 2,
+       CheckLevel::Error, u8"the folder Кадры\\Сети of this frame is a link that leads to itself: showing it fails"},
+      {"a frame sound is a folder", Replace(u8"Кадры/Сети/звук.mp3", MakeFolder), u8"Кадры\\Сети\\звук.mp3", 0,
+       CheckLevel::Warning, u8"is a folder, not a regular file: the frame is silent"},
+      {"a frame reaches outside the game folder", Edit(u8"Кадры.txt", u8"Рассвет\r\n", u8"Рассвет\r\n..\\..\\x\r\n"),
+       u8"Кадры.txt", 25, CheckLevel::Warning,
+       u8"frame \"..\\..\\x\" reaches outside the game folder: a copy of the game made elsewhere may not have it"},
   };
   for (const Case& c : cases) {
     const TempFolder folder;
@@ -205,6 +237,41 @@ TEST(GameCheck, EachFaultIsFoundOnceAtItsPlace) {
     });
     EXPECT_EQ(found, 1) << c.what << "\n" << Listed(report);
   }
+}
+
+// Each file just past what the player reads of its kind is an error that
+// names the file and the limit, and none of them is read whole.
+TEST(GameCheck, AFileOverItsLimitIsAnErrorNamingTheLimit) {
+  for (const testing_support::OverLimit& over : testing_support::OverLimits()) {
+    const TempFolder folder;
+    const fs::path game = folder.path() / "game";
+    testing_support::CopyDemoOverLimit(KADRY_DEMO_DIR, game, over);
+    app::PlayerProbes probes;
+    const engine::CheckReport report = engine::CheckGame(game, probes);
+    const auto found = std::ranges::count_if(report.Findings(), [&over](const engine::CheckFinding& finding) {
+      return finding.File() == W(over.file) && finding.level == CheckLevel::Error &&
+             finding.Message().find(W(over.limit)) != std::string::npos;
+    });
+    EXPECT_EQ(found, 1) << over.what << "\n" << Listed(report);
+  }
+}
+
+// A frame list line of any length is quoted cut to 200 characters, its
+// last one "…". (The message of the frame before, the last until then,
+// leads to it.)
+TEST(GameCheck, ALongNameIsQuotedCut) {
+  const std::string name = W(u8"Ж") + std::string(400, 'x');
+  TempFolder folder;
+  const engine::CheckReport report = CheckCopy(folder, [&name](const fs::path& game) {
+    std::ofstream(game / "Кадры.txt", std::ios::binary | std::ios::app) << name << "\r\n";
+  });
+  const std::string folderCut = (W(u8"Кадры\\") + name).substr(0, 199) + "\x85";
+  const std::vector<std::string> expected = {"the folder " + folderCut + " of this frame is missing: showing it fails"};
+  std::vector<std::string> said;
+  for (const engine::CheckFinding& finding : report.Findings()) {
+    if (finding.line == 25) said.push_back(finding.Message());
+  }
+  EXPECT_EQ(said, expected) << Listed(report);
 }
 
 // Pictures are decoded on helper threads while the check goes on; what they
