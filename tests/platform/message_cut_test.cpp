@@ -44,4 +44,16 @@ TEST(MessageCut, RussianLettersCountOneEachAndTheEllipsisPrintsAsOne) {
   EXPECT_EQ(printed, platform::Cp1251ToUtf8(expected) + "…");
 }
 
+// A name given in UTF-8 keeps the letters 1251 lacks while it is short
+// enough to be shown whole.
+TEST(MessageCut, AUtf8TextIsCutByItsLettersAsTheCodePageCountsThem) {
+  EXPECT_EQ(platform::CutUtf8ForMessage("Маяк ☃"), "Маяк ☃");
+  std::string text;
+  for (size_t i = 0; i < kMessageTextMost; ++i) text += "ж";
+  EXPECT_EQ(platform::CutUtf8ForMessage(text), text) << "the most";
+  std::string cut;
+  for (size_t i = 0; i + 1 < kMessageTextMost; ++i) cut += "ж";
+  EXPECT_EQ(platform::CutUtf8ForMessage(text + "ж"), cut + "…");
+}
+
 }  // namespace
