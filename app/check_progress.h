@@ -21,6 +21,8 @@ class ProgressLine {
 
   // The check starts now, as `now` tells the time.
   ProgressLine(std::ostream& err, bool terminal, std::function<Clock::time_point()> now = Clock::now);
+  // A check cut short leaves no line behind either.
+  ~ProgressLine() { End(); }
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
 

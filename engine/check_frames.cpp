@@ -3,6 +3,8 @@
 #include <exception>
 #include <filesystem>
 #include <iterator>
+#include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -23,42 +25,45 @@ struct CheckedFrame {
   CheckReport report;
 };
 
-struct Block {
-  std::vector<CheckedFrame> frames;
-  std::exception_ptr failure;
-};
-
 struct Work {
   const std::filesystem::path& folder;
   CheckProbes& probes;
   const CheckedLists& lists;
   const CheckProgress& progress;
   size_t blockFrames;
-  std::vector<Block> blocks;
+  std::vector<std::vector<CheckedFrame>> blocks;
   std::atomic<size_t> nextBlock = 0;
   std::atomic<size_t> checked = 0;
+  std::mutex failing;
+  std::exception_ptr failure;  // the first error that escaped a thread, which ends the check
 };
+
+void CheckBlock(Work& work, GameFiles& gameFiles, size_t taken) {
+  const size_t frameCount = work.lists.firstLines.size();
+  for (size_t frame = taken * work.blockFrames; frame < std::min(frameCount, (taken + 1) * work.blockFrames); ++frame) {
+    CheckedFrame& checked = work.blocks[taken].emplace_back();
+    CheckedFiles files(gameFiles, checked.report);
+    CheckContext context{files, work.probes, work.lists};
+    checked.frame = CheckFrame(context, work.lists.firstLines[frame]);
+    if (work.progress) work.progress(++work.checked, frameCount);
+  }
+}
 
 // One thread's share: blocks taken in turn until none is left. Each thread
 // has its own view of the game's files (a resolver is not shared between
-// threads), so that nothing but the counters is shared while it works.
+// threads), so that nothing but the counters is shared while it works. An
+// error, memory that runs out among them, is handed to the thread that
+// started the check.
 void CheckBlocks(Work& work) {
-  GameFiles gameFiles(work.folder, work.folder, platform::NameResolver::Freshness::Snapshot);
-  const size_t frameCount = work.lists.firstLines.size();
-  for (size_t taken = work.nextBlock++; taken < work.blocks.size(); taken = work.nextBlock++) {
-    Block& block = work.blocks[taken];
-    try {
-      for (size_t frame = taken * work.blockFrames; frame < std::min(frameCount, (taken + 1) * work.blockFrames);
-           ++frame) {
-        CheckedFrame& checked = block.frames.emplace_back();
-        CheckedFiles files(gameFiles, checked.report);
-        CheckContext context{files, work.probes, work.lists};
-        checked.frame = CheckFrame(context, work.lists.firstLines[frame]);
-        if (work.progress) work.progress(++work.checked, frameCount);
-      }
-    } catch (...) {
-      block.failure = std::current_exception();
+  try {
+    GameFiles gameFiles(work.folder, work.folder, platform::NameResolver::Freshness::Snapshot);
+    for (size_t taken = work.nextBlock++; taken < work.blocks.size(); taken = work.nextBlock++) {
+      CheckBlock(work, gameFiles, taken);
     }
+  } catch (...) {
+    const std::lock_guard lock(work.failing);
+    if (!work.failure) work.failure = std::current_exception();
+    work.nextBlock = work.blocks.size();
   }
 }
 
@@ -78,20 +83,26 @@ std::vector<FrameUnderCheck> CheckFrames(const std::filesystem::path& folder, Ch
                                          const CheckProgress& progress) {
   const size_t frameCount = lists.firstLines.size();
   const size_t cores = std::max<size_t>(std::thread::hardware_concurrency(), 1);
-  Work work{folder, probes, lists, progress, std::clamp<size_t>(frameCount / (4 * cores), 1, kMostBlockFrames), {}};
+  Work work{folder, probes, lists, progress, std::clamp<size_t>(frameCount / (4 * cores), 1, kMostBlockFrames),
+            {},     0,      0,     {},       {}};
   work.blocks.resize((frameCount + work.blockFrames - 1) / work.blockFrames);
   {
     std::vector<std::jthread> helpers;
-    for (size_t i = 1; i < std::min(cores, work.blocks.size()); ++i)
-      helpers.emplace_back([&work] { CheckBlocks(work); });
+    // A thread that cannot be had (no memory for its stack) leaves the work
+    // to those that could.
+    try {
+      for (size_t i = 1; i < std::min(cores, work.blocks.size()); ++i) {
+        helpers.emplace_back([&work] { CheckBlocks(work); });
+      }
+    } catch (const std::system_error&) {
+      // The threads started so far take every block.
+    }
     CheckBlocks(work);
   }
+  if (work.failure) std::rethrow_exception(work.failure);
   std::vector<CheckedFrame> checked;
   checked.reserve(frameCount);
-  for (Block& block : work.blocks) {
-    if (block.failure) std::rethrow_exception(block.failure);
-    std::ranges::move(block.frames, std::back_inserter(checked));
-  }
+  for (std::vector<CheckedFrame>& block : work.blocks) std::ranges::move(block, std::back_inserter(checked));
   std::vector<std::vector<CheckFinding>> onLines(frameCount);
   for (size_t line = 0; line < lists.frames.size(); ++line) {
     const auto frame = static_cast<size_t>(lists.frameOfLine[line]);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -345,6 +346,16 @@ TEST(GameCheck, AFrameNamedOnSeveralLinesIsCheckedOnceYetEachLineHasItsOwnWays) 
   for (const engine::StoryWay& way : story.ways) ways.emplace_back(way.from, way.to);
   const std::vector<std::pair<int, int>> expected = {{0, 1}, {1, 2}, {1, 0}, {2, 3}};
   EXPECT_EQ(ways, expected);
+}
+
+// Memory that runs out on any of the threads that check frames reaches the
+// caller, which a tool's top level tells of, instead of ending the program.
+TEST(GameCheck, MemoryThatRunsOutOnAnyThreadReachesTheCaller) {
+  class NoMemoryForPictures : public app::PlayerProbes {
+    std::optional<engine::ProbeFault> PictureFault(const platform::HostFile&) override { throw std::bad_alloc(); }
+  };
+  NoMemoryForPictures probes;
+  EXPECT_THROW(engine::CheckGame(KADRY_DEMO_DIR, probes), std::bad_alloc);
 }
 
 // A game large enough to be checked on several threads: each frame lacks
