@@ -45,7 +45,7 @@ LineMessage AboutFrame(CheckContext& context, const char* what) {
 }  // namespace
 
 std::vector<bool> CheckReach(CheckContext& context, const std::vector<FrameUnderCheck>& frames) {
-  const std::vector<bool> reached = Reached(context, frames);
+  std::vector<bool> reached = Reached(context, frames);
   LineMessage unreached = AboutFrame(context, "cannot be reached from the first frame");
   LineMessage endsThere = AboutFrame(context, "has no way on but Escape");
   const int frameCount = context.FrameCount();
