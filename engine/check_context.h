@@ -118,7 +118,8 @@ enum class WayState { None, BadTarget, Leads };
 // leads to.
 WayState CheckWayOn(CheckContext& context, FrameUnderCheck& frame, const WayOn& way);
 
-// Reports a picture the frame shows that is missing or does not show.
+// Reports a picture the frame shows that is missing, is no regular file, is
+// larger than the player reads or does not show.
 void CheckPicture(CheckContext& context, const std::string& name, const std::string& shownBy);
 
 // Reads the frame list into `lists` and reports a line that names a frame
