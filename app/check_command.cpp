@@ -2,18 +2,22 @@
 
 #include "app/check_output.h"
 #include "app/check_probes.h"
+#include "app/check_progress.h"
 #include "engine/game_check.h"
 
 namespace app {
 
-int RunCheck(const CheckRequest& request, std::ostream& out, std::ostream& err) {
+int RunCheck(const CheckRequest& request, std::ostream& out, std::ostream& err, bool errIsTerminal) {
   const auto folder = GameFolderOf(request.game);
   if (!folder) {
     err << "kadry: " << request.game << " is neither a game folder nor a file in one\n";
     return 2;
   }
   PlayerProbes probes;
-  const engine::CheckReport report = engine::CheckGame(*folder, probes);
+  ProgressLine progress(err, errIsTerminal);
+  const engine::CheckReport report = engine::CheckGame(
+      *folder, probes, nullptr, [&progress](size_t checked, size_t total) { progress.Checked(checked, total); });
+  progress.End();
   if (request.format == CheckFormat::Json) {
     PrintCheckJson(report, out);
   } else {

@@ -53,9 +53,9 @@ std::string Counted(int count, const char* one, const char* many) {
 
 void PrintCheckText(const engine::CheckReport& report, std::ostream& out) {
   for (const engine::CheckFinding& finding : report.Findings()) {
-    out << ShownName(finding.file);
+    out << ShownName(finding.File());
     if (finding.line > 0) out << ':' << finding.line;
-    out << ": " << LevelName(finding.level) << ": " << platform::Cp1251ToUtf8(finding.message) << '\n';
+    out << ": " << LevelName(finding.level) << ": " << platform::Cp1251ToUtf8(finding.Message()) << '\n';
   }
   out << Counted(report.Count(CheckLevel::Error), "error", "errors") << ", "
       << Counted(report.Count(CheckLevel::Warning), "warning", "warnings") << ", "
@@ -66,9 +66,9 @@ void PrintCheckJson(const engine::CheckReport& report, std::ostream& out) {
   out << "{\"findings\": [";
   const char* separator = "\n";
   for (const engine::CheckFinding& finding : report.Findings()) {
-    out << separator << "  {\"file\": " << JsonString(ShownName(finding.file)) << ", \"line\": " << finding.line
+    out << separator << "  {\"file\": " << JsonString(ShownName(finding.File())) << ", \"line\": " << finding.line
         << ", \"level\": \"" << LevelName(finding.level)
-        << "\", \"message\": " << JsonString(platform::Cp1251ToUtf8(finding.message)) << '}';
+        << "\", \"message\": " << JsonString(platform::Cp1251ToUtf8(finding.Message())) << '}';
     separator = ",\n";
   }
   out << "],\n \"summary\": {\"errors\": " << report.Count(CheckLevel::Error)

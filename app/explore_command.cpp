@@ -11,6 +11,7 @@
 #include "engine/story_explorer.h"
 #include "platform/pictures/picture_batch.h"
 #include "platform/text/cp1251.h"
+#include "platform/text/message_cut.h"
 
 namespace app {
 namespace {
@@ -43,7 +44,8 @@ class Report {
     }
     out_ << Name(step.frame) << ' ';
     if (step.event.kind == EventKind::Answer) {
-      out_ << "answer " << step.event.number + 1 << " \"" << platform::Cp1251ToUtf8(step.answerText) << '"';
+      out_ << "answer " << step.event.number + 1 << ' '
+           << platform::Cp1251ToUtf8(platform::QuotedForMessage(step.answerText));
     } else if (step.event.kind == EventKind::Message) {
       out_ << "message";
     } else {
@@ -67,7 +69,7 @@ class Report {
  private:
   std::string Name(int32_t line) {
     const std::string& name = explorer_.FrameNames().at(static_cast<size_t>(line));
-    return '"' + platform::Cp1251ToUtf8(engine::StripTabs(name)) + '"';
+    return platform::Cp1251ToUtf8(platform::QuotedForMessage(engine::StripTabs(name)));
   }
 
   engine::StoryExplorer& explorer_;

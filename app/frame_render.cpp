@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "app/error_handler.h"
 #include "platform/controls/form_picture.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/letter_case.h"
+#include "platform/text/message_cut.h"
 
 namespace app {
 namespace {
@@ -30,7 +32,9 @@ std::optional<int> LineNumber(std::string_view text) {
 FrameRenderer::FrameRenderer(const std::filesystem::path& gameFolder)
     : previousHandler_(platform::SetMessageHandler(
           [this](const std::string& text1251) { said_.push_back(platform::Cp1251ToUtf8(text1251)); })),
-      player_(gameFolder, false, silent_) {}
+      player_(gameFolder, false, silent_) {
+  startMessages_ = std::exchange(said_, {});
+}
 
 FrameRenderer::~FrameRenderer() { platform::SetMessageHandler(std::move(previousHandler_)); }
 
@@ -49,14 +53,14 @@ std::optional<int> FrameRenderer::FindFrame(std::string_view frame) {
   return std::nullopt;
 }
 
-std::vector<std::string> FrameRenderer::Render(int line, const FrameInputs& inputs, const std::filesystem::path& png) {
+std::vector<std::string> FrameRenderer::Render(int line, const FrameInputs& inputs) {
   said_.clear();
   engine::GameSession& session = player_.Session();
   session.variables.ClearVariables();
   session.state.score = inputs.score.value_or(0);
   for (const auto& [name, value] : inputs.variables) {
     if (!session.variables.SetVariable(platform::Utf8ToCp1251(name), platform::Utf8ToCp1251(value))) {
-      said_.push_back("no variable is named \"" + name + "\" in the variable list");
+      said_.push_back("no variable is named \"" + platform::CutUtf8ForMessage(name) + "\" in the variable list");
     }
   }
   session.SelectFrame(line);
@@ -65,8 +69,9 @@ std::vector<std::string> FrameRenderer::Render(int line, const FrameInputs& inpu
   } catch (...) {
     ShowError(std::current_exception());
   }
-  platform::SaveFormPicture(player_.Form1(), png);
   return said_;
 }
+
+void FrameRenderer::Write(const std::filesystem::path& png) { platform::SaveFormPicture(player_.Form1(), png); }
 
 }  // namespace app

@@ -40,14 +40,20 @@ class FrameRenderer {
   // no frame has that name, the line given as a number from 0, as targets
   // count; nothing when neither names a frame.
   std::optional<int> FindFrame(std::string_view frame);
-  // Presents the frame at `line` and writes it to `png`. Returns the errors
-  // and messages the player would show (UTF-8), empty when there were none;
-  // the picture is written in either case, as the window would show it.
-  std::vector<std::string> Render(int line, const FrameInputs& inputs, const std::filesystem::path& png);
+  // What the player would have shown while it started (UTF-8): a frame list
+  // it cannot read, say.
+  const std::vector<std::string>& StartMessages() const { return startMessages_; }
+  // Presents the frame at `line`. Returns the errors and messages the player
+  // would show (UTF-8), empty when there were none.
+  std::vector<std::string> Render(int line, const FrameInputs& inputs);
+  // Writes the window as it shows the frame presented last, whatever the
+  // player said, to `png`. Throws Error naming the file when it cannot.
+  void Write(const std::filesystem::path& png);
 
  private:
   sound::SilentOutput silent_;
   std::vector<std::string> said_;
+  std::vector<std::string> startMessages_;
   platform::MessageHandler previousHandler_;
   Player player_;
 };

@@ -16,6 +16,7 @@
 #include "app/menu_pictures_ahead.h"
 #include "app/no_game.h"
 #include "app/player.h"
+#include "app/tool_guard.h"
 #include "app/working_directory.h"
 #include "engine/debug_mode.h"
 #include "engine/program_file.h"
@@ -58,10 +59,23 @@ std::filesystem::path InstalledProgram(const std::filesystem::path& asStarted) {
 int main(int argc, char** argv) {
   const app::ParsedCommandLine parsed = app::ParseCommandLine(argc, argv, std::cout, std::cerr);
   if (parsed.exitStatus) return *parsed.exitStatus;
-  if (parsed.options.check) return app::RunCheck(*parsed.options.check, std::cout, std::cerr);
-  if (parsed.options.render) return app::RunRender(*parsed.options.render, std::cout, std::cerr);
-  if (parsed.options.map) return app::RunMap(*parsed.options.map, std::cout, std::cerr);
-  if (parsed.options.explore) return app::RunExplore(*parsed.options.explore, std::cout, std::cerr);
+  const app::CommandLine& options = parsed.options;
+  if (options.check) {
+    return app::RunGuarded("check", std::cerr, [&options] {
+      return app::RunCheck(*options.check, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+    });
+  }
+  if (options.render) {
+    return app::RunGuarded("render", std::cerr,
+                           [&options] { return app::RunRender(*options.render, std::cout, std::cerr); });
+  }
+  if (options.map) {
+    return app::RunGuarded("map", std::cerr, [&options] { return app::RunMap(*options.map, std::cout, std::cerr); });
+  }
+  if (options.explore) {
+    return app::RunGuarded("explore", std::cerr,
+                           [&options] { return app::RunExplore(*options.explore, std::cout, std::cerr); });
+  }
   const std::optional<std::filesystem::path> workingDir = app::WorkingDirectory(std::cerr);
   if (!workingDir) return 1;
   const char* searchPath = std::getenv("PATH");

@@ -5,8 +5,11 @@
 #include <exception>
 
 #include "app/command_line.h"
+#include "app/error_handler.h"
 #include "app/frame_render.h"
 #include "app/working_directory.h"
+#include "platform/text/cp1251.h"
+#include "platform/text/message_cut.h"
 
 namespace app {
 namespace {
@@ -32,16 +35,18 @@ std::filesystem::path FileOfFrame(FrameRenderer& renderer, int line) {
 }
 
 // One frame; false when the player had something to say or the file was
-// not written.
+// not written. The file is named on `out` once it is written, and only then.
 bool RenderOne(FrameRenderer& renderer, int line, const FrameInputs& inputs, const std::filesystem::path& png,
                std::ostream& out, std::ostream& err) {
   try {
-    const std::vector<std::string> said = renderer.Render(line, inputs, png);
-    for (const std::string& message : said) err << "kadry: " << renderer.FrameName(line) << ": " << message << '\n';
+    const std::vector<std::string> said = renderer.Render(line, inputs);
+    const std::string frame = platform::CutUtf8ForMessage(renderer.FrameName(line));
+    for (const std::string& message : said) err << "kadry: " << frame << ": " << message << '\n';
+    renderer.Write(png);
     out << png.string() << '\n';
     return said.empty();
   } catch (const std::exception& error) {
-    err << "kadry: " << error.what() << '\n';
+    err << "kadry: " << platform::Cp1251ToUtf8(ErrorText(std::current_exception())) << '\n';
     return false;
   }
 }
@@ -67,21 +72,28 @@ int RunRender(const RenderRequest& request, std::ostream& out, std::ostream& err
     return 2;
   }
   FrameRenderer renderer(*folder);
+  for (const std::string& message : renderer.StartMessages()) err << "kadry: " << message << '\n';
+  if (renderer.FrameCount() == 0) {
+    err << "kadry: " << folder->string() << " has no frame to render\n";
+    return 2;
+  }
+  const bool started = renderer.StartMessages().empty();
   const FrameInputs inputs = InputsOf(request);
   if (!all) {
     const std::optional<int> line = renderer.FindFrame(request.frame);
     if (!line) {
-      err << "kadry: the game has no frame named or numbered \"" << request.frame << "\"\n";
+      err << "kadry: the game has no frame named or numbered \"" << platform::CutUtf8ForMessage(request.frame)
+          << "\"\n";
       return 2;
     }
-    return RenderOne(renderer, *line, inputs, *output, out, err) ? 0 : 1;
+    return RenderOne(renderer, *line, inputs, *output, out, err) && started ? 0 : 1;
   }
   std::filesystem::create_directories(*all, error);
   if (error) {
     err << "kadry: cannot make " << all->string() << ": " << error.message() << '\n';
     return 1;
   }
-  bool clean = true;
+  bool clean = started;
   for (int line = 0; line < renderer.FrameCount(); ++line) {
     clean = RenderOne(renderer, line, inputs, *all / FileOfFrame(renderer, line), out, err) && clean;
   }

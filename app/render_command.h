@@ -20,11 +20,13 @@ struct RenderRequest {
   std::optional<int32_t> score{};
 };
 
-// Renders what the request names. Status 0 when every picture was written
-// and the player had nothing to say; 1 when it would have shown a message
-// (each goes to `err`, naming its frame) or a file could not be written
-// (also an output named relative to a working directory that is gone);
-// 2 when the game or the frame cannot be found.
+// Renders what the request names; `out` names each picture once it is
+// written. Status 0 when every picture was written and the player had
+// nothing to say; 1 when it would have shown a message (each goes to `err`,
+// naming its frame, or none when it said it while it started) or a file
+// could not be written (also an output named relative to a working
+// directory that is gone); 2 when the game or the frame cannot be found, or
+// the game has no frame (a frame list the player cannot read).
 int RunRender(const RenderRequest& request, std::ostream& out, std::ostream& err);
 
 }  // namespace app

@@ -46,15 +46,15 @@ std::map<size_t, std::string> ErrorsByFrame(const engine::StoryGraph& story, con
   for (const engine::CheckFinding& finding : report.Findings()) {
     if (finding.level != engine::CheckLevel::Error) continue;
     std::optional<size_t> frame;
-    if (finding.file == engine::kFrameListFile && finding.line > 0) frame = static_cast<size_t>(finding.line - 1);
-    const size_t separator = finding.file.find('\\', engine::kFramesFolder.size());
-    if (const auto found = frameOfFolder.find(finding.file.substr(0, separator)); found != frameOfFolder.end()) {
+    if (finding.File() == engine::kFrameListFile && finding.line > 0) frame = static_cast<size_t>(finding.line - 1);
+    const size_t separator = finding.File().find('\\', engine::kFramesFolder.size());
+    if (const auto found = frameOfFolder.find(finding.File().substr(0, separator)); found != frameOfFolder.end()) {
       frame = found->second;
     }
     if (!frame || *frame >= story.frames.size()) continue;
     std::string& text = errors[*frame];
     if (!text.empty()) text += "; ";
-    text += finding.file + ": " + finding.message;
+    text += finding.File() + ": " + finding.Message();
   }
   return errors;
 }

@@ -4,6 +4,11 @@
 // the files nothing reads and the names that match only without regard to
 // letter case, and on ext4 listing a small folder costs about as much as
 // reading a small file.
+//
+// And what it costs on a frame list of a million lines that name the demo's
+// frames over and over, against reading that list and the frames' files
+// once: a frame is checked once however many lines name it, and what each
+// line costs beyond its reading must stay small.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +22,7 @@
 #include "fixtures.h"
 #include "platform/files/file_bytes.h"
 #include "platform/files/folder_entries.h"
+#include "platform/files/text_list.h"
 #include "platform/text/cp1251.h"
 #include "ratio_report.h"
 
@@ -74,6 +80,33 @@ Game& TheGame() {
   return game;
 }
 
+constexpr size_t kLongListLines = 1'000'000;
+
+// The demo, its frame list repeated to kLongListLines lines.
+struct LongList {
+  bench::TempGame temp{"kadry-check-bench-long"};
+  const fs::path root = temp.root();
+  std::vector<fs::path> frameFiles;  // every file of the demo's frame folders
+
+  LongList() {
+    fs::copy(KADRY_DEMO_DIR, root, fs::copy_options::recursive);
+    const std::vector<std::string> names =
+        platform::ReadTextList({fs::path(KADRY_DEMO_DIR) / "Кадры.txt", "Кадры.txt"});
+    std::string list;
+    for (size_t line = 0; line < kLongListLines; ++line) list.append(names[line % names.size()]).append("\r\n");
+    bench::WriteFile(root / "Кадры.txt", list);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / "Кадры")) {
+      if (entry.is_regular_file()) frameFiles.push_back(entry.path());
+    }
+    temp.Enter();
+  }
+};
+
+LongList& TheLongList() {
+  static LongList game;
+  return game;
+}
+
 void BM_CheckGame(benchmark::State& state) {
   app::PlayerProbes probes;
   for (auto _ : state) benchmark::DoNotOptimize(engine::CheckGame(TheGame().root, probes));
@@ -94,6 +127,22 @@ void BM_ReadEveryFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadEveryFile)->Unit(benchmark::kMillisecond);
 
+void BM_CheckLongList(benchmark::State& state) {
+  app::PlayerProbes probes;
+  for (auto _ : state) benchmark::DoNotOptimize(engine::CheckGame(TheLongList().root, probes));
+}
+BENCHMARK(BM_CheckLongList)->Unit(benchmark::kMillisecond);
+
+void BM_ReadLongList(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(platform::ReadTextList({TheLongList().root / "Кадры.txt", "Кадры.txt"}));
+    for (const fs::path& path : TheLongList().frameFiles) {
+      benchmark::DoNotOptimize(platform::ReadFileBytes({path, ""}, platform::kPictureLimit));
+    }
+  }
+}
+BENCHMARK(BM_ReadLongList)->Unit(benchmark::kMillisecond);
+
 // One whole check, as an author waits for it.
 void ReportWholeCheck() {
   app::PlayerProbes probes;
@@ -110,10 +159,13 @@ int main(int argc, char** argv) {
   // Written first, so that the whole check below reads a game that had the
   // measuring processes' time to reach the disk, not one just written.
   TheGame();
+  TheLongList();
   const int status =
       bench::RunAndReportRatios(argc, argv,
                                 {{"checking a 10,000-frame game / reading every file and folder it reads",
-                                  "BM_CheckGame", "BM_ReadEveryFile", 1.5}},
+                                  "BM_CheckGame", "BM_ReadEveryFile", 1.5},
+                                 {"checking a 1,000,000-line frame list of 24 frames / reading it and them",
+                                  "BM_CheckLongList", "BM_ReadLongList", 3.0}},
                                 /*processes=*/9);
   ReportWholeCheck();
   return status;

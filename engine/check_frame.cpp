@@ -4,9 +4,11 @@
 #include "engine/file_services.h"
 #include "engine/frame_dialog.h"
 #include "engine/game_names.h"
+#include "platform/files/name_resolver.h"
 #include "platform/files/profile_integer.h"
 #include "platform/files/profile_text.h"
 #include "platform/text/cp1251.h"
+#include "platform/text/message_cut.h"
 
 namespace engine {
 namespace {
@@ -65,8 +67,7 @@ void CheckMessage(CheckContext& context, FrameUnderCheck& frame, const DialogFil
   if (file.dialog.showDialog)
     CheckTextFits(context, file.name, textLine, FrameText::Message, file.dialog.messageText, "");
   const WayState state = CheckWayOn(context, frame, way);
-  if (state != WayState::Leads && file.dialog.showDialog && frame.index + 1 < context.FrameCount())
-    frame.Lead(frame.index + 1, WayKind::Message, "message");
+  if (state != WayState::Leads && file.dialog.showDialog) frame.Lead(kNextLine, WayKind::Message, "message");
 }
 
 void CheckScore(CheckContext& context, const DialogFile& file) {
@@ -75,20 +76,41 @@ void CheckScore(CheckContext& context, const DialogFile& file) {
   const std::string value = file.ini.ReadString(DialogIni().actions, DialogIni().score, "");
   const std::optional<int32_t> code = platform::ParseProfileInteger(value);
   if (code && *code >= 0 && *code <= 2) return;
-  context.Report().Add(file.name, line, CheckLevel::Warning,
-                       "the score code \"" + value + "\" changes nothing: 0 adds a point, 2 takes one away");
+  context.Report().Add(
+      file.name, line, CheckLevel::Warning,
+      "the score code " + platform::QuotedForMessage(value) + " changes nothing: 0 adds a point, 2 takes one away");
+}
+
+// A sound that is missing is no fault: the frame brings none. Anything else
+// under its name that the mixer makes no stream of is; an empty music file
+// counts as none, as the player counts it.
+void CheckSound(CheckContext& context, const std::string& name, bool emptyIsNone, const char* silence) {
+  const CheckedFiles::Presence presence = context.files.PresenceOf(name);
+  if (presence == CheckedFiles::Presence::Missing) return;
+  if (presence != CheckedFiles::Presence::File) {
+    context.Report().Add(name, 0, CheckLevel::Warning, context.files.Absence(name) + ": " + silence);
+  } else if ((!emptyIsNone || context.files.SizeOf(name) > 0) && !context.probes.SoundPlays(context.files.Find(name))) {
+    context.Report().Add(name, 0, CheckLevel::Warning, std::string("holds no sound the player can play: ") + silence);
+  }
 }
 
 void CheckSounds(CheckContext& context, const FrameUnderCheck& frame) {
-  const std::string music = frame.folder + kFrameMusicFile;
-  if (context.files.SizeOf(music) > 0 && !context.probes.SoundPlays(context.files.Find(music))) {
-    context.Report().Add(music, 0, CheckLevel::Warning,
-                         "holds no sound the player can play: the music of the frame before plays on");
+  CheckSound(context, frame.folder + kFrameMusicFile, true, "the music of the frame before plays on");
+  CheckSound(context, frame.folder + kFrameSoundFile, false, "the frame is silent");
+}
+
+const char* FolderAbsence(CheckedFiles::Presence presence) {
+  switch (presence) {
+    case CheckedFiles::Presence::LinkLoop:
+      return "is a link that leads to itself";
+    case CheckedFiles::Presence::File:
+    case CheckedFiles::Presence::Other:
+      return "is not a folder";
+    case CheckedFiles::Presence::Missing:
+    case CheckedFiles::Presence::Folder:
+      break;
   }
-  const std::string sound = frame.folder + kFrameSoundFile;
-  if (context.files.Exists(sound) && !context.probes.SoundPlays(context.files.Find(sound))) {
-    context.Report().Add(sound, 0, CheckLevel::Warning, "holds no sound the player can play: the frame is silent");
-  }
+  return "is missing";
 }
 
 }  // namespace
@@ -96,16 +118,25 @@ void CheckSounds(CheckContext& context, const FrameUnderCheck& frame) {
 FrameUnderCheck CheckFrame(CheckContext& context, int index) {
   FrameUnderCheck frame;
   frame.index = index;
-  frame.folder = kFramesFolder + StripTabs(context.lists.frames[static_cast<size_t>(index)]);
+  const std::string_view name = context.lists.frames[static_cast<size_t>(index)];
+  frame.folder = kFramesFolder + StripTabs(name);
+  // Every other file the game asks for is named in the game folder or in a
+  // frame's folder: a frame's name is the one way out of the game folder.
+  if (platform::LeadsOutOf(frame.folder)) {
+    context.Report().Add(kFrameListFile, index + 1, CheckLevel::Warning,
+                         "frame " + platform::QuotedForMessage(name) +
+                             " reaches outside the game folder: a copy of the game made elsewhere may not have it");
+  }
   if (!context.files.IsFolder(frame.folder)) {
     context.Report().Add(kFrameListFile, index + 1, CheckLevel::Error,
-                         "the folder " + frame.folder + " of this frame is missing: showing it fails");
+                         "the folder " + platform::CutForMessage(frame.folder) + " of this frame " +
+                             FolderAbsence(context.files.PresenceOf(frame.folder)) + ": showing it fails");
     frame.exists = false;
     return frame;
   }
   DialogFile file{frame.folder + DialogIni().file, platform::ProfileText(), {}};
   const std::optional<std::string> bytes = context.files.ReadText(file.name);
-  if (!bytes) {
+  if (!bytes && !context.files.Present(file.name)) {
     context.Report().Add(file.name, 0, CheckLevel::Warning,
                          "is missing: the frame shows no text, and its message leads to the next frame");
   }

@@ -7,6 +7,7 @@
 #include "platform/files/profile_integer.h"
 #include "platform/files/profile_text.h"
 #include "platform/text/cp1251.h"
+#include "platform/text/message_cut.h"
 
 namespace engine {
 namespace {
@@ -39,8 +40,8 @@ void CheckDepth(CheckContext& context, const std::string& name, const platform::
   for (; slot < depth.size() && !depth[slot].empty(); ++slot) {
     if (depth[slot] == "image" || depth[slot] == "label") continue;
     context.Report().Add(name, ini.LineOfKey(kDepthSection, std::to_string(slot + 1)), CheckLevel::Warning,
-                         "entry " + std::to_string(slot + 1) + " is \"" + depth[slot] +
-                             "\", neither image nor label (letter case counts): it creates nothing");
+                         "entry " + std::to_string(slot + 1) + " is " + platform::QuotedForMessage(depth[slot]) +
+                             ", neither image nor label (letter case counts): it creates nothing");
   }
   if (ini.LineOfSection(kDepthSection) == 0) return;
   for (size_t key = slot + 2; key <= depth.size(); ++key) {
@@ -68,8 +69,8 @@ void CheckStoppedKind(CheckContext& context, const FrameUnderCheck& frame, const
   const bool active = platform::ParseProfileInteger(file.ini.ReadString(number, kActive, "")) == 1;
   if (file.kind == ObjectKind::Image && active) {
     context.Report().Add(PictureName(frame, file.created), 0, CheckLevel::Warning,
-                         "is missing, so " + KindName(file.kind) + " " + number + " is not created, nor the " + later +
-                             " after it in the depth list");
+                         context.files.Absence(PictureName(frame, file.created)) + ", so " + KindName(file.kind) + " " +
+                             number + " is not created, nor the " + later + " after it in the depth list");
     return;
   }
   const int line = std::max(file.ini.LineOfKey(number, kActive), file.ini.LineOfSection(number));
@@ -88,7 +89,7 @@ void CheckUnusedSections(CheckContext& context, const ObjectFile& file) {
     const bool switchedOff = platform::ParseProfileInteger(file.ini.ReadString(section, kActive, "")) != 1;
     context.Report().Add(file.name, file.ini.LineOfSection(section),
                          switchedOff ? CheckLevel::Note : CheckLevel::Warning,
-                         "section " + section + " makes no object: " +
+                         "section " + platform::CutForMessage(section) + " makes no object: " +
                              (plain ? "the depth list has no entry for it" : "sections are named 0, 1, 2 and so on"));
   }
 }

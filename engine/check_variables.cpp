@@ -6,6 +6,7 @@
 #include "platform/files/profile_text.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/letter_case.h"
+#include "platform/text/message_cut.h"
 
 namespace engine {
 namespace {
@@ -29,10 +30,11 @@ void CheckAction(CheckContext& context, const std::string& file, const platform:
   const int actionLine = ini.LineOfKey(variable, kAction);
   const std::string written = ini.ReadString(variable, kAction, "");
   const int action = platform::ParseProfileInteger(written).value_or(kKeep);
+  const std::string quoted = platform::QuotedForMessage(variable);
   if (actionLine > 0 && (action < kKeep || action > kAssign || !platform::ParseProfileInteger(written))) {
     context.Report().Add(file, actionLine, CheckLevel::Warning,
-                         "\"" + variable + "\" has the action \"" + written +
-                             "\", which does nothing (1 keeps, 2 adds, 3 subtracts, 4 multiplies, 5 divides, "
+                         quoted + " has the action " + platform::QuotedForMessage(written) +
+                             ", which does nothing (1 keeps, 2 adds, 3 subtracts, 4 multiplies, 5 divides, "
                              "6 assigns)");
   }
   const std::string operand = ini.ReadString(variable, kValue, "");
@@ -41,17 +43,17 @@ void CheckAction(CheckContext& context, const std::string& file, const platform:
     const std::string_view name =
         operand.size() < 2 ? std::string_view() : std::string_view(operand).substr(1, operand.size() - 2);
     if (!IsVariable(context, name)) {
-      context.Report().Add(
-          file, operandLine, CheckLevel::Warning,
-          "\"" + variable + "\" takes the value of " + operand + ", which names no variable: it reads as empty");
+      context.Report().Add(file, operandLine, CheckLevel::Warning,
+                           quoted + " takes the value of " + platform::CutForMessage(operand) +
+                               ", which names no variable: it reads as empty");
     }
   } else if ((action == kMultiply || action == kDivide) && IsNotNumber(operand)) {
     context.Report().Add(file, operandLine, CheckLevel::Warning,
-                         "\"" + variable + "\" is multiplied or divided by \"" + operand +
-                             "\", which is no number: the variable stays as it is");
+                         quoted + " is multiplied or divided by " + platform::QuotedForMessage(operand) +
+                             ", which is no number: the variable stays as it is");
   } else if (action == kDivide && platform::ParseProfileInteger(operand) == 0) {
     context.Report().Add(file, operandLine, CheckLevel::Error,
-                         "\"" + variable + "\" is divided by " + operand +
+                         quoted + " is divided by " + platform::CutForMessage(operand) +
                              ": when it holds a number, the player shows the error \"Division by zero\"");
   }
 }
@@ -66,8 +68,8 @@ void CheckFrameVariables(CheckContext& context, const FrameUnderCheck& frame) {
   for (const std::string& section : ini.SectionNames()) {
     if (IsVariable(context, section)) continue;
     context.Report().Add(file, ini.LineOfSection(section), CheckLevel::Warning,
-                         "changes \"" + section + "\", which is not a line of " + Win1251(u8"Переменные.txt") +
-                             ": the player never reads it");
+                         "changes " + platform::QuotedForMessage(section) + ", which is not a line of " +
+                             Win1251(u8"Переменные.txt") + ": the player never reads it");
   }
   for (const std::string& variable : context.lists.variables) {
     if (ini.LineOfSection(variable) > 0) CheckAction(context, file, ini, variable);
@@ -84,7 +86,7 @@ void CheckPlaceholders(CheckContext& context, const std::string& file, int line,
     const bool looksLikeName = !name.empty() && name.find_first_of(" \t") == std::string_view::npos;
     if (looksLikeName && std::ranges::find(context.lists.variables, name) == context.lists.variables.end()) {
       context.Report().Add(file, line, CheckLevel::Warning,
-                           what + " shows ?" + std::string(name) +
+                           what + " shows ?" + platform::CutForMessage(name) +
                                "?, but no variable has that name (letter case counts): it shows as written");
     }
     // A question mark that closes nothing may open the next placeholder.

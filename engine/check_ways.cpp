@@ -3,13 +3,16 @@
 #include "engine/frame_dialog.h"
 #include "platform/files/profile_integer.h"
 #include "platform/files/text_list.h"
+#include "platform/text/message_cut.h"
 
 namespace engine {
 namespace {
 
 void CheckRandomList(CheckContext& context, FrameUnderCheck& frame, const std::string& name, const WayOn& way) {
   const std::string& what = way.what;
-  const std::vector<std::string> lines = platform::SplitTextList(context.files.ReadText(name).value_or(""));
+  const std::optional<std::vector<std::string>> read = context.files.ReadList(name, what + " ends in an error");
+  if (!read) return;
+  const std::vector<std::string>& lines = *read;
   if (lines.empty()) {
     context.Report().Add(name, 0, CheckLevel::Error,
                          "is empty: " + what + " ends in the error \"List index out of bounds (0)\"");
@@ -17,12 +20,12 @@ void CheckRandomList(CheckContext& context, FrameUnderCheck& frame, const std::s
   for (size_t i = 0; i < lines.size(); ++i) {
     const auto found = context.lists.frameByName.find(StripTabs(lines[i]));
     if (found != context.lists.frameByName.end()) {
-      frame.Lead(found->second, WayKind::RandomList, way.randomList);
+      frame.Lead(found->second.lastLine, WayKind::RandomList, way.randomList);
       continue;
     }
     context.Report().Add(name, static_cast<int>(i + 1), CheckLevel::Warning,
-                         "names \"" + lines[i] + "\", which is no frame of the list: when it is drawn, " + what +
-                             " shows this frame again");
+                         "names " + platform::QuotedForMessage(lines[i]) +
+                             ", which is no frame of the list: when it is drawn, " + what + " shows this frame again");
   }
 }
 
@@ -35,8 +38,9 @@ WayState CheckTarget(CheckContext& context, FrameUnderCheck& frame, const WayOn&
   }
   if (target == -1) return WayState::None;
   context.Report().Add(way.file, way.line, CheckLevel::Warning,
-                       way.what + " goes to \"" + *way.value + "\", which is no frame of the list (0 to " +
-                           std::to_string(context.FrameCount() - 1) + "): it counts as no target");
+                       way.what + " goes to " + platform::QuotedForMessage(*way.value) +
+                           ", which is no frame of the list (0 to " + std::to_string(context.FrameCount() - 1) +
+                           "): it counts as no target");
   return WayState::BadTarget;
 }
 
@@ -55,8 +59,11 @@ WayState CheckWayOn(CheckContext& context, FrameUnderCheck& frame, const WayOn& 
 }
 
 void CheckPicture(CheckContext& context, const std::string& name, const std::string& shownBy) {
-  if (!context.files.Exists(name)) {
-    context.Report().Add(name, 0, CheckLevel::Error, "is missing, and " + shownBy + " shows it");
+  const bool file = context.files.PresenceOf(name) == CheckedFiles::Presence::File;
+  const bool tooLarge = file && context.files.SizeOf(name) > static_cast<int64_t>(platform::kPictureLimit.bytes);
+  if (!file || tooLarge) {
+    const std::string fault = tooLarge ? TooLarge(platform::kPictureLimit) : context.files.Absence(name);
+    context.Report().Add(name, 0, CheckLevel::Error, fault + ", and " + shownBy + " shows it");
     return;
   }
   if (const std::optional<ProbeFault> fault = context.probes.PictureFault(context.files.Find(name))) {

@@ -1,10 +1,14 @@
 #include "engine/checked_files.h"
 
+#include <algorithm>
+
 #include "engine/file_services.h"
 #include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
+#include "platform/files/text_list.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/letter_case.h"
+#include "platform/text/message_cut.h"
 
 namespace engine {
 namespace {
@@ -34,7 +38,31 @@ size_t FirstUtf8Cyrillic(std::string_view bytes) {
   return std::string_view::npos;
 }
 
+// A list of a million lines has a million line ends, which are not looked
+// at one byte after another: each LF, found by a search, must follow a CR,
+// and then there are as many CRs as LFs unless one stands alone, which is
+// looked for only then.
+size_t FirstLoneLineEnd(std::string_view bytes) {
+  size_t lineFeeds = 0;
+  for (size_t i = bytes.find('\n'); i != std::string_view::npos; i = bytes.find('\n', i + 1), ++lineFeeds) {
+    if (i == 0 || bytes[i - 1] != '\r') return i;
+  }
+  if (static_cast<size_t>(std::ranges::count(bytes, '\r')) == lineFeeds) return std::string_view::npos;
+  for (size_t i = bytes.find('\r'); i != std::string_view::npos; i = bytes.find('\r', i + 1)) {
+    if (i + 1 >= bytes.size() || bytes[i + 1] != '\n') return i;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
+
+std::string TooLarge(platform::SizeLimit limit) {
+  return std::string("is larger than ") + limit.size + ", the most the player reads of " + limit.kind;
+}
+
+std::string TooLong() {
+  return std::string("holds more than ") + platform::kListLinesText + " lines, the most the player reads of a list";
+}
 
 int LineOfByte(std::string_view bytes, size_t offset) {
   int line = 1;
@@ -56,23 +84,31 @@ CheckedFiles::Entry& CheckedFiles::Look(std::string_view name) {
   // The folder's listing tells what most entries are; their size is asked
   // for only when it is needed.
   if (found.kind == platform::EntryKind::File || found.kind == platform::EntryKind::Folder) {
-    entry.status = platform::FileStatus{kSizeUnknown, found.kind == platform::EntryKind::Folder, 0};
+    const bool folder = found.kind == platform::EntryKind::Folder;
+    entry.status = platform::FileStatus{kSizeUnknown, folder, 0, !folder};
   } else if (!entry.file.absent) {
     entry.status = platform::StatusOf(entry.file.path);
+  }
+  if (entry.status) {
+    entry.presence = entry.status->folder ? Presence::Folder : entry.status->regular ? Presence::File : Presence::Other;
+  } else if (!entry.file.absent && platform::LeadsToItself(entry.file.path)) {
+    entry.presence = Presence::LinkLoop;
   }
   if (!lookedUp_.insert(platform::LowerCase1251(name)).second || !entry.status) return entry;
   const std::string onDisk = HostName1251(entry.file.path);
   const std::string_view asked = LastComponent(name);
   if (onDisk != asked && platform::SameText1251(onDisk, asked)) {
     report_.Add(name, 0, CheckLevel::Note,
-                "is \"" + onDisk +
-                    "\" on disk: it matches only without regard to letter case, "
+                "is " + platform::QuotedForMessage(onDisk) +
+                    " on disk: it matches only without regard to letter case, "
                     "which a case-sensitive copy of the game may not do");
   }
   return entry;
 }
 
 platform::HostFile CheckedFiles::Find(std::string_view name) { return Look(name).file; }
+
+CheckedFiles::Presence CheckedFiles::PresenceOf(std::string_view name) { return Look(name).presence; }
 
 bool CheckedFiles::Exists(std::string_view name) {
   const Entry& entry = Look(name);
@@ -82,6 +118,21 @@ bool CheckedFiles::Exists(std::string_view name) {
 bool CheckedFiles::IsFolder(std::string_view name) {
   const Entry& entry = Look(name);
   return entry.status && entry.status->folder;
+}
+
+std::string CheckedFiles::Absence(std::string_view name) {
+  switch (PresenceOf(name)) {
+    case Presence::Folder:
+      return "is a folder, not a regular file";
+    case Presence::Other:
+      return "is not a regular file (a FIFO, a device or a socket)";
+    case Presence::LinkLoop:
+      return "is a link that leads to itself";
+    case Presence::Missing:
+    case Presence::File:
+      break;
+  }
+  return "is missing";
 }
 
 int64_t CheckedFiles::SizeOf(std::string_view name) {
@@ -96,23 +147,40 @@ bool CheckedFiles::WasLookedUp(std::string_view name) const {
   return lookedUp_.contains(platform::LowerCase1251(name));
 }
 
-void CheckedFiles::Forget() {
-  entries_.clear();
-  lookedUp_.clear();
-}
-
-std::optional<std::string> CheckedFiles::ReadText(std::string_view name) {
-  if (!Exists(name)) return std::nullopt;
+// What is not a regular file, or is larger than a text may be, is told of
+// before it is opened: the player's own error would name the file again.
+// What is not a regular file, or is larger than a text may be, is told of
+// before it is opened, in the checker's words rather than in the error the
+// player would show.
+std::optional<std::string> CheckedFiles::ReadText(std::string_view name, std::string_view consequence) {
+  const Presence presence = PresenceOf(name);
+  if (presence == Presence::Missing) return std::nullopt;
+  const bool tooLarge = presence == Presence::File && SizeOf(name) > static_cast<int64_t>(platform::kTextLimit.bytes);
+  if (presence != Presence::File || tooLarge) {
+    std::string fault = tooLarge ? TooLarge(platform::kTextLimit) : Absence(name);
+    report_.Add(name, 0, CheckLevel::Error, fault.append(": ").append(consequence));
+    return std::nullopt;
+  }
   std::string bytes;
   try {
     bytes = platform::ReadFileBytes(Find(name), platform::kTextLimit);
   } catch (const platform::Error& error) {
     report_.Add(name, 0, CheckLevel::Error, error.what());
-    return std::string();
+    return std::nullopt;
   }
   CheckCodePage(name, bytes);
   CheckLineEnds(name, bytes);
   return bytes;
+}
+
+std::optional<std::vector<std::string>> CheckedFiles::ReadList(std::string_view name, std::string_view consequence) {
+  const std::optional<std::string> bytes = ReadText(name, consequence);
+  if (!bytes) return std::nullopt;
+  std::vector<std::string> lines = platform::SplitTextList(*bytes);
+  if (lines.size() <= platform::kListLines) return lines;
+  report_.Add(name, static_cast<int>(platform::kListLines + 1), CheckLevel::Error,
+              TooLong().append(": ").append(consequence));
+  return std::nullopt;
 }
 
 void CheckedFiles::CheckCodePage(std::string_view name, std::string_view bytes) {
@@ -124,14 +192,10 @@ void CheckedFiles::CheckCodePage(std::string_view name, std::string_view bytes) 
 }
 
 void CheckedFiles::CheckLineEnds(std::string_view name, std::string_view bytes) {
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const bool lone = (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) ||
-                      (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'));
-    if (!lone) continue;
-    report_.Add(name, LineOfByte(bytes, i), CheckLevel::Note,
-                "has line ends other than CR LF: the player reads them, the game's Windows tools may not");
-    return;
-  }
+  const size_t lone = FirstLoneLineEnd(bytes);
+  if (lone == std::string_view::npos) return;
+  report_.Add(name, LineOfByte(bytes, lone), CheckLevel::Note,
+              "has line ends other than CR LF: the player reads them, the game's Windows tools may not");
 }
 
 }  // namespace engine

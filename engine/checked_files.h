@@ -5,11 +5,13 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/check_report.h"
 #include "engine/game_files.h"
 #include "platform/files/file_status.h"
 #include "platform/files/host_file.h"
+#include "platform/files/read_limits.h"
 
 namespace engine {
 
@@ -22,24 +24,35 @@ class CheckedFiles {
  public:
   CheckedFiles(GameFiles& files, CheckReport& report);
 
+  // What is under a name of the game.
+  enum class Presence { Missing, File, Folder, Other, LinkLoop };
+
   // Notes a name that matches the file on disk only without regard to letter case.
   platform::HostFile Find(std::string_view name);
-  // A file, not a folder.
+  Presence PresenceOf(std::string_view name);
+  // Something is under the name, though perhaps nothing the player reads.
+  bool Present(std::string_view name) { return PresenceOf(name) != Presence::Missing; }
+  // A file, not a folder (a FIFO or a device too, as the player's FileExists).
   bool Exists(std::string_view name);
   bool IsFolder(std::string_view name);
+  // How a finding says what is under a name that is no file the player can
+  // read: "is missing", "is a folder, not a regular file" and so on.
+  std::string Absence(std::string_view name);
   // The file's size, -1 when it is missing, 0 for a folder (as FileSizeOf).
   int64_t SizeOf(std::string_view name);
-  // The bytes of a text or profile file; nothing when there is no such file.
-  // A file that exists but cannot be read is an error and reads as empty.
-  std::optional<std::string> ReadText(std::string_view name);
+  // The bytes of a text or profile file; nothing when there is no such
+  // file, or when what is under its name cannot be read, which is an error
+  // (`consequence` says what follows for the game).
+  std::optional<std::string> ReadText(std::string_view name, std::string_view consequence = kCannotRead);
+  // The same cut into lines; a list longer than the player reads is an error too.
+  std::optional<std::vector<std::string>> ReadList(std::string_view name, std::string_view consequence = kCannotRead);
   // Whether the game looked up that name (letter case aside).
   bool WasLookedUp(std::string_view name) const;
-  // Forgets the names looked up so far: a frame's files are asked for only
-  // while the frame is checked, and a large game would otherwise keep them all.
-  void Forget();
 
   GameFiles& Files() { return files_; }
   CheckReport& Report() { return report_; }
+
+  static constexpr std::string_view kCannotRead = "the player cannot read it";
 
  private:
   void CheckCodePage(std::string_view name, std::string_view bytes);
@@ -48,6 +61,7 @@ class CheckedFiles {
   struct Entry {
     platform::HostFile file;
     std::optional<platform::FileStatus> status;
+    Presence presence = Presence::Missing;
   };
   Entry& Look(std::string_view name);
 
@@ -56,6 +70,11 @@ class CheckedFiles {
   std::unordered_map<std::string, Entry> entries_;  // by the name as asked
   std::unordered_set<std::string> lookedUp_;        // small letters
 };
+
+// Why a file is larger than the player reads, or a list longer: "is larger
+// than 64 MiB, the most the player reads of a picture".
+std::string TooLarge(platform::SizeLimit limit);
+std::string TooLong();
 
 // The line (from 1) on which a byte of the text lies.
 int LineOfByte(std::string_view bytes, size_t offset);

@@ -21,10 +21,11 @@ bool FileExists(const platform::HostFile& file) {
   return status && !status->folder;
 }
 
+// Most names have no tab: they are copied whole, which a frame list of a
+// million lines asks for a million times.
 std::string StripTabs(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  std::copy_if(text.begin(), text.end(), std::back_inserter(out), [](char c) { return c != '\t'; });
+  std::string out(text);
+  if (text.find('\t') != std::string_view::npos) std::erase(out, '\t');
   return out;
 }
 

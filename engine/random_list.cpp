@@ -3,7 +3,6 @@
 #include <chrono>
 #include <random>
 
-#include "engine/file_services.h"
 #include "platform/errors/error.h"
 
 namespace engine {
@@ -21,10 +20,27 @@ int32_t PickFromRandomList(const std::vector<std::string>& candidates, const std
   return named >= 0 ? named : current;
 }
 
+namespace {
+
+// The two names are one once their tabs are left out. No copy is made: a
+// name that no line has is compared with every line of a frame list that
+// may be a million lines long, at every draw.
+bool SameWithoutTabs(std::string_view a, std::string_view b) {
+  size_t i = 0;
+  size_t j = 0;
+  for (;; ++i, ++j) {
+    while (i < a.size() && a[i] == '\t') ++i;
+    while (j < b.size() && b[j] == '\t') ++j;
+    if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
+    if (a[i] != b[j]) return false;
+  }
+}
+
+}  // namespace
+
 int32_t FrameNamedBy(std::string_view line, const std::vector<std::string>& frames) {
-  const std::string wanted = StripTabs(line);
   for (size_t i = frames.size(); i-- > 0;) {
-    if (StripTabs(frames[i]) == wanted) return static_cast<int32_t>(i);
+    if (SameWithoutTabs(frames[i], line)) return static_cast<int32_t>(i);
   }
   return -1;
 }

@@ -1,14 +1,19 @@
 #include "platform/controls/form_picture.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/controls/painter.h"
 #include "platform/controls/sdl_ptrs.h"
 #include "platform/errors/error.h"
+#include "platform/files/file_bytes.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {
@@ -30,6 +35,25 @@ std::vector<png_byte> RgbRows(const SDL_Surface& surface) {
   return rgb;
 }
 
+[[noreturn]] void ThrowCannotWrite(const std::filesystem::path& file, const std::string& reason) {
+  throw Error("Cannot write \"" + Utf8ToCp1251(file.string()) + "\": " + reason);
+}
+
+// The bytes go to the file by the program's own calls, not by libpng's:
+// libpng removes the file it could not write, which run by the superuser
+// takes a device such as /dev/full with it, and it waits for ever on a
+// FIFO that nothing reads. A FIFO with a reader, or standard output, takes
+// the picture as a file does.
+void WriteBytes(const std::filesystem::path& file, const std::vector<png_byte>& bytes) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) ThrowCannotWrite(file, SystemReason(errno));
+  const bool written = ::fcntl(fd, F_SETFL, 0) == 0 &&
+                       WriteAll(fd, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  const int writeError = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed) ThrowCannotWrite(file, SystemReason(written ? errno : writeError));
+}
+
 }  // namespace
 
 void SaveFormPicture(Form& form, const std::filesystem::path& file) {
@@ -43,9 +67,15 @@ void SaveFormPicture(Form& form, const std::filesystem::path& file) {
   image.width = static_cast<png_uint_32>(surface->w);
   image.height = static_cast<png_uint_32>(surface->h);
   image.format = PNG_FORMAT_RGB;
-  if (!png_image_write_to_file(&image, file.c_str(), 0, rgb.data(), surface->w * 3, nullptr)) {
-    throw Error("Cannot write \"" + Utf8ToCp1251(file.string()) + "\": " + image.message);
+  png_alloc_size_t size = 0;
+  std::vector<png_byte> bytes;
+  if (png_image_write_get_memory_size(image, size, 0, rgb.data(), surface->w * 3, nullptr)) bytes.resize(size);
+  if (bytes.empty() ||
+      !png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), surface->w * 3, nullptr)) {
+    ThrowCannotWrite(file, image.message);
   }
+  bytes.resize(size);
+  WriteBytes(file, bytes);
 }
 
 }  // namespace platform

@@ -11,11 +11,16 @@ struct FileStatus {
   int64_t size = 0;
   bool folder = false;
   int64_t modifiedNanoseconds = 0;
+  bool regular = false;  // neither a folder nor a FIFO, a device or a socket
 };
 
 // The entry at `path`, or none when there is no such entry (or it cannot be
 // reached).
 std::optional<FileStatus> StatusOf(const std::filesystem::path& path);
+
+// The entry at `path` is a link that leads through links back to itself (or
+// through more of them than the host follows), so that it has no status.
+bool LeadsToItself(const std::filesystem::path& path);
 
 // A regular file that this user may run, as a shell looks for programs.
 bool IsRunnableFile(const std::filesystem::path& path);

@@ -115,6 +115,12 @@ bool StatIsFolder(const std::string& path, struct stat& info) {
 
 }  // namespace
 
+// A step up that nothing before it undoes stays at the front of the walk.
+bool LeadsOutOf(std::string_view name) {
+  const std::vector<std::string> components = SplitComponents(name);
+  return !components.empty() && components.front() == "..";
+}
+
 class NameResolver::SharedListings {
  public:
   void Offer(const std::string& hostPath, const Listing& listing) {

@@ -38,6 +38,11 @@ namespace platform {
 // life, with no stat() per name: for a tool that reads a whole game in one
 // pass, where a file changed meanwhile is no concern of the pass, and which
 // must not pay for a game just unpacked (whose folders are not settled yet).
+// The name, walked as the resolver walks it (".." a step up), leads out of
+// the folder it is looked up in: "Кадры\..\..\Маяк" does, "Кадры\..\Маяк"
+// does not.
+bool LeadsOutOf(std::string_view name);
+
 class NameResolver {
  public:
   static constexpr long kRecheckCaseBlindMs = 100;

@@ -6,9 +6,12 @@
 
 namespace platform {
 
-std::vector<std::string> SplitTextList(std::string_view bytes, size_t most) {
+namespace {
+
+template <typename Line>
+std::vector<Line> Split(std::string_view bytes, size_t most) {
   bytes = bytes.substr(0, bytes.find('\0'));
-  std::vector<std::string> lines;
+  std::vector<Line> lines;
   size_t start = 0;
   while (start < bytes.size() && lines.size() <= most) {
     const size_t end = FindLineEnd(bytes, start);
@@ -21,6 +24,14 @@ std::vector<std::string> SplitTextList(std::string_view bytes, size_t most) {
     if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
   }
   return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitTextList(std::string_view bytes, size_t most) { return Split<std::string>(bytes, most); }
+
+std::vector<std::string_view> TextListLines(std::string_view bytes, size_t most) {
+  return Split<std::string_view>(bytes, most);
 }
 
 std::string TooManyLinesReason() {

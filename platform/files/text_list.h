@@ -14,6 +14,9 @@ namespace platform {
 // text. Lines keep their tabs and blanks. No more than `most` lines are
 // made and one more: a longer list is cut there, and says so by its length.
 std::vector<std::string> SplitTextList(std::string_view bytes, size_t most = kListLines);
+// The same lines as views of `bytes`, for a reader that keeps the bytes:
+// the game checker, which reads a frame list of a million lines.
+std::vector<std::string_view> TextListLines(std::string_view bytes, size_t most = kListLines);
 
 // The lines of a file. Throws Error "Cannot open file "%s". %s" when the
 // file is missing or unreadable, not a regular file, larger than a text may

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "over_limit.h"
 #include "planted_game.h"
 #include "temp_folder.h"
 
@@ -49,6 +50,37 @@ TEST(ExploreCommand, AnErrorIsToldWithItsWayAndTheFramesNeverReached) {
   ExpectHas(run.out, ": every way from New game\n");
   ExpectHas(run.out, "never reached: frame \"Забытый\" (line 5)\n");
   ExpectHas(run.out, "\n1 error\n");
+}
+
+// A file just past what the player reads of its kind is an error told
+// with its name and the limit; the frame list among them leaves nothing to
+// play.
+TEST(ExploreCommand, AFileOverItsLimitIsToldWithTheLimit) {
+  for (const testing_support::OverLimit& over : testing_support::OverLimits()) {
+    TempFolder folder;
+    const std::filesystem::path game = folder.path() / "game";
+    testing_support::CopyDemoOverLimit(KADRY_DEMO_DIR, game, over);
+    const Explored run = Explore({.game = game, .maxStates = 200});
+    const bool frameList = over.file == u8"Кадры.txt";
+    EXPECT_EQ(run.status, frameList ? 2 : 1) << over.what << "\n" << run.out << run.err;
+    for (const std::u8string_view words : {over.file, over.limit}) {
+      ExpectHas(frameList ? run.err : run.out, std::string(reinterpret_cast<const char*>(words.data()), words.size()));
+    }
+  }
+}
+
+// Names and answers of any length are quoted cut to 200 characters.
+TEST(ExploreCommand, ALongNameIsQuotedCut) {
+  TempFolder game;
+  testing_support::WritePlantedGame(game, std::filesystem::path(KADRY_DEMO_DIR) / "Кадры/Маяк");
+  const std::string longer(240, 'x');  // a file name holds 255 bytes at most
+  std::filesystem::rename(game.path() / "Кадры/Середина", game.path() / "Кадры" / longer);
+  const std::string list = testing_support::ReadAll(game.path() / "Кадры.txt");
+  const std::string middle = testing_support::W(u8"Середина");
+  game.Write("Кадры.txt", std::string(list).replace(list.find(middle), middle.size(), longer));
+  const Explored run = Explore({.game = game.path()});
+  ExpectHas(run.out, "→ \"" + longer.substr(0, 199) + "…\" answer 1 \"Делить\"");
+  EXPECT_EQ(run.out.find(longer.substr(0, 200)), std::string::npos) << run.out;
 }
 
 TEST(ExploreCommand, AGameThatCannotBeFoundOrStartedEndsWithStatus2) {

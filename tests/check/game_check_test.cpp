@@ -1,17 +1,20 @@
 #include "engine/game_check.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/check_probes.h"
+#include "over_limit.h"
 #include "pixels.h"
 #include "platform/text/cp1251.h"
 #include "temp_folder.h"
@@ -70,13 +73,26 @@ Breaking InUtf8(std::u8string_view file) {
   };
 }
 
+// Puts something other than a regular file under a file's name.
+Breaking Replace(std::u8string_view file, void (*make)(const fs::path& path)) {
+  return [=](const fs::path& game) {
+    const fs::path path = game / fs::path(file);
+    fs::remove_all(path);
+    make(path);
+  };
+}
+
+void MakeFifo(const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << path; }
+void MakeFolder(const fs::path& path) { fs::create_directory(path); }
+void MakeLinkToItself(const fs::path& path) { fs::create_symlink(path.filename(), path); }
+
 std::string CmykPicture() { return testing_support::EncodeCmykJpeg(*testing_support::SolidBitmap(16, 16, 0x806040)); }
 
 std::string Listed(const engine::CheckReport& report) {
   std::string list;
   for (const engine::CheckFinding& finding : report.Findings()) {
-    list += platform::Cp1251ToUtf8(finding.file) + ":" + std::to_string(finding.line) + ": " +
-            std::to_string(static_cast<int>(finding.level)) + ": " + platform::Cp1251ToUtf8(finding.message) + "\n";
+    list += platform::Cp1251ToUtf8(finding.File()) + ":" + std::to_string(finding.line) + ": " +
+            std::to_string(static_cast<int>(finding.level)) + ": " + platform::Cp1251ToUtf8(finding.Message()) + "\n";
   }
   return list;
 }
@@ -195,16 +211,68 @@ TEST(GameCheck, EachFaultIsFoundOnceAtItsPlace) {
        CheckLevel::Warning, u8"holds no sound the player can play"},
       {"a menu sound is missing", Remove(u8"звуки/нажатие меню.mp3"), u8"звуки\\нажатие меню.mp3", 0, CheckLevel::Note,
        u8"is missing"},
+      {"a picture is a FIFO", Replace(u8"Кадры/Маяк/фон.jpg", MakeFifo), u8"Кадры\\Маяк\\фон.jpg", 0, CheckLevel::Error,
+       u8"is not a regular file (a FIFO, a device or a socket), and the frame shows it"},
+      {"a picture is a folder", Replace(u8"Кадры/Маяк/фон.jpg", MakeFolder), u8"Кадры\\Маяк\\фон.jpg", 0,
+       CheckLevel::Error, u8"is a folder, not a regular file, and the frame shows it"},
+      {"a picture is a link to itself", Replace(u8"Кадры/Маяк/фон.jpg", MakeLinkToItself), u8"Кадры\\Маяк\\фон.jpg", 0,
+       CheckLevel::Error, u8"is a link that leads to itself, and the frame shows it"},
+      {"a frame's dialogue is a FIFO", Replace(u8"Кадры/Маяк/диалог.ini", MakeFifo), u8"Кадры\\Маяк\\диалог.ini", 0,
+       CheckLevel::Error, u8"is not a regular file (a FIFO, a device or a socket): the player cannot read it"},
+      {"the frame list is a link to itself", Replace(u8"Кадры.txt", MakeLinkToItself), u8"Кадры.txt", 0,
+       CheckLevel::Error, u8"is a link that leads to itself: the game cannot start"},
+      {"a frame folder is a link to itself", Replace(u8"Кадры/Сети", MakeLinkToItself), u8"Кадры.txt", 2,
+       CheckLevel::Error, u8"the folder Кадры\\Сети of this frame is a link that leads to itself: showing it fails"},
+      {"a frame sound is a folder", Replace(u8"Кадры/Сети/звук.mp3", MakeFolder), u8"Кадры\\Сети\\звук.mp3", 0,
+       CheckLevel::Warning, u8"is a folder, not a regular file: the frame is silent"},
+      {"a frame reaches outside the game folder", Edit(u8"Кадры.txt", u8"Рассвет\r\n", u8"Рассвет\r\n..\\..\\x\r\n"),
+       u8"Кадры.txt", 25, CheckLevel::Warning,
+       u8"frame \"..\\..\\x\" reaches outside the game folder: a copy of the game made elsewhere may not have it"},
   };
   for (const Case& c : cases) {
     const TempFolder folder;
     const engine::CheckReport report = CheckCopy(folder, c.breaks);
     const auto found = std::ranges::count_if(report.Findings(), [&c](const engine::CheckFinding& finding) {
-      return finding.file == W(c.file) && finding.line == c.line && finding.level == c.level &&
-             finding.message.find(W(c.message)) != std::string::npos;
+      return finding.File() == W(c.file) && finding.line == c.line && finding.level == c.level &&
+             finding.Message().find(W(c.message)) != std::string::npos;
     });
     EXPECT_EQ(found, 1) << c.what << "\n" << Listed(report);
   }
+}
+
+// Each file just past what the player reads of its kind is an error that
+// names the file and the limit, and none of them is read whole.
+TEST(GameCheck, AFileOverItsLimitIsAnErrorNamingTheLimit) {
+  for (const testing_support::OverLimit& over : testing_support::OverLimits()) {
+    const TempFolder folder;
+    const fs::path game = folder.path() / "game";
+    testing_support::CopyDemoOverLimit(KADRY_DEMO_DIR, game, over);
+    app::PlayerProbes probes;
+    const engine::CheckReport report = engine::CheckGame(game, probes);
+    const auto found = std::ranges::count_if(report.Findings(), [&over](const engine::CheckFinding& finding) {
+      return finding.File() == W(over.file) && finding.level == CheckLevel::Error &&
+             finding.Message().find(W(over.limit)) != std::string::npos;
+    });
+    EXPECT_EQ(found, 1) << over.what << "\n" << Listed(report);
+  }
+}
+
+// A frame list line of any length is quoted cut to 200 characters, its
+// last one "…". (The message of the frame before, the last until then,
+// leads to it.)
+TEST(GameCheck, ALongNameIsQuotedCut) {
+  const std::string name = W(u8"Ж") + std::string(400, 'x');
+  TempFolder folder;
+  const engine::CheckReport report = CheckCopy(folder, [&name](const fs::path& game) {
+    std::ofstream(game / "Кадры.txt", std::ios::binary | std::ios::app) << name << "\r\n";
+  });
+  const std::string folderCut = (W(u8"Кадры\\") + name).substr(0, 199) + "\x85";
+  const std::vector<std::string> expected = {"the folder " + folderCut + " of this frame is missing: showing it fails"};
+  std::vector<std::string> said;
+  for (const engine::CheckFinding& finding : report.Findings()) {
+    if (finding.line == 25) said.push_back(finding.Message());
+  }
+  EXPECT_EQ(said, expected) << Listed(report);
 }
 
 // Pictures are decoded on helper threads while the check goes on; what they
@@ -219,7 +287,7 @@ TEST(GameCheck, PictureFaultsKeepTheirPlaceAmongTheOtherFindings) {
   });
   std::vector<std::string> files;
   for (const engine::CheckFinding& finding : report.Findings()) {
-    if (finding.level != CheckLevel::Note) files.push_back(platform::Cp1251ToUtf8(finding.file));
+    if (finding.level != CheckLevel::Note) files.push_back(platform::Cp1251ToUtf8(finding.File()));
   }
   const std::vector<std::string> expected = {"Кадры\\Маяк\\фон.jpg", "Кадры\\Маяк\\диалог.ini",
                                              "Кадры\\Рассвет\\диалог.jpg"};
@@ -227,6 +295,67 @@ TEST(GameCheck, PictureFaultsKeepTheirPlaceAmongTheOtherFindings) {
   std::ranges::copy_if(files, std::back_inserter(got),
                        [&](const std::string& file) { return std::ranges::find(expected, file) != expected.end(); });
   EXPECT_EQ(got, expected) << "the frames stand in this order in the frame list\n" << Listed(report);
+}
+
+// A frame that several lines name is checked once, but each line has what
+// belongs to the line: its message's way to the line after it, whether
+// anything reaches it, and a folder that is missing. Here the frame
+// "Конец" is reached only by the message of the second line of "Начало",
+// which a random list of "Середина" leads to (the last line of that name).
+TEST(GameCheck, AFrameNamedOnSeveralLinesIsCheckedOnceYetEachLineHasItsOwnWays) {
+  TempFolder folder;
+  const fs::path game = folder.path() / "game";
+  const fs::path pictures = fs::path(KADRY_DEMO_DIR) / "Кадры/Маяк";
+  const auto frame = [&](std::u8string_view name, std::u8string_view dialog) {
+    const fs::path frameFolder = game / "Кадры" / fs::path(name);
+    fs::create_directories(frameFolder);
+    WriteBytes(frameFolder / "диалог.ini", W(dialog));
+    fs::copy(pictures / "фон.jpg", frameFolder);
+    fs::copy(pictures / "диалог.jpg", frameFolder);
+  };
+  frame(u8"Начало", u8"[диалог]\r\nдиалог=Дальше\r\n");
+  frame(u8"Середина", u8"[диалог]\r\nдиалог=Назад\r\nответ1=Наугад\r\n[действия]\r\nдиалог=0\r\n");
+  WriteBytes(game / "Кадры/Середина/Рандом_Ответ 1.txt", W(u8"Начало\r\n"));
+  frame(u8"Конец", u8"[диалог]\r\nпоказывать=0\r\n");
+  fs::remove(game / "Кадры/Начало/фон.jpg");
+  WriteBytes(game / "Кадры.txt", W(u8"Начало\r\nСередина\r\nНачало\r\nКонец\r\nНет\r\nНет\r\nНет\r\n"));
+  WriteBytes(game / "Переменные.txt", "");
+  app::PlayerProbes probes;
+  engine::StoryGraph story;
+  const engine::CheckReport report = engine::CheckGame(game, probes, &story);
+
+  std::string listed;
+  for (const engine::CheckFinding& finding : report.Findings()) {
+    if (!finding.File().starts_with(W(u8"Кадры"))) continue;
+    listed += platform::Cp1251ToUtf8(finding.File()) + ":" + std::to_string(finding.line) + ": " +
+              platform::Cp1251ToUtf8(finding.Message()) + "\n";
+  }
+  EXPECT_EQ(listed,
+            "Кадры.txt:3: names \"Начало\" again (first on line 1): a random list that names it goes to this line\n"
+            "Кадры.txt:6: names \"Нет\" again (first on line 5): a random list that names it goes to line 7\n"
+            "Кадры.txt:7: names \"Нет\" again (first on line 5): a random list that names it goes to this line\n"
+            "Кадры\\Начало\\фон.jpg:0: is missing, and the frame shows it\n"
+            "Кадры.txt:5: the folder Кадры\\Нет of this frame is missing: showing it fails\n"
+            "Кадры.txt:6: the folder Кадры\\Нет of this frame is missing: showing it fails\n"
+            "Кадры.txt:7: the folder Кадры\\Нет of this frame is missing: showing it fails\n"
+            "Кадры.txt:4: frame \"Конец\" has no way on but Escape\n"
+            "Кадры.txt:5: frame \"Нет\" cannot be reached from the first frame\n"
+            "Кадры.txt:6: frame \"Нет\" cannot be reached from the first frame\n"
+            "Кадры.txt:7: frame \"Нет\" cannot be reached from the first frame\n");
+  std::vector<std::pair<int, int>> ways;
+  for (const engine::StoryWay& way : story.ways) ways.emplace_back(way.from, way.to);
+  const std::vector<std::pair<int, int>> expected = {{0, 1}, {1, 2}, {1, 0}, {2, 3}};
+  EXPECT_EQ(ways, expected);
+}
+
+// Memory that runs out on any of the threads that check frames reaches the
+// caller, which a tool's top level tells of, instead of ending the program.
+TEST(GameCheck, MemoryThatRunsOutOnAnyThreadReachesTheCaller) {
+  class NoMemoryForPictures : public app::PlayerProbes {
+    std::optional<engine::ProbeFault> PictureFault(const platform::HostFile&) override { throw std::bad_alloc(); }
+  };
+  NoMemoryForPictures probes;
+  EXPECT_THROW(engine::CheckGame(KADRY_DEMO_DIR, probes), std::bad_alloc);
 }
 
 // A game large enough to be checked on several threads: each frame lacks
@@ -252,8 +381,8 @@ TEST(GameCheck, FindingsOfALargeGameFollowTheFrameList) {
   std::vector<int> frames;
   const std::string prefix = W(u8"Кадры\\Кадр ");
   for (const engine::CheckFinding& finding : report.Findings()) {
-    if (finding.level == CheckLevel::Error && finding.file.starts_with(prefix)) {
-      frames.push_back(std::stoi(finding.file.substr(prefix.size())));
+    if (finding.level == CheckLevel::Error && finding.File().starts_with(prefix)) {
+      frames.push_back(std::stoi(finding.File().substr(prefix.size())));
     }
   }
   std::vector<int> expected;

@@ -35,6 +35,22 @@ output=$(env -u DISPLAY "$kadry" check --strict "$work/warned" 2>&1)
 expect "a warning with --strict" 1 $? "$output" \
   "Кадры/Пристань/Рандом_Ответ 1.txt: warning: is never read: answer 1 has a fixed target"
 
+# What stands under a file's name, a file past its limit (sparse) and a
+# name too long to quote whole, as printed: the cut ends in one "…".
+cp -r "$demo" "$work/odd"
+rm "$work/odd/Кадры/Маяк/фон.jpg"
+ln -s фон.jpg "$work/odd/Кадры/Маяк/фон.jpg"
+truncate -s $((64 * 1024 * 1024 + 1)) "$work/odd/Кадры/Сети/фон.jpg"
+printf '%0300d\r\n' 0 >>"$work/odd/Кадры.txt"
+output=$(env -u DISPLAY "$kadry" check "$work/odd" 2>&1)
+status=$?
+expect "a link to itself" 2 $status "$output" \
+  "Кадры/Маяк/фон.jpg: error: is a link that leads to itself, and the frame shows it"
+expect "a picture over its limit" 2 $status "$output" \
+  "Кадры/Сети/фон.jpg: error: is larger than 64 MiB, the most the player reads of a picture, and the frame shows it"
+expect "a name cut to 200 characters" 2 $status "$output" \
+  "$(printf 'Кадры.txt:25: error: the folder Кадры\\%0193d… of this frame is missing' 0)"
+
 # `kadry map` on the same copies: drawn without a display, errors in red.
 output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$kadry" map "$demo" -o "$work/demo.svg" 2>&1)
 expect "the demo's map" 0 $? "$output" "demo.svg: 24 frames, 64 ways on, 0 errors"

@@ -30,6 +30,9 @@ TEST(RandomList, TheDrawnLineLeadsToTheLastFrameOfThatName) {
       {{"River"}, 0, 7},             // letter case does: no frame, the current one stays
       {{"river "}, 0, 7},            // nor does a trailing blank match
       {{"start", "", "end"}, 1, 7},  // an empty line names no frame here
+      {{"\t\t"}, 0, 7},              // nor does a line of tabs alone
+      {{"rive"}, 0, 7},              // nor a part of a name
+      {{"river\tr"}, 0, 7},          // nor more than one
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PickFromRandomList(c.candidates, kFrames, 7, Always(c.drawn)), c.frame) << c.candidates[c.drawn];

@@ -122,6 +122,29 @@ TEST_F(NameResolverTest, StepsAboveTheBaseFolder) {
             folder_.path() / "Игра/../Общее/Звуки/клик.mp3");
 }
 
+// Whether a name leads out of its folder goes by the same walk, steps up
+// that a folder before them undoes aside.
+TEST(LeadsOutOf, OnlyAStepUpThatNothingUndoesLeadsOut) {
+  struct Case {
+    const char* name;
+    bool out;
+  };
+  const Case cases[] = {
+      {"x", false},
+      {"..", true},
+      {"..\\x", true},
+      {"../x", true},
+      {"a\\..\\x", false},
+      {"a\\..\\..\\x", true},
+      {"a\\b\\..\\..\\..\\c\\d", true},
+      {"a\\..\\..\\a\\x", true},
+      {".\\x", false},
+      {"...\\x", false},
+      {"a\\.\\..\\x", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::LeadsOutOf(c.name), c.out) << c.name;
+}
+
 TEST_F(NameResolverTest, AFileInThePlaceOfAFolderEndsTheLookup) {
   folder_.Write("Кадры", "a file, not a folder");
   EXPECT_EQ(Resolve(u8"кадры\\Кадр\\фон.jpg"), "Кадры/Кадр/фон.jpg");

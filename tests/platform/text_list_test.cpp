@@ -38,7 +38,11 @@ TEST(TextList, SplitsAtEveryKindOfLineEnd) {
       {"a\nb\0c\nd"s, {"a", "b"}},
       {"\0a"s, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(SplitTextList(c.bytes), c.lines) << testing::PrintToString(c.bytes);
+  for (const Case& c : cases) {
+    EXPECT_EQ(SplitTextList(c.bytes), c.lines) << testing::PrintToString(c.bytes);
+    const std::vector<std::string_view> views = platform::TextListLines(c.bytes);
+    EXPECT_EQ(Lines(views.begin(), views.end()), c.lines) << "as views: " << testing::PrintToString(c.bytes);
+  }
 }
 
 TEST(TextList, ReadsAFile) {

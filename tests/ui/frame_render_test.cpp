@@ -52,7 +52,8 @@ TEST_F(FrameRenderTest, TheFileHoldsTheWindowsPixels) {
   MakeGame();
   {
     app::FrameRenderer renderer(folder_.path());
-    EXPECT_TRUE(renderer.Render(1, {{{"Монеты", "7"}}, 4}, Png()).empty());
+    EXPECT_TRUE(renderer.Render(1, {{{"Монеты", "7"}}, 4}).empty());
+    renderer.Write(Png());
   }
   Start();
   ASSERT_TRUE(Session().variables.SetVariable(platform::Win1251(u8"монеты"), "7"));
@@ -92,7 +93,8 @@ TEST_F(FrameRenderTest, WhatThePlayerWouldSayIsToldAndThePictureWrittenAllTheSam
   MakeGame();
   std::filesystem::remove(folder_.path() / "Кадры/Пристань/фон.jpg");
   app::FrameRenderer renderer(folder_.path());
-  const std::vector<std::string> said = renderer.Render(1, {{{"золото", "1"}}, {}}, Png());
+  const std::vector<std::string> said = renderer.Render(1, {{{"золото", "1"}}, {}});
+  renderer.Write(Png());
   ASSERT_EQ(said.size(), 2u);
   EXPECT_EQ(said[0], "no variable is named \"золото\" in the variable list");
   EXPECT_NE(said[1].find("фон.jpg"), std::string::npos) << said[1];

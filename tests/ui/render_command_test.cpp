@@ -2,10 +2,12 @@
 #include "app/render_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 
 #include "game_fixture.h"
+#include "over_limit.h"
 
 namespace {
 
@@ -50,8 +52,9 @@ TEST_F(RenderCommandTest, WhatCannotBeFoundOrShownIsTold) {
     const char* what;
     app::RenderRequest request;
     int status;
-    const char* said;
+    std::string said;
   };
+  const std::string longName(300, 'x');
   std::filesystem::remove(folder_.path() / "Кадры/Пристань/фон.jpg");
   const Case cases[] = {
       {"no such frame", {.game = folder_.path(), .frame = "Маяк", .output = Output("x.png")}, 2, "\"Маяк\""},
@@ -69,11 +72,52 @@ TEST_F(RenderCommandTest, WhatCannotBeFoundOrShownIsTold) {
        {.game = folder_.path(), .frame = "0", .output = folder_.path()},
        1,
        "Cannot write"},
+      {"a folder that cannot be",
+       {.game = folder_.path(), .frame = "0", .output = Output("x.png/y.png")},
+       1,
+       "Cannot write"},
+      {"a frame named at length",
+       {.game = folder_.path(), .frame = longName, .output = Output("x.png")},
+       2,
+       std::string(1, '"').append(longName, 0, 199).append("…\"\n")},
   };
   std::filesystem::create_directory(folder_.path() / "out");
   for (const Case& c : cases) {
+    std::filesystem::remove(Output("x.png"));
     EXPECT_EQ(Run(c.request), c.status) << c.what;
     EXPECT_NE(err_.str().find(c.said), std::string::npos) << c.what << ": " << err_.str();
+    // The picture is named when it was written, and only then.
+    const bool written = std::filesystem::is_regular_file(c.request.output);
+    EXPECT_EQ(out_.str(), written ? c.request.output.string() + "\n" : "") << c.what;
+  }
+}
+
+// The picture is written by the program's own calls: a FIFO that nothing
+// reads is told of at once, not waited on, and is left where it was, as a
+// device would be (libpng removed the file it could not write).
+TEST_F(RenderCommandTest, AnOutputThatTakesNoPictureIsLeftAsItWas) {
+  const std::filesystem::path fifo = folder_.path() / "picture.png";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  EXPECT_EQ(Run({.game = folder_.path(), .frame = "0", .output = fifo}), 1);
+  EXPECT_NE(err_.str().find("Cannot write"), std::string::npos) << err_.str();
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+// A file just past what the player reads of its kind is told with its name
+// and the limit, and the frame list among them leaves no frame to render.
+TEST_F(RenderCommandTest, AFileOverItsLimitIsToldWithTheLimit) {
+  for (const testing_support::OverLimit& over : testing_support::OverLimits()) {
+    if (!over.readAtTheStart) continue;  // read by a click, which a picture of one frame never makes
+    const testing_support::TempFolder folder;
+    const std::filesystem::path game = folder.path() / "game";
+    testing_support::CopyDemoOverLimit(KADRY_DEMO_DIR, game, over);
+    const bool frameList = over.file == u8"Кадры.txt";
+    EXPECT_EQ(Run({.game = game, .frame = "0", .output = folder.path() / "0.png"}), frameList ? 2 : 1) << over.what;
+    for (const std::u8string_view words : {over.file, over.limit}) {
+      EXPECT_NE(err_.str().find(reinterpret_cast<const char*>(words.data()), 0, words.size()), std::string::npos)
+          << over.what << ": " << err_.str();
+    }
   }
 }
 
