@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto [story, report] = fuzz::CheckRandomGame("check", data, size);
   for (const engine::CheckFinding& finding : report.Findings()) {
     fuzz::Expect(finding.line >= 0, "a finding's line is 0 (the whole file) or a line of it");
-    fuzz::Expect(!finding.message.empty(), "a finding says what it found");
+    fuzz::Expect(!finding.Message().empty(), "a finding says what it found");
   }
   for (const engine::StoryWay& way : story.ways) {
     const auto frames = static_cast<int>(story.frames.size());
