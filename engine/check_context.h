@@ -72,10 +72,10 @@ struct FrameUnderCheck {
   void Lead(int to, WayKind kind, std::string label) { ways.push_back({index, to, kind, std::move(label)}); }
 };
 
-// A message about lines of the frame list that depends only on the frame a
-// line names and on how the line writes that name: made once and kept by
-// the report for every such line, for a frame list of a million lines may
-// name each frame thousands of times.
+// A finding's message about lines of the frame list that depends only on
+// the frame a line names and on how the line writes that name: made once
+// and kept by the report for every such line, for a frame list of a million
+// lines may name each frame thousands of times.
 class LineMessage {
  public:
   using Make = std::function<std::string(std::string_view written, int frame)>;

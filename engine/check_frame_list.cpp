@@ -13,7 +13,7 @@ CheckReport::Kept LineMessage::operator()(int line) {
   const std::string_view written = lists_.frames[static_cast<size_t>(line)];
   const int frame = lists_.frameOfLine[static_cast<size_t>(line)];
   Made& made = made_[static_cast<size_t>(frame)];
-  if (!made.text || made.written != written) made = {written, report_.Keep(make_(written, frame))};
+  if (!made.text || made.written != written) made = {written, report_.Keep(kFrameListFile, make_(written, frame))};
   return *made.text;
 }
 
@@ -58,8 +58,7 @@ void TellNamesAgain(CheckContext& context, const CheckedLists& lists) {
     const auto frame = static_cast<size_t>(lists.frameOfLine[i]);
     const auto line = static_cast<int>(i);
     if (lists.firstLines[frame] == line) continue;
-    context.Report().Add(kFrameListFile, line + 1, CheckLevel::Warning,
-                         lastLines[frame] == line ? atTheLast(line) : before(line));
+    context.Report().Add(lastLines[frame] == line ? atTheLast(line) : before(line), line + 1, CheckLevel::Warning);
   }
 }
 

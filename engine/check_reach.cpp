@@ -51,11 +51,11 @@ std::vector<bool> CheckReach(CheckContext& context, const std::vector<FrameUnder
   const int frameCount = context.FrameCount();
   for (int line = 0; line < frameCount; ++line) {
     if (!reached[static_cast<size_t>(line)]) {
-      context.Report().Add(kFrameListFile, line + 1, CheckLevel::Warning, unreached(line));
+      context.Report().Add(unreached(line), line + 1, CheckLevel::Warning);
     }
     const FrameUnderCheck& frame = FrameOfLine(context, frames, line);
     if (frame.exists && !LeadsOn(frame, line, frameCount)) {
-      context.Report().Add(kFrameListFile, line + 1, CheckLevel::Note, endsThere(line));
+      context.Report().Add(endsThere(line), line + 1, CheckLevel::Note);
     }
   }
   return reached;

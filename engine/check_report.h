@@ -18,37 +18,41 @@ enum class CheckLevel { Error, Warning, Note };
 // between folders, relative to the game folder); the line counts from 1 and
 // is 0 when the finding is about the file as a whole (a file that is
 // missing, a picture that does not decode). The message is 1251 text too.
-// Both texts are kept by the report, once for all the findings that name
-// the same file or say the same (the lines of a frame list of a million
-// lines that name its frames again and again), and last as long as it.
+// What a finding says of its file is kept by the report, once for all the
+// findings that say the same of the same file (the lines of a frame list of
+// a million lines that name its frames again and again), and lasts as long
+// as the report.
 struct CheckFinding {
-  const std::string* file = nullptr;
+  struct Said {
+    const std::string* file;
+    std::string message;
+  };
+  const Said* said = nullptr;
   int line = 0;
   CheckLevel level = CheckLevel::Note;
-  const std::string* message = nullptr;
 
-  const std::string& File() const { return *file; }
-  const std::string& Message() const { return *message; }
+  const std::string& File() const { return *said->file; }
+  const std::string& Message() const { return said->message; }
 };
 
 class CheckReport {
  public:
-  // A message kept for any number of findings of this report.
+  // What findings of this report say of a file, kept for any number of them.
   class Kept {
    public:
-    const std::string& Text() const { return *text_; }
+    const std::string& Message() const { return said_->message; }
 
    private:
     friend class CheckReport;
-    explicit Kept(const std::string* text) : text_(text) {}
-    const std::string* text_;
+    explicit Kept(const CheckFinding::Said* said) : said_(said) {}
+    const CheckFinding::Said* said_;
   };
 
   void Add(std::string_view file, int line, CheckLevel level, std::string message);
-  Kept Keep(std::string message);
-  void Add(std::string_view file, int line, CheckLevel level, Kept message);
+  Kept Keep(std::string_view file, std::string message);
+  void Add(Kept said, int line, CheckLevel level) { Push({said.said_, line, level}); }
   // A finding of this report, or of one appended to it, once more at another line.
-  void Repeat(const CheckFinding& finding, int line);
+  void Repeat(const CheckFinding& finding, int line) { Push({finding.said, line, finding.level}); }
   // Room for `more` findings to be added without the findings moving.
   void Reserve(size_t more) { findings_.reserve(findings_.size() + more); }
   // Adds another report's findings after these, in their order.
@@ -58,11 +62,15 @@ class CheckReport {
 
  private:
   const std::string* FileNamed(std::string_view file);
-  void Push(const CheckFinding& finding);
+  void Push(const CheckFinding& finding) {
+    findings_.push_back(finding);
+    ++counts_[static_cast<size_t>(finding.level)];
+  }
 
   std::vector<CheckFinding> findings_;
-  std::vector<std::unique_ptr<const std::string>> texts_;  // what the findings point to
-  const std::string* lastFile_ = nullptr;
+  // What the findings point to, each where it was made.
+  std::vector<std::unique_ptr<const std::string>> files_;
+  std::vector<std::unique_ptr<const CheckFinding::Said>> saids_;
   std::array<int, 3> counts_{};  // by level
 };
 

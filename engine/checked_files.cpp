@@ -1,6 +1,8 @@
 #include "engine/checked_files.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/file_services.h"
 #include "platform/errors/error.h"
@@ -27,13 +29,29 @@ std::string_view LastComponent(std::string_view name) {
   return separator == std::string_view::npos ? name : name.substr(separator + 1);
 }
 
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// Eight bytes of the text hold no UTF-8 continuation byte (10xxxxxx), which
+// 1251 text seldom has: a list of a million lines is gone through a word,
+// not a byte, at a time.
+bool NoContinuationIn(std::string_view eight) {
+  uint64_t word = 0;
+  std::memcpy(&word, eight.data(), sizeof word);
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  const uint64_t zeroWhereContinuation = (word & (0xC0 * kOnes)) ^ (0x80 * kOnes);
+  return ((zeroWhereContinuation - kOnes) & ~zeroWhereContinuation & (0x80 * kOnes)) == 0;
+}
+
 // A Russian letter written in UTF-8: a lead byte 0xD0 or 0xD1 and a
 // continuation byte. In 1251 that pair is two rare letters ("Рђ", "СЏ").
 size_t FirstUtf8Cyrillic(std::string_view bytes) {
-  for (size_t i = 0; i + 1 < bytes.size(); ++i) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    const auto next = static_cast<unsigned char>(bytes[i + 1]);
-    if ((lead == 0xD0 || lead == 0xD1) && next >= 0x80 && next <= 0xBF) return i;
+  for (size_t i = 1; i < bytes.size(); ++i) {
+    if (i + 8 <= bytes.size() && NoContinuationIn(bytes.substr(i, 8))) {
+      i += 7;
+      continue;
+    }
+    const auto lead = static_cast<unsigned char>(bytes[i - 1]);
+    if ((lead == 0xD0 || lead == 0xD1) && IsContinuation(bytes[i])) return i - 1;
   }
   return std::string_view::npos;
 }

@@ -1,5 +1,7 @@
 #include "platform/files/text_list.h"
 
+#include <algorithm>
+
 #include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
 #include "platform/files/line_end.h"
@@ -9,9 +11,8 @@ namespace platform {
 namespace {
 
 template <typename Line>
-std::vector<Line> Split(std::string_view bytes, size_t most) {
+void Split(std::string_view bytes, size_t most, std::vector<Line>& lines) {
   bytes = bytes.substr(0, bytes.find('\0'));
-  std::vector<Line> lines;
   size_t start = 0;
   while (start < bytes.size() && lines.size() <= most) {
     const size_t end = FindLineEnd(bytes, start);
@@ -23,15 +24,23 @@ std::vector<Line> Split(std::string_view bytes, size_t most) {
     start = end + 1;
     if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
   }
-  return lines;
 }
 
 }  // namespace
 
-std::vector<std::string> SplitTextList(std::string_view bytes, size_t most) { return Split<std::string>(bytes, most); }
+std::vector<std::string> SplitTextList(std::string_view bytes, size_t most) {
+  std::vector<std::string> lines;
+  Split(bytes, most, lines);
+  return lines;
+}
 
+// Room for as many lines as LFs, counted first: the views of a list of a
+// million lines then take one allocation and are not moved.
 std::vector<std::string_view> TextListLines(std::string_view bytes, size_t most) {
-  return Split<std::string_view>(bytes, most);
+  std::vector<std::string_view> lines;
+  lines.reserve(std::min<size_t>(static_cast<size_t>(std::ranges::count(bytes, '\n')), most) + 1);
+  Split(bytes, most, lines);
+  return lines;
 }
 
 std::string TooManyLinesReason() {

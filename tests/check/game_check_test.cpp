@@ -257,6 +257,25 @@ TEST(GameCheck, AFileOverItsLimitIsAnErrorNamingTheLimit) {
   }
 }
 
+// The checker looks for UTF-8 a word at a time: a Russian letter in UTF-8
+// is found at any place in the text, on its line.
+TEST(GameCheck, AUtf8LetterIsFoundWhereverItStands) {
+  for (const std::string before : {"", "b\r\n"}) {
+    for (size_t at = 0; at < 20; ++at) {
+      TempFolder folder;
+      WriteBytes(folder.path() / "Кадры.txt", before + std::string(at, 'a') + "\xD0\x96\r\n");  // "Ж"
+      WriteBytes(folder.path() / "Переменные.txt", "");
+      app::PlayerProbes probes;
+      const engine::CheckReport report = engine::CheckGame(folder.path(), probes);
+      const auto found = std::ranges::find_if(report.Findings(), [](const engine::CheckFinding& finding) {
+        return finding.Message().starts_with("is in UTF-8");
+      });
+      ASSERT_NE(found, report.Findings().end()) << at << "\n" << Listed(report);
+      EXPECT_EQ(found->line, before.empty() ? 1 : 2) << at;
+    }
+  }
+}
+
 // A frame list line of any length is quoted cut to 200 characters, its
 // last one "…". (The message of the frame before, the last until then,
 // leads to it.)
