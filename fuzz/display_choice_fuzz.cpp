@@ -11,7 +11,8 @@
 #include "scratch_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::filesystem::path file = fuzz::ScratchPath("display");
+  static const fuzz::ScratchFile scratch("display");
+  const std::filesystem::path& file = scratch.Path();
   std::ofstream(file, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   const platform::DisplayChoice choice = app::RecallDisplay(file);

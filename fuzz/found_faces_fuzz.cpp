@@ -12,8 +12,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::vector<std::string> settings = platform::FontconfigSettings();
-  static const std::filesystem::path file = fuzz::ScratchPath("faces");
-  static const std::filesystem::path again = fuzz::ScratchPath("faces-again");
+  static const fuzz::ScratchFile scratch("faces");
+  static const fuzz::ScratchFile scratchAgain("faces-again");
+  const std::filesystem::path& file = scratch.Path();
+  const std::filesystem::path& again = scratchAgain.Path();
   fuzz::FuzzInput input(data, size);
   std::string bytes;
   if (input.Byte() % 2 == 1) {

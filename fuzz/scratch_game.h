@@ -22,6 +22,24 @@ inline std::filesystem::path ScratchPath(const std::string& kind) {
   return base / ("kadry-fuzz-" + kind + "-" + std::to_string(::getpid()));
 }
 
+// A scratch file of the target's own at ScratchPath, removed when the
+// process ends, as it does after a fuzzing run or a run over the corpus.
+class ScratchFile {
+ public:
+  explicit ScratchFile(const std::string& kind) : path_(ScratchPath(kind)) {}
+  ~ScratchFile() {
+    std::error_code error;
+    std::filesystem::remove(path_, error);
+  }
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 // A game folder that each input fills anew: in memory when the host has
 // it, and only the files that differ from the last input's are written,
 // since the fuzzer makes thousands of games a second.
