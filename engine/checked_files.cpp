@@ -166,8 +166,6 @@ bool CheckedFiles::WasLookedUp(std::string_view name) const {
 }
 
 // What is not a regular file, or is larger than a text may be, is told of
-// before it is opened: the player's own error would name the file again.
-// What is not a regular file, or is larger than a text may be, is told of
 // before it is opened, in the checker's words rather than in the error the
 // player would show.
 std::optional<std::string> CheckedFiles::ReadText(std::string_view name, std::string_view consequence) {

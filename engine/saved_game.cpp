@@ -50,7 +50,8 @@ platform::HostFile SaveToRead(GameFiles& files) {
   const platform::HostFile ofUser = UserSaveFile(files);
   // The user's save exists only because one could not go into the game folder:
   // of two made within one tick of the clock, it is the later.
-  return ModifiedAt(ofUser) >= ModifiedAt(inGame) && ModifiedAt(ofUser) >= 0 ? ofUser : inGame;
+  const int64_t userTime = ModifiedAt(ofUser);
+  return userTime >= 0 && userTime >= ModifiedAt(inGame) ? ofUser : inGame;
 }
 
 // The save's bytes, never those of a file a link in its place leads to.
