@@ -19,9 +19,9 @@ int RunCheck(const CheckRequest& request, std::ostream& out, std::ostream& err, 
       *folder, probes, nullptr, [&progress](size_t checked, size_t total) { progress.Checked(checked, total); });
   progress.End();
   if (request.format == CheckFormat::Json) {
-    PrintCheckJson(report, out);
+    PrintCheckJson(report, TypedGameFolder(request.game), out);
   } else {
-    PrintCheckText(report, out);
+    PrintCheckText(report, TypedGameFolder(request.game), out);
   }
   return CheckExitStatus(report, request.strict);
 }

@@ -11,6 +11,12 @@ namespace {
 
 using engine::CheckLevel;
 
+std::string Counted(int count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
 const char* LevelName(CheckLevel level) {
   switch (level) {
     case CheckLevel::Error:
@@ -23,10 +29,11 @@ const char* LevelName(CheckLevel level) {
   return "note";
 }
 
-std::string ShownName(const std::string& name1251) {
+std::string ShownGameFile(const std::string& typedFolder, const std::string& name1251) {
   std::string name = platform::Cp1251ToUtf8(name1251);
   std::ranges::replace(name, '\\', '/');
-  return name;
+  if (typedFolder.empty()) return name;
+  return typedFolder + (typedFolder.ends_with('/') ? "" : "/") + name;
 }
 
 std::string JsonString(const std::string& utf8) {
@@ -45,15 +52,9 @@ std::string JsonString(const std::string& utf8) {
   return quoted + "\"";
 }
 
-std::string Counted(int count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-}  // namespace
-
-void PrintCheckText(const engine::CheckReport& report, std::ostream& out) {
+void PrintCheckText(const engine::CheckReport& report, const std::string& typedFolder, std::ostream& out) {
   for (const engine::CheckFinding& finding : report.Findings()) {
-    out << ShownName(finding.File());
+    out << ShownGameFile(typedFolder, finding.File());
     if (finding.line > 0) out << ':' << finding.line;
     out << ": " << LevelName(finding.level) << ": " << platform::Cp1251ToUtf8(finding.Message()) << '\n';
   }
@@ -62,11 +63,11 @@ void PrintCheckText(const engine::CheckReport& report, std::ostream& out) {
       << Counted(report.Count(CheckLevel::Note), "note", "notes") << '\n';
 }
 
-void PrintCheckJson(const engine::CheckReport& report, std::ostream& out) {
+void PrintCheckJson(const engine::CheckReport& report, const std::string& typedFolder, std::ostream& out) {
   out << "{\"findings\": [";
   const char* separator = "\n";
   for (const engine::CheckFinding& finding : report.Findings()) {
-    out << separator << "  {\"file\": " << JsonString(ShownName(finding.File())) << ", \"line\": " << finding.line
+    out << separator << "  {\"file\": " << JsonString(ShownGameFile(typedFolder, finding.File())) << ", \"line\": " << finding.line
         << ", \"level\": \"" << LevelName(finding.level)
         << "\", \"message\": " << JsonString(platform::Cp1251ToUtf8(finding.Message())) << '}';
     separator = ",\n";

@@ -255,6 +255,14 @@ std::optional<std::filesystem::path> GameFolderOf(const std::filesystem::path& g
   return std::nullopt;
 }
 
+std::string TypedGameFolder(const std::filesystem::path& game) {
+  std::error_code error;
+  std::filesystem::path folder = game;
+  if (!folder.has_filename()) folder = folder.parent_path();
+  if (!std::filesystem::is_directory(folder, error)) folder = folder.parent_path();
+  return folder == "." ? std::string() : folder.string();
+}
+
 FoundGame FindGame(const ProgramStart& program, const std::filesystem::path& workingDir) {
   const std::filesystem::path programFolder = program.asStarted.parent_path();
   if (StartedAsAGamesProgram(program)) {

@@ -48,6 +48,9 @@ std::string Usage();
 // folder of the file (the frame list, the game's Windows program, any file
 // of the game). None when GAME is neither a folder nor a file.
 std::optional<std::filesystem::path> GameFolderOf(const std::filesystem::path& game);
+// The same folder as the user wrote it, for the names a tool prints: "b2"
+// for "b2", "b2/" or "b2/Кадры.txt"; empty for the working directory.
+std::string TypedGameFolder(const std::filesystem::path& game);
 
 // Where the player finds a game when no GAME is given.
 enum class GameSearch {

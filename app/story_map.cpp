@@ -54,7 +54,9 @@ std::map<size_t, std::string> ErrorsByFrame(const engine::StoryGraph& story, con
     if (!frame || *frame >= story.frames.size()) continue;
     std::string& text = errors[*frame];
     if (!text.empty()) text += "; ";
-    text += finding.File() + ": " + finding.Message();
+    // A finding at the frame's own line of the frame list names what it is about.
+    if (finding.File() != engine::kFrameListFile) text += finding.File() + ": ";
+    text += finding.Message();
   }
   return errors;
 }

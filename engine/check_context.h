@@ -118,9 +118,33 @@ enum class WayState { None, BadTarget, Leads };
 // leads to.
 WayState CheckWayOn(CheckContext& context, FrameUnderCheck& frame, const WayOn& way);
 
-// Reports a picture the frame shows that is missing, is no regular file, is
-// larger than the player reads or does not show.
-void CheckPicture(CheckContext& context, const std::string& name, const std::string& shownBy);
+// A line of a file of the game, where a finding about something else is told.
+struct LineOf {
+  std::string file;
+  int line = 0;
+};
+
+// A name of the game as a message quotes it: folders separated by "/", as
+// the tools print the file of each finding.
+std::string SlashedName(std::string_view name);
+
+// What a finding about a missing file adds when a file on disk beside it is
+// a slip of the keyboard away (see CheckedFiles::NearMiss): "; Фонн.jpg is
+// there, one letter off: rename it", or nothing. `readAsItself` tells the
+// names the game reads by those names.
+std::string NearMissFix(CheckContext& context, std::string_view name,
+                        const std::function<bool(const std::string&)>& readAsItself,
+                        std::string_view fix = "rename it");
+
+// Reports a picture that `shownBy` shows and that is larger than the player
+// reads or does not show, at the picture; one that is missing or no regular
+// file, at `readAt`, the line that makes the game read it (at the picture
+// when that has no line). Whether the picture is missing or no regular file.
+bool CheckPicture(CheckContext& context, const std::string& name, const std::string& shownBy, const LineOf& readAt);
+
+// The names a frame folder may hold whatever its profile files say (letter
+// case aside).
+bool IsFixedFrameFile(const std::string& name);
 
 // Reads the frame list into `lists` and reports a line that names a frame
 // again; false when the game cannot start.

@@ -95,8 +95,22 @@ void CheckSound(CheckContext& context, const std::string& name, bool emptyIsNone
 }
 
 void CheckSounds(CheckContext& context, const FrameUnderCheck& frame) {
-  CheckSound(context, frame.folder + kFrameMusicFile, true, "the music of the frame before plays on");
+  CheckSound(context, frame.folder + kFrameMusicFile, true, "the frame is silent");
   CheckSound(context, frame.folder + kFrameSoundFile, false, "the frame is silent");
+}
+
+// A picture the frame shows by its fixed name is read because of the frame's
+// line of the frame list; the key that shows it, when there is one, is where
+// an author turns it off.
+void CheckFramePicture(CheckContext& context, const FrameUnderCheck& frame, const DialogFile& file,
+                       const std::string& section, const std::string& picture) {
+  const std::string name = frame.folder + picture;
+  if (!CheckPicture(context, name, "the frame", {kFrameListFile, frame.index + 1})) return;
+  const int keyLine = file.ini.LineOfKey(section, DialogIni().show);
+  if (keyLine == 0) return;
+  context.Report().Add(file.name, keyLine, CheckLevel::Note,
+                       "here the frame shows " + platform::CutForMessage(SlashedName(name)) + ", which " +
+                           context.files.Absence(name) + "; " + DialogIni().show + "=0 hides it");
 }
 
 const char* FolderAbsence(CheckedFiles::Presence presence) {
@@ -111,6 +125,17 @@ const char* FolderAbsence(CheckedFiles::Presence presence) {
       break;
   }
   return "is missing";
+}
+
+// A folder misspelt in the frame list, or on disk, beside a folder of
+// "Кадры" that no line names. The folders of a list of many frames are not
+// compared one with another (see CheckedFiles::NearMiss).
+std::string FolderNearMiss(CheckContext& context, CheckedFiles::Presence presence, const FrameUnderCheck& frame) {
+  constexpr size_t kMostFramesCompared = 4096;
+  if (presence != CheckedFiles::Presence::Missing || context.lists.firstLines.size() > kMostFramesCompared) return "";
+  return NearMissFix(context, frame.folder,
+                     [&context](const std::string& name) { return context.lists.frameByName.contains(name); },
+                     "rename it, or mend the line");
 }
 
 }  // namespace
@@ -128,9 +153,10 @@ FrameUnderCheck CheckFrame(CheckContext& context, int index) {
                              " reaches outside the game folder: a copy of the game made elsewhere may not have it");
   }
   if (!context.files.IsFolder(frame.folder)) {
+    const CheckedFiles::Presence presence = context.files.PresenceOf(frame.folder);
     context.Report().Add(kFrameListFile, index + 1, CheckLevel::Error,
-                         "the folder " + platform::CutForMessage(frame.folder) + " of this frame " +
-                             FolderAbsence(context.files.PresenceOf(frame.folder)) + ": showing it fails");
+                         "the folder " + platform::CutForMessage(SlashedName(frame.folder)) + " of this frame " +
+                             FolderAbsence(presence) + ": showing it fails" + FolderNearMiss(context, presence, frame));
     frame.exists = false;
     return frame;
   }
@@ -143,8 +169,8 @@ FrameUnderCheck CheckFrame(CheckContext& context, int index) {
   file.ini = platform::ProfileText(bytes.value_or(""));
   file.dialog = ReadFrameDialog(file.ini, context.FrameCount());
   frame.message = file.dialog.messageText;
-  if (file.dialog.showBackground) CheckPicture(context, frame.folder + kBackgroundPictureFile, "the frame");
-  if (file.dialog.showDialog) CheckPicture(context, frame.folder + kDialogPictureFile, "the frame");
+  if (file.dialog.showBackground) CheckFramePicture(context, frame, file, DialogIni().background, kBackgroundPictureFile);
+  if (file.dialog.showDialog) CheckFramePicture(context, frame, file, DialogIni().dialog, kDialogPictureFile);
   const int backgroundLine = file.ini.LineOfKey(DialogIni().background, DialogIni().text);
   CheckPlaceholders(context, file.name, backgroundLine, file.dialog.backgroundText, "the background text");
   CheckTextFits(context, file.name, backgroundLine, FrameText::Background, file.dialog.backgroundText, "");

@@ -68,9 +68,11 @@ void CheckStoppedKind(CheckContext& context, const FrameUnderCheck& frame, const
   const std::string later = std::to_string(file.wanted - file.created - 1);
   const bool active = platform::ParseProfileInteger(file.ini.ReadString(number, kActive, "")) == 1;
   if (file.kind == ObjectKind::Image && active) {
-    context.Report().Add(PictureName(frame, file.created), 0, CheckLevel::Warning,
-                         context.files.Absence(PictureName(frame, file.created)) + ", so " + KindName(file.kind) + " " +
-                             number + " is not created, nor the " + later + " after it in the depth list");
+    const std::string picture = PictureName(frame, file.created);
+    context.Report().Add(file.name, file.ini.LineOfSection(number), CheckLevel::Warning,
+                         KindName(file.kind) + " " + number + " shows " + platform::CutForMessage(SlashedName(picture)) +
+                             ", which " + context.files.Absence(picture) + ", so it is not created, nor the " + later +
+                             " after it in the depth list" + NearMissFix(context, picture, IsFixedFrameFile));
     return;
   }
   const int line = std::max(file.ini.LineOfKey(number, kActive), file.ini.LineOfSection(number));
@@ -98,7 +100,8 @@ void CheckObjectWays(CheckContext& context, FrameUnderCheck& frame, const Object
   for (int number = 0; number < file.created; ++number) {
     const std::string section = std::to_string(number);
     if (file.kind == ObjectKind::Image) {
-      CheckPicture(context, PictureName(frame, number), KindName(file.kind) + " " + section);
+      CheckPicture(context, PictureName(frame, number), KindName(file.kind) + " " + section,
+                   {file.name, file.ini.LineOfSection(section)});
     }
     const std::string what = KindName(file.kind) + " " + section;
     WayOn way{what,

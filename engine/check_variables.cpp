@@ -7,6 +7,7 @@
 #include "platform/text/cp1251.h"
 #include "platform/text/letter_case.h"
 #include "platform/text/message_cut.h"
+#include "platform/text/near_names.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,14 @@ constexpr int kAssign = 6;
 bool IsVariable(const CheckContext& context, std::string_view name) {
   return std::ranges::any_of(context.lists.variables,
                              [name](const std::string& line) { return platform::SameText1251(line, name); });
+}
+
+// "; "монеты" of the list is one letter off", when a variable is that near.
+std::string NearVariable(const CheckContext& context, std::string_view name) {
+  const std::optional<platform::NearName> near = platform::NearestName(context.lists.variables, name, 2);
+  if (!near) return "";
+  return "; did you mean " + platform::QuotedForMessage(near->name) + ", " + platform::LettersOffText(near->letters) +
+         "?";
 }
 
 void CheckAction(CheckContext& context, const std::string& file, const platform::ProfileText& ini,
@@ -45,7 +54,7 @@ void CheckAction(CheckContext& context, const std::string& file, const platform:
     if (!IsVariable(context, name)) {
       context.Report().Add(file, operandLine, CheckLevel::Warning,
                            quoted + " takes the value of " + platform::CutForMessage(operand) +
-                               ", which names no variable: it reads as empty");
+                               ", which names no variable: it reads as empty" + NearVariable(context, name));
     }
   } else if ((action == kMultiply || action == kDivide) && IsNotNumber(operand)) {
     context.Report().Add(file, operandLine, CheckLevel::Warning,
@@ -69,7 +78,8 @@ void CheckFrameVariables(CheckContext& context, const FrameUnderCheck& frame) {
     if (IsVariable(context, section)) continue;
     context.Report().Add(file, ini.LineOfSection(section), CheckLevel::Warning,
                          "changes " + platform::QuotedForMessage(section) + ", which is not a line of " +
-                             Win1251(u8"Переменные.txt") + ": the player never reads it");
+                             Win1251(u8"Переменные.txt") + ": the player never reads it" +
+                             NearVariable(context, section));
   }
   for (const std::string& variable : context.lists.variables) {
     if (ini.LineOfSection(variable) > 0) CheckAction(context, file, ini, variable);
@@ -87,7 +97,8 @@ void CheckPlaceholders(CheckContext& context, const std::string& file, int line,
     if (looksLikeName && std::ranges::find(context.lists.variables, name) == context.lists.variables.end()) {
       context.Report().Add(file, line, CheckLevel::Warning,
                            what + " shows ?" + platform::CutForMessage(name) +
-                               "?, but no variable has that name (letter case counts): it shows as written");
+                               "?, but no variable has that name (letter case counts): it shows as written" +
+                               NearVariable(context, name));
     }
     // A question mark that closes nothing may open the next placeholder.
     open = looksLikeName ? text.find('?', close + 1) : close;

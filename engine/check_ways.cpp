@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/check_context.h"
 #include "engine/file_services.h"
 #include "engine/frame_dialog.h"
@@ -32,7 +34,8 @@ void CheckRandomList(CheckContext& context, FrameUnderCheck& frame, const std::s
 WayState CheckTarget(CheckContext& context, FrameUnderCheck& frame, const WayOn& way) {
   if (!way.value || way.value->empty()) return WayState::None;
   const std::optional<int32_t> target = platform::ParseProfileInteger(*way.value);
-  if (target && TargetInRange(*target, context.FrameCount()) == *target) {
+  // -1, an author's "no target", is no frame: not kNextLine either.
+  if (target && *target >= 0 && TargetInRange(*target, context.FrameCount()) == *target) {
     frame.Lead(*target, way.kind, way.label);
     return WayState::Leads;
   }
@@ -58,17 +61,42 @@ WayState CheckWayOn(CheckContext& context, FrameUnderCheck& frame, const WayOn& 
   return WayState::Leads;
 }
 
-void CheckPicture(CheckContext& context, const std::string& name, const std::string& shownBy) {
-  const bool file = context.files.PresenceOf(name) == CheckedFiles::Presence::File;
-  const bool tooLarge = file && context.files.SizeOf(name) > static_cast<int64_t>(platform::kPictureLimit.bytes);
-  if (!file || tooLarge) {
-    const std::string fault = tooLarge ? TooLarge(platform::kPictureLimit) : context.files.Absence(name);
-    context.Report().Add(name, 0, CheckLevel::Error, fault + ", and " + shownBy + " shows it");
-    return;
+std::string SlashedName(std::string_view name) {
+  std::string slashed(name);
+  std::ranges::replace(slashed, '\\', '/');
+  return slashed;
+}
+
+std::string NearMissFix(CheckContext& context, std::string_view name,
+                        const std::function<bool(const std::string&)>& readAsItself, std::string_view fix) {
+  const std::optional<platform::NearName> near = context.files.NearMiss(name, readAsItself);
+  if (!near) return "";
+  return "; " + platform::QuotedForMessage(near->name) + " is there, " + platform::LettersOffText(near->letters) +
+         ": " + std::string(fix);
+}
+
+bool CheckPicture(CheckContext& context, const std::string& name, const std::string& shownBy, const LineOf& readAt) {
+  const CheckedFiles::Presence presence = context.files.PresenceOf(name);
+  if (presence != CheckedFiles::Presence::File) {
+    const std::string absence = context.files.Absence(name);
+    const std::string fix = presence == CheckedFiles::Presence::Missing
+                                ? NearMissFix(context, name, IsFixedFrameFile)
+                                : "";
+    if (readAt.line == 0) {
+      context.Report().Add(name, 0, CheckLevel::Error, absence + ", and " + shownBy + " shows it" + fix);
+    } else {
+      context.Report().Add(readAt.file, readAt.line, CheckLevel::Error,
+                           shownBy + " shows " + platform::CutForMessage(SlashedName(name)) + ", which " + absence +
+                               fix);
+    }
+    return true;
   }
-  if (const std::optional<ProbeFault> fault = context.probes.PictureFault(context.files.Find(name))) {
+  if (context.files.SizeOf(name) > static_cast<int64_t>(platform::kPictureLimit.bytes)) {
+    context.Report().Add(name, 0, CheckLevel::Error, TooLarge(platform::kPictureLimit) + ", and " + shownBy + " shows it");
+  } else if (const std::optional<ProbeFault> fault = context.probes.PictureFault(context.files.Find(name))) {
     context.Report().Add(name, 0, fault->level, fault->reason);
   }
+  return false;
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/file_services.h"
 #include "platform/errors/error.h"
@@ -29,31 +28,24 @@ std::string_view LastComponent(std::string_view name) {
   return separator == std::string_view::npos ? name : name.substr(separator + 1);
 }
 
-bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+// A folder of more names than this is not searched for a near miss: a
+// frame list of 100,000 frames, each missing, would compare every name with
+// every other.
+constexpr size_t kMostNamesCompared = 4096;
 
-// Eight bytes of the text hold no UTF-8 continuation byte (10xxxxxx), which
-// 1251 text seldom has: a list of a million lines is gone through a word,
-// not a byte, at a time.
-bool NoContinuationIn(std::string_view eight) {
-  uint64_t word = 0;
-  std::memcpy(&word, eight.data(), sizeof word);
-  constexpr uint64_t kOnes = 0x0101010101010101;
-  const uint64_t zeroWhereContinuation = (word & (0xC0 * kOnes)) ^ (0x80 * kOnes);
-  return ((zeroWhereContinuation - kOnes) & ~zeroWhereContinuation & (0x80 * kOnes)) == 0;
+std::string WithoutDigits(std::string_view name) {
+  std::string same(name);
+  std::ranges::replace_if(same, [](char c) { return c >= '0' && c <= '9'; }, '0');
+  return same;
 }
 
-// A Russian letter written in UTF-8: a lead byte 0xD0 or 0xD1 and a
-// continuation byte. In 1251 that pair is two rare letters ("Рђ", "СЏ").
-size_t FirstUtf8Cyrillic(std::string_view bytes) {
-  for (size_t i = 1; i < bytes.size(); ++i) {
-    if (i + 8 <= bytes.size() && NoContinuationIn(bytes.substr(i, 8))) {
-      i += 7;
-      continue;
-    }
-    const auto lead = static_cast<unsigned char>(bytes[i - 1]);
-    if ((lead == 0xD0 || lead == 0xD1) && IsContinuation(bytes[i])) return i - 1;
-  }
-  return std::string_view::npos;
+// Where the text's first byte outside ASCII lies, when the text is valid
+// UTF-8 (a byte-order mark, Russian letters): 1251 text with a letter in it
+// is almost never valid UTF-8, and is seen not to be at its first letters.
+std::optional<size_t> FirstUtf8Letter(std::string_view bytes) {
+  const auto beyondAscii = std::ranges::find_if(bytes, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  if (beyondAscii == bytes.end() || !platform::IsValidUtf8(bytes)) return std::nullopt;
+  return static_cast<size_t>(beyondAscii - bytes.begin());
 }
 
 // A list of a million lines has a million line ends, which are not looked
@@ -165,6 +157,23 @@ bool CheckedFiles::WasLookedUp(std::string_view name) const {
   return lookedUp_.contains(platform::LowerCase1251(name));
 }
 
+std::optional<platform::NearName> CheckedFiles::NearMiss(
+    std::string_view name, const std::function<bool(const std::string&)>& readAsItself) {
+  const size_t separator = name.find_last_of('\\');
+  const std::string folder(separator == std::string_view::npos ? std::string_view() : name.substr(0, separator));
+  const std::string_view leaf = LastComponent(name);
+  std::vector<std::string> names = files_.NamesIn(folder);
+  if (names.size() > kMostNamesCompared) return std::nullopt;
+  const std::string prefix = folder.empty() ? folder : folder + "\\";
+  std::erase_if(names, [&](const std::string& each) {
+    return WasLookedUp(prefix + each) || readAsItself(each) ||
+           platform::SameText1251(WithoutDigits(each), WithoutDigits(leaf));
+  });
+  std::optional<platform::NearName> near = platform::NearestName(names, leaf, 2);
+  if (near) Find(prefix + near->name);
+  return near;
+}
+
 // What is not a regular file, or is larger than a text may be, is told of
 // before it is opened, in the checker's words rather than in the error the
 // player would show.
@@ -199,12 +208,18 @@ std::optional<std::vector<std::string>> CheckedFiles::ReadList(std::string_view 
   return std::nullopt;
 }
 
-void CheckedFiles::CheckCodePage(std::string_view name, std::string_view bytes) {
-  const size_t cyrillic = FirstUtf8Cyrillic(bytes);
-  if (cyrillic == std::string_view::npos || !platform::IsValidUtf8(bytes)) return;
-  report_.Add(name, LineOfByte(bytes, cyrillic), CheckLevel::Warning,
-              "is in UTF-8, not in Windows-1251: the player shows its Russian letters as other letters "
-              "and finds no name written in them");
+// A text saved in UTF-8 is one error; the rest of the check reads it as its
+// author meant it, so that what follows from the code page alone (every name
+// in it missing) is not told again and again.
+void CheckedFiles::CheckCodePage(std::string_view name, std::string& bytes) {
+  const std::optional<size_t> letter = FirstUtf8Letter(bytes);
+  if (!letter) return;
+  report_.Add(name, LineOfByte(bytes, *letter), CheckLevel::Error,
+              "is in UTF-8, not in Windows-1251: the player shows its Russian letters as other letters and finds "
+              "no name written in them; save it as Windows-1251");
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
+  bytes = platform::Utf8ToCp1251(bytes);
 }
 
 void CheckedFiles::CheckLineEnds(std::string_view name, std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "platform/files/file_status.h"
 #include "platform/files/host_file.h"
 #include "platform/files/read_limits.h"
+#include "platform/text/near_names.h"
 
 namespace engine {
 
@@ -42,12 +44,21 @@ class CheckedFiles {
   int64_t SizeOf(std::string_view name);
   // The bytes of a text or profile file; nothing when there is no such
   // file, or when what is under its name cannot be read, which is an error
-  // (`consequence` says what follows for the game).
+  // (`consequence` says what follows for the game). A text in UTF-8 is an
+  // error too, and comes back in 1251, as its author meant it.
   std::optional<std::string> ReadText(std::string_view name, std::string_view consequence = kCannotRead);
   // The same cut into lines; a list longer than the player reads is an error too.
   std::optional<std::vector<std::string>> ReadList(std::string_view name, std::string_view consequence = kCannotRead);
   // Whether the game looked up that name (letter case aside).
   bool WasLookedUp(std::string_view name) const;
+  // A name on disk beside the missing `name` that is a slip of the keyboard
+  // away from it (at most two letters off), which the game reads by no other
+  // name: neither one it looked up, nor one `readAsItself` says the game
+  // reads, nor one that differs from it only in digits (Изображение_0.jpg
+  // beside Изображение_1.jpg). That name counts as looked up from then on,
+  // for the fault is told once, with its fix.
+  std::optional<platform::NearName> NearMiss(std::string_view name,
+                                             const std::function<bool(const std::string&)>& readAsItself);
 
   GameFiles& Files() { return files_; }
   CheckReport& Report() { return report_; }
@@ -55,7 +66,7 @@ class CheckedFiles {
   static constexpr std::string_view kCannotRead = "the player cannot read it";
 
  private:
-  void CheckCodePage(std::string_view name, std::string_view bytes);
+  void CheckCodePage(std::string_view name, std::string& bytes);
   void CheckLineEnds(std::string_view name, std::string_view bytes);
 
   struct Entry {

@@ -63,7 +63,7 @@ void CheckGameSounds(CheckContext& context) {
 void CheckMenuPictures(CheckContext& context) {
   for (const std::string* name :
        {&kMenuBackgroundFile, &kMenuNewGameFile, &kMenuLoadFile, &kMenuExitFile, &kMenuSaveFile, &kMenuContinueFile}) {
-    if (context.files.Present(*name)) CheckPicture(context, *name, "the menu");
+    if (context.files.Present(*name)) CheckPicture(context, *name, "the menu", {});
   }
 }
 

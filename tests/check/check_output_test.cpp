@@ -21,7 +21,7 @@ engine::CheckReport SmallReport() {
 
 TEST(CheckOutput, TextNamesFileLineLevelAndMessageThenCounts) {
   std::ostringstream out;
-  app::PrintCheckText(SmallReport(), out);
+  app::PrintCheckText(SmallReport(), "", out);
   EXPECT_EQ(out.str(),
             "Кадры/Маяк/диалог.ini:7: warning: answer 2 shows ?ключ?\n"
             "Кадры/Маяк/фон.jpg: error: is \"odd\"\tand\\more\n"
@@ -31,7 +31,7 @@ TEST(CheckOutput, TextNamesFileLineLevelAndMessageThenCounts) {
 
 TEST(CheckOutput, JsonHoldsTheSameFindingsEscaped) {
   std::ostringstream out;
-  app::PrintCheckJson(SmallReport(), out);
+  app::PrintCheckJson(SmallReport(), "", out);
   EXPECT_EQ(out.str(),
             "{\"findings\": [\n"
             "  {\"file\": \"Кадры/Маяк/диалог.ini\", \"line\": 7, \"level\": \"warning\", "
@@ -40,6 +40,20 @@ TEST(CheckOutput, JsonHoldsTheSameFindingsEscaped) {
             "\"message\": \"is \\\"odd\\\"\\u0009and\\\\more\"},\n"
             "  {\"file\": \"звуки/фон.mp3\", \"line\": 0, \"level\": \"note\", \"message\": \"is missing\"}],\n"
             " \"summary\": {\"errors\": 1, \"warnings\": 1, \"notes\": 1}}\n");
+}
+
+// An editor started where the command was finds each file by its name as
+// printed: joined to the game folder as typed, in the text and in JSON.
+TEST(CheckOutput, NamesAreJoinedToTheGameFolderAsTyped) {
+  for (const std::string folder : {"b2", "b2/", "../игры/b2", "/tmp/b2"}) {
+    const std::string joined = folder + (folder.ends_with('/') ? "" : "/") + "Кадры/Маяк/диалог.ini";
+    std::ostringstream text;
+    app::PrintCheckText(SmallReport(), folder, text);
+    EXPECT_TRUE(text.str().starts_with(joined + ":7: warning:")) << text.str();
+    std::ostringstream json;
+    app::PrintCheckJson(SmallReport(), folder, json);
+    EXPECT_NE(json.str().find("{\"file\": \"" + joined + "\", \"line\": 7,"), std::string::npos) << json.str();
+  }
 }
 
 TEST(CheckOutput, ExitStatusGoesByTheWorstLevel) {

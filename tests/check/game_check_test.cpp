@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <new>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,13 +129,27 @@ TEST(GameCheck, EachFaultIsFoundOnceAtItsPlace) {
       {"a frame names a line twice", Edit(u8"Кадры.txt", u8"Рассвет\r\n", u8"Рассвет\r\nПристань\r\n"), u8"Кадры.txt",
        25, CheckLevel::Warning, u8"names \"Пристань\" again (first on line 1)"},
       {"a frame folder is missing", Remove(u8"Кадры/Сети"), u8"Кадры.txt", 2, CheckLevel::Error,
-       u8"the folder Кадры\\Сети of this frame is missing"},
+       u8"the folder Кадры/Сети of this frame is missing: showing it fails"},
       {"the variable names are missing", Remove(u8"Переменные.txt"), u8"Переменные.txt", 0, CheckLevel::Error,
        u8"is missing"},
-      {"a background picture is missing", Remove(u8"Кадры/Маяк/фон.jpg"), u8"Кадры\\Маяк\\фон.jpg", 0,
-       CheckLevel::Error, u8"is missing, and the frame shows it"},
-      {"a dialogue panel picture is missing", Remove(u8"Кадры/Рассвет/диалог.jpg"), u8"Кадры\\Рассвет\\диалог.jpg", 0,
-       CheckLevel::Error, u8"is missing, and the frame shows it"},
+      {"a background picture is missing", Remove(u8"Кадры/Маяк/фон.jpg"), u8"Кадры.txt", 17, CheckLevel::Error,
+       u8"the frame shows Кадры/Маяк/фон.jpg, which is missing"},
+      {"a background picture is missing: the key that shows it", Remove(u8"Кадры/Маяк/фон.jpg"),
+       u8"Кадры\\Маяк\\диалог.ini", 2, CheckLevel::Note,
+       u8"here the frame shows Кадры/Маяк/фон.jpg, which is missing; показывать=0 hides it"},
+      {"a dialogue panel picture is missing", Remove(u8"Кадры/Рассвет/диалог.jpg"), u8"Кадры.txt", 24,
+       CheckLevel::Error, u8"the frame shows Кадры/Рассвет/диалог.jpg, which is missing"},
+      {"a background picture is missing where no key shows it",
+       [](const fs::path& game) {
+         Remove(u8"Кадры/Маяк/фон.jpg")(game);
+         Edit(u8"Кадры/Маяк/диалог.ini", u8"[фон]\r\nпоказывать=1\r\n", u8"[фон]\r\n")(game);
+       },
+       u8"Кадры.txt", 17, CheckLevel::Error, u8"the frame shows Кадры/Маяк/фон.jpg, which is missing"},
+      {"a background picture one letter off", Rename(u8"Кадры/Маяк/фон.jpg", u8"фонн.jpg"), u8"Кадры.txt", 17,
+       CheckLevel::Error,
+       u8"the frame shows Кадры/Маяк/фон.jpg, which is missing; \"фонн.jpg\" is there, one letter off: rename it"},
+      {"a frame folder two letters off", Rename(u8"Кадры/Сети", u8"Сеточи"), u8"Кадры.txt", 2, CheckLevel::Error,
+       u8"is missing: showing it fails; \"Сеточи\" is there, two letters off: rename it, or mend the line"},
       {"a picture is a PNG one", Write(u8"Кадры/Маяк/фон.jpg", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s),
        u8"Кадры\\Маяк\\фон.jpg", 0, CheckLevel::Error, u8"PNG"},
       {"a picture breaks off after its header", Write(u8"Кадры/Маяк/диалог.jpg", "\xFF\xD8\xFF\xE0\0\x10JFIF"s),
@@ -160,8 +175,15 @@ TEST(GameCheck, EachFaultIsFoundOnceAtItsPlace) {
       {"a random list of no answer", Write(u8"Кадры/Пристань/Рандом_Ответ5.txt", W(u8"Сети\r\n")),
        u8"Кадры\\Пристань\\Рандом_Ответ5.txt", 0, CheckLevel::Warning, u8"is read by nothing"},
       {"an active graphic object has no picture", Remove(u8"Кадры/Площадь/Изображение_0.jpg"),
-       u8"Кадры\\Площадь\\Изображение_0.jpg", 0, CheckLevel::Warning,
-       u8"is missing, so graphic object 0 is not created, nor the 1 after it"},
+       u8"Кадры\\Площадь\\Графические_объекты.ini", 1, CheckLevel::Warning,
+       u8"graphic object 0 shows Кадры/Площадь/Изображение_0.jpg, which is missing, so it is not created, nor the 1 "
+       u8"after it"},
+      {"a graphic object's picture one letter off",
+       Rename(u8"Кадры/Площадь/Изображение_0.jpg", u8"Изображенние_0.jpg"),
+       u8"Кадры\\Площадь\\Графические_объекты.ini", 1, CheckLevel::Warning,
+       u8"in the depth list; \"Изображенние_0.jpg\" is there, one letter off: rename it"},
+      {"a frame sound one letter off", Rename(u8"Кадры/Сети/звук.mp3", u8"звкук.mp3"), u8"Кадры\\Сети\\звкук.mp3", 0,
+       CheckLevel::Note, u8"is read by nothing; the frame reads \"звук.mp3\", one letter off: rename it"},
       {"a text object of the depth list is inactive",
        Edit(u8"Кадры/Площадь/Текстовые_объекты.ini", u8"актив=1", u8"актив=0"),
        u8"Кадры\\Площадь\\Текстовые_объекты.ini", 2, CheckLevel::Warning, u8"section 0 is not active"},
@@ -181,12 +203,19 @@ TEST(GameCheck, EachFaultIsFoundOnceAtItsPlace) {
        u8"frame \"Рассвет\" has no way on but Escape"},
       {"the frame list has LF line ends", LfLineEnds(u8"Кадры.txt"), u8"Кадры.txt", 1, CheckLevel::Note,
        u8"line ends other than CR LF"},
-      {"the variable names are in UTF-8", InUtf8(u8"Переменные.txt"), u8"Переменные.txt", 1, CheckLevel::Warning,
-       u8"is in UTF-8"},
+      {"the variable names are in UTF-8", InUtf8(u8"Переменные.txt"), u8"Переменные.txt", 1, CheckLevel::Error,
+       u8"is in UTF-8, not in Windows-1251: the player shows its Russian letters as other letters and finds no name "
+       u8"written in them; save it as Windows-1251"},
       {"a name matches only in another letter case", Rename(u8"Кадры/Маяк/фон.jpg", u8"Фон.jpg"),
        u8"Кадры\\Маяк\\фон.jpg", 0, CheckLevel::Note, u8"matches only without regard to letter case"},
       {"a placeholder names no variable", Edit(u8"Кадры/Площадь/диалог.ini", u8"?монеты?", u8"?деньги?"),
        u8"Кадры\\Площадь\\диалог.ini", 3, CheckLevel::Warning, u8"the background text shows ?деньги?"},
+      {"a placeholder one letter off a variable", Edit(u8"Кадры/Площадь/диалог.ini", u8"?монеты?", u8"?манеты?"),
+       u8"Кадры\\Площадь\\диалог.ini", 3, CheckLevel::Warning,
+       u8"shows ?манеты?, but no variable has that name (letter case counts): it shows as written; did you mean "
+       u8"\"монеты\", one letter off?"},
+      {"a variable section one letter off", Edit(u8"Кадры/Сети/переменные.ini", u8"[монеты]", u8"[монетки]"),
+       u8"Кадры\\Сети\\переменные.ini", 1, CheckLevel::Warning, u8"did you mean \"монеты\", two letters off?"},
       {"a message of capitals wider than the panel",
        Edit(u8"Кадры/Пристань/диалог.ini", u8"диалог=Лодочник",
             u8"диалог=ШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШШЛодочник"),
@@ -206,23 +235,25 @@ TEST(GameCheck, EachFaultIsFoundOnceAtItsPlace) {
       {"the menu background is no JPEG", Write(u8"меню/фон.jpg", "GIF89a"s), u8"меню\\фон.jpg", 0, CheckLevel::Error,
        u8"GIF"},
       {"a frame sound that does not play", Write(u8"Кадры/Сети/звук.mp3", "RIFF"), u8"Кадры\\Сети\\звук.mp3", 0,
-       CheckLevel::Warning, u8"holds no sound the player can play"},
+       CheckLevel::Warning, u8"holds no sound the player can play: the frame is silent"},
+      {"a frame music that does not play", Write(u8"Кадры/Сети/фон.mp3", "RIFF"), u8"Кадры\\Сети\\фон.mp3", 0,
+       CheckLevel::Warning, u8"holds no sound the player can play: the frame is silent"},
       {"the menu music does not play", Write(u8"звуки/фон.mp3", "not a sound at all"), u8"звуки\\фон.mp3", 0,
        CheckLevel::Warning, u8"holds no sound the player can play"},
       {"a menu sound is missing", Remove(u8"звуки/нажатие меню.mp3"), u8"звуки\\нажатие меню.mp3", 0, CheckLevel::Note,
        u8"is missing"},
-      {"a picture is a FIFO", Replace(u8"Кадры/Маяк/фон.jpg", MakeFifo), u8"Кадры\\Маяк\\фон.jpg", 0, CheckLevel::Error,
-       u8"is not a regular file (a FIFO, a device or a socket), and the frame shows it"},
-      {"a picture is a folder", Replace(u8"Кадры/Маяк/фон.jpg", MakeFolder), u8"Кадры\\Маяк\\фон.jpg", 0,
-       CheckLevel::Error, u8"is a folder, not a regular file, and the frame shows it"},
-      {"a picture is a link to itself", Replace(u8"Кадры/Маяк/фон.jpg", MakeLinkToItself), u8"Кадры\\Маяк\\фон.jpg", 0,
-       CheckLevel::Error, u8"is a link that leads to itself, and the frame shows it"},
+      {"a picture is a FIFO", Replace(u8"Кадры/Маяк/фон.jpg", MakeFifo), u8"Кадры.txt", 17, CheckLevel::Error,
+       u8"the frame shows Кадры/Маяк/фон.jpg, which is not a regular file (a FIFO, a device or a socket)"},
+      {"a picture is a folder", Replace(u8"Кадры/Маяк/фон.jpg", MakeFolder), u8"Кадры.txt", 17, CheckLevel::Error,
+       u8"the frame shows Кадры/Маяк/фон.jpg, which is a folder, not a regular file"},
+      {"a picture is a link to itself", Replace(u8"Кадры/Маяк/фон.jpg", MakeLinkToItself), u8"Кадры.txt", 17,
+       CheckLevel::Error, u8"the frame shows Кадры/Маяк/фон.jpg, which is a link that leads to itself"},
       {"a frame's dialogue is a FIFO", Replace(u8"Кадры/Маяк/диалог.ini", MakeFifo), u8"Кадры\\Маяк\\диалог.ini", 0,
        CheckLevel::Error, u8"is not a regular file (a FIFO, a device or a socket): the player cannot read it"},
       {"the frame list is a link to itself", Replace(u8"Кадры.txt", MakeLinkToItself), u8"Кадры.txt", 0,
        CheckLevel::Error, u8"is a link that leads to itself: the game cannot start"},
       {"a frame folder is a link to itself", Replace(u8"Кадры/Сети", MakeLinkToItself), u8"Кадры.txt", 2,
-       CheckLevel::Error, u8"the folder Кадры\\Сети of this frame is a link that leads to itself: showing it fails"},
+       CheckLevel::Error, u8"the folder Кадры/Сети of this frame is a link that leads to itself: showing it fails"},
       {"a frame sound is a folder", Replace(u8"Кадры/Сети/звук.mp3", MakeFolder), u8"Кадры\\Сети\\звук.mp3", 0,
        CheckLevel::Warning, u8"is a folder, not a regular file: the frame is silent"},
       {"a frame reaches outside the game folder", Edit(u8"Кадры.txt", u8"Рассвет\r\n", u8"Рассвет\r\n..\\..\\x\r\n"),
@@ -237,6 +268,101 @@ TEST(GameCheck, EachFaultIsFoundOnceAtItsPlace) {
              finding.Message().find(W(c.message)) != std::string::npos;
     });
     EXPECT_EQ(found, 1) << c.what << "\n" << Listed(report);
+  }
+}
+
+// A target as authors write it, for an answer, the message and a graphic
+// object: where the story's way goes (nowhere for none) and what is said at
+// the target's line. -1 is the authors' "no target": an answer with it
+// leads nowhere, the message to the next frame, as in play.
+TEST(GameCheck, TargetsAsAuthorsWriteThem) {
+  struct Way {
+    std::u8string_view file;
+    std::u8string_view key;
+    int line;
+    engine::WayKind kind;
+    int from;
+    std::u8string_view label;
+    int fallback;  // where the way goes with no target: -1 for nowhere
+  };
+  const Way ways[] = {
+      {u8"Кадры/Пристань/диалог.ini", u8"ответ2=1", 11, engine::WayKind::Answer, 0, u8"Осмотреть сети на берегу", -1},
+      {u8"Кадры/Объявление/диалог.ini", u8"[действия]\r\n", 9, engine::WayKind::Message, 3, u8"message", 4},
+      {u8"Кадры/Площадь/Графические_объекты.ini", u8"действие=4", 13, engine::WayKind::Object, 2, u8"graphic object 1", -1},
+  };
+  struct Case {
+    std::u8string_view target;
+    int to;  // -2: no way, and a warning that the target is no frame
+  };
+  const Case cases[] = {{u8"-1", -1}, {u8"-2", -2}, {u8"0", 0}, {u8"23", 23}, {u8"24", -2},
+                        {u8"abc", -2}, {u8"", -1},   {u8"99999999999", -2}};
+  for (const Way& way : ways) {
+    for (const Case& c : cases) {
+      const std::u8string key(way.key);
+      const std::u8string written = key.starts_with(u8"[")
+                                        ? key + u8"диалог=" + std::u8string(c.target) + u8"\r\n"
+                                        : key.substr(0, key.find(u8'=') + 1) + std::u8string(c.target);
+      const std::string what = W(written);
+      const TempFolder folder;
+      const fs::path game = folder.path() / "game";
+      fs::copy(KADRY_DEMO_DIR, game, fs::copy_options::recursive);
+      Edit(way.file, way.key, written)(game);
+      app::PlayerProbes probes;
+      engine::StoryGraph story;
+      const engine::CheckReport report = engine::CheckGame(game, probes, &story);
+      std::vector<int> to;
+      for (const engine::StoryWay& each : story.ways) {
+        if (each.from == way.from && each.kind == way.kind && each.label == W(way.label)) to.push_back(each.to);
+      }
+      const int wanted = c.to < 0 ? way.fallback : c.to;
+      EXPECT_EQ(to, wanted < 0 ? std::vector<int>{} : std::vector<int>{wanted}) << what << "\n" << Listed(report);
+      const bool warned = std::ranges::any_of(report.Findings(), [&](const engine::CheckFinding& finding) {
+        return finding.line == way.line && finding.Message().find("which is no frame of the list") != std::string::npos;
+      });
+      EXPECT_EQ(warned, c.to == -2) << what << "\n" << Listed(report);
+    }
+  }
+}
+
+// A text re-saved in UTF-8 by a modern editor, with a byte-order mark or
+// without, is one error at its first Russian letter, and nothing else: the
+// check goes on with the text as its author meant it.
+TEST(GameCheck, AUtf8TextIsOneErrorAndNothingFollowsFromIt) {
+  const auto lines = [](const engine::CheckReport& report) {
+    std::vector<std::string> listed;
+    std::istringstream in(Listed(report));
+    for (std::string line; std::getline(in, line);) listed.push_back(line);
+    std::ranges::sort(listed);
+    return listed;
+  };
+  TempFolder demoFolder;
+  const std::vector<std::string> demo = lines(CheckCopy(demoFolder, [](const fs::path&) {}));
+  struct Case {
+    std::u8string_view file;
+    int line;  // of the first Russian letter
+  };
+  const Case cases[] = {{u8"Кадры.txt", 1},
+                        {u8"Переменные.txt", 1},
+                        {u8"Кадры/Пристань/диалог.ini", 1},
+                        {u8"Кадры/Площадь/Графические_объекты.ini", 2},
+                        {u8"Кадры/Тропа/Рандом_Диалог.txt", 1}};
+  for (const Case& c : cases) {
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+      const TempFolder folder;
+      const engine::CheckReport report = CheckCopy(folder, [&](const fs::path& game) {
+        const fs::path path = game / fs::path(c.file);
+        WriteBytes(path, mark + platform::Cp1251ToUtf8(testing_support::ReadAll(path)));
+      });
+      std::vector<std::string> added;
+      std::ranges::set_difference(lines(report), demo, std::back_inserter(added));
+      std::string file = platform::Cp1251ToUtf8(W(c.file));
+      std::ranges::replace(file, '/', '\\');
+      const std::vector<std::string> expected = {
+          file + ":" + std::to_string(mark.empty() ? c.line : 1) +
+          ": 0: is in UTF-8, not in Windows-1251: the player shows its Russian letters as other letters and finds "
+          "no name written in them; save it as Windows-1251"};
+      EXPECT_EQ(added, expected) << (mark.empty() ? "" : "with a byte-order mark\n") << Listed(report);
+    }
   }
 }
 
@@ -285,7 +411,7 @@ TEST(GameCheck, ALongNameIsQuotedCut) {
   const engine::CheckReport report = CheckCopy(folder, [&name](const fs::path& game) {
     std::ofstream(game / "Кадры.txt", std::ios::binary | std::ios::app) << name << "\r\n";
   });
-  const std::string folderCut = (W(u8"Кадры\\") + name).substr(0, 199) + "\x85";
+  const std::string folderCut = (W(u8"Кадры/") + name).substr(0, 199) + "\x85";
   const std::vector<std::string> expected = {"the folder " + folderCut + " of this frame is missing: showing it fails"};
   std::vector<std::string> said;
   for (const engine::CheckFinding& finding : report.Findings()) {
@@ -318,7 +444,7 @@ TEST(GameCheck, PictureFaultsKeepTheirPlaceAmongTheOtherFindings) {
 
 // A frame that several lines name is checked once, but each line has what
 // belongs to the line: its message's way to the line after it, whether
-// anything reaches it, and a folder that is missing. Here the frame
+// anything reaches it, a folder or a picture that is missing. Here the frame
 // "Конец" is reached only by the message of the second line of "Начало",
 // which a random list of "Середина" leads to (the last line of that name).
 TEST(GameCheck, AFrameNamedOnSeveralLinesIsCheckedOnceYetEachLineHasItsOwnWays) {
@@ -353,10 +479,11 @@ TEST(GameCheck, AFrameNamedOnSeveralLinesIsCheckedOnceYetEachLineHasItsOwnWays) 
             "Кадры.txt:3: names \"Начало\" again (first on line 1): a random list that names it goes to this line\n"
             "Кадры.txt:6: names \"Нет\" again (first on line 5): a random list that names it goes to line 7\n"
             "Кадры.txt:7: names \"Нет\" again (first on line 5): a random list that names it goes to this line\n"
-            "Кадры\\Начало\\фон.jpg:0: is missing, and the frame shows it\n"
-            "Кадры.txt:5: the folder Кадры\\Нет of this frame is missing: showing it fails\n"
-            "Кадры.txt:6: the folder Кадры\\Нет of this frame is missing: showing it fails\n"
-            "Кадры.txt:7: the folder Кадры\\Нет of this frame is missing: showing it fails\n"
+            "Кадры.txt:1: the frame shows Кадры/Начало/фон.jpg, which is missing\n"
+            "Кадры.txt:3: the frame shows Кадры/Начало/фон.jpg, which is missing\n"
+            "Кадры.txt:5: the folder Кадры/Нет of this frame is missing: showing it fails\n"
+            "Кадры.txt:6: the folder Кадры/Нет of this frame is missing: showing it fails\n"
+            "Кадры.txt:7: the folder Кадры/Нет of this frame is missing: showing it fails\n"
             "Кадры.txt:4: frame \"Конец\" has no way on but Escape\n"
             "Кадры.txt:5: frame \"Нет\" cannot be reached from the first frame\n"
             "Кадры.txt:6: frame \"Нет\" cannot be reached from the first frame\n"
@@ -378,8 +505,8 @@ TEST(GameCheck, MemoryThatRunsOutOnAnyThreadReachesTheCaller) {
 }
 
 // A game large enough to be checked on several threads: each frame lacks
-// its two pictures, so that every frame has findings of its own, and they
-// must come out in the order of the frame list.
+// its two pictures, so that every frame has findings of its own (at its
+// line), and they must come out in the order of the frame list.
 TEST(GameCheck, FindingsOfALargeGameFollowTheFrameList) {
   constexpr int kFrames = 700;
   TempFolder folder;
@@ -398,11 +525,8 @@ TEST(GameCheck, FindingsOfALargeGameFollowTheFrameList) {
   const engine::CheckReport report = engine::CheckGame(game, probes);
 
   std::vector<int> frames;
-  const std::string prefix = W(u8"Кадры\\Кадр ");
   for (const engine::CheckFinding& finding : report.Findings()) {
-    if (finding.level == CheckLevel::Error && finding.File().starts_with(prefix)) {
-      frames.push_back(std::stoi(finding.File().substr(prefix.size())));
-    }
+    if (finding.level == CheckLevel::Error && finding.File() == W(u8"Кадры.txt")) frames.push_back(finding.line - 1);
   }
   std::vector<int> expected;
   for (int frame = 0; frame < kFrames; ++frame) expected.insert(expected.end(), {frame, frame});

@@ -245,6 +245,23 @@ TEST(GameFolderOf, AFolderOrAnyFileInOne) {
   EXPECT_EQ(app::GameFolderOf("Маяк"), game) << "a relative name, from the working directory";
 }
 
+TEST(TypedGameFolder, TheFolderAsTheUserWroteIt) {
+  TempFolder root;
+  root.MakeFolder("Маяк");
+  root.Write("Маяк/Кадры.txt", "a");
+  root.Write("Кадры.txt", "a");
+  testing_support::WorkingDirectory inRoot(root.path());
+  struct Case {
+    std::filesystem::path given;
+    std::string typed;
+  };
+  const Case cases[] = {
+      {"Маяк", "Маяк"}, {"Маяк/", "Маяк"},       {"Маяк/Кадры.txt", "Маяк"}, {"./Маяк", "./Маяк"},
+      {".", ""},        {"Кадры.txt", ""},       {"./", ""},                 {root.path() / "Маяк", (root.path() / "Маяк").string()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(app::TypedGameFolder(c.given), c.typed) << c.given;
+}
+
 // Where a start with no GAME finds the game, by how the program was started
 // and what the folders hold. The installed player is bin/kadry; links and
 // copies of it lie in the other folders.
