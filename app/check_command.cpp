@@ -18,7 +18,7 @@ int RunCheck(const CheckRequest& request, std::ostream& out, std::ostream& err, 
   const engine::CheckReport report = engine::CheckGame(
       *folder, probes, nullptr, [&progress](size_t checked, size_t total) { progress.Checked(checked, total); });
   progress.End();
-  if (request.format == CheckFormat::Json) {
+  if (request.format == ReportFormat::Json) {
     PrintCheckJson(report, TypedGameFolder(request.game), out);
   } else {
     PrintCheckText(report, TypedGameFolder(request.game), out);

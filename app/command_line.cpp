@@ -32,6 +32,7 @@ struct Arguments {
   MapRequest map;
   ExploreRequest explore;
   std::string exploreGame;
+  std::string exploreFormat = "text";
 };
 
 struct Subcommands {
@@ -114,10 +115,19 @@ CLI::App* DescribeExplore(CLI::App& cli, Arguments& arguments) {
       ->check(CLI::NonNegativeNumber);
   explore->add_option("--seed", arguments.explore.seed, "the walk's random seed (default 1)")->type_name("S");
   explore
-      ->add_option("--states", arguments.explore.maxStates,
-                   "the most frame and variable states explored (default 10000)")
+      ->add_option("--states", arguments.explore.limits.states,
+                   "the most states (frames with their variables' values) explored in all (default 10000)")
       ->type_name("N")
       ->check(CLI::PositiveNumber);
+  explore
+      ->add_option("--per-frame", arguments.explore.limits.perFrame,
+                   "the most states explored at each frame, the nearest to New game (default 16): a game whose "
+                   "variables grow as it is played has no end of them")
+      ->type_name("N")
+      ->check(CLI::PositiveNumber);
+  explore->add_option("--format", arguments.exploreFormat, "text (file:line: level: message) or json")
+      ->check(CLI::IsMember({"text", "json"}));
+  explore->add_flag("--verbose", arguments.explore.verbose, "tell what the run held of memory and open files too");
   return explore;
 }
 
@@ -237,10 +247,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   if (subcommands.explore->parsed()) {
     parsed.options.explore = arguments.explore;
     parsed.options.explore->game = arguments.exploreGame;
+    parsed.options.explore->format = arguments.exploreFormat == "json" ? ReportFormat::Json : ReportFormat::Text;
   }
   if (subcommands.check->parsed()) {
     parsed.options.check = CheckRequest{
-        arguments.checkGame, arguments.checkFormat == "json" ? CheckFormat::Json : CheckFormat::Text, arguments.strict};
+        arguments.checkGame, arguments.checkFormat == "json" ? ReportFormat::Json : ReportFormat::Text, arguments.strict};
   }
   return parsed;
 }

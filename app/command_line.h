@@ -8,14 +8,14 @@
 #include "app/explore_command.h"
 #include "app/map_command.h"
 #include "app/render_command.h"
+#include "app/report_format.h"
 
 namespace app {
 
 // `kadry check GAME`: the game is checked, not played.
-enum class CheckFormat { Text, Json };
 struct CheckRequest {
   std::filesystem::path game;
-  CheckFormat format = CheckFormat::Text;
+  ReportFormat format = ReportFormat::Text;
   bool strict = false;  // warnings alone fail the check too
 };
 

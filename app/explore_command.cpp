@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/explore_output.h"
 #include "app/process_usage.h"
 #include "engine/file_services.h"
 #include "engine/story_explorer.h"
@@ -22,96 +23,72 @@ std::vector<std::exception_ptr> DecodePictures(const std::vector<platform::HostF
   return errors;
 }
 
-// The report's lines, names and texts in UTF-8.
-class Report {
+// What the explorer found, told in UTF-8 with the names of its frames.
+class Findings {
  public:
-  Report(engine::StoryExplorer& explorer, std::ostream& out) : explorer_(explorer), out_(out) {}
+  explicit Findings(engine::StoryExplorer& explorer) : explorer_(explorer) {}
 
-  // `frame "Маяк" (line 17)`: the frame list's line as an editor counts it.
-  void Frame(int32_t line) {
-    if (line < 0) {
-      out_ << "the start, before any frame";
-      return;
-    }
-    out_ << "frame " << Name(line) << " (line " << line + 1 << ')';
+  ExploreFinding Error(const engine::FoundError& error) {
+    ExploreFinding finding{error.frame + 1, engine::CheckLevel::Error,
+                           "the player shows \"" + platform::Cp1251ToUtf8(error.text) + "\" " + At(error.frame),
+                           {}};
+    for (const engine::PathStep& step : error.path) finding.presses.push_back(Press(step));
+    return finding;
   }
 
-  void Step(const engine::PathStep& step) {
-    using engine::EventKind;
-    if (step.event.kind == EventKind::NewGame) {
-      out_ << "New game";
-      return;
-    }
-    out_ << Name(step.frame) << ' ';
-    if (step.event.kind == EventKind::Answer) {
-      out_ << "answer " << step.event.number + 1 << ' '
-           << platform::Cp1251ToUtf8(platform::QuotedForMessage(step.answerText));
-    } else if (step.event.kind == EventKind::Message) {
-      out_ << "message";
-    } else {
-      out_ << (step.event.objectKind == engine::ObjectKind::Image ? "picture object " : "text object ")
-           << step.event.number;
-    }
-    if (step.event.listLine >= 0) out_ << " (random list line " << step.event.listLine + 1 << ')';
-  }
-
-  void Error(const engine::FoundError& error) {
-    out_ << "error: \"" << platform::Cp1251ToUtf8(error.text) << "\" at ";
-    Frame(error.frame);
-    out_ << " after: ";
-    for (size_t i = 0; i < error.path.size(); ++i) {
-      if (i) out_ << " → ";
-      Step(error.path[i]);
-    }
-    out_ << '\n';
+  ExploreFinding Unreached(int32_t line) {
+    return {line + 1, engine::CheckLevel::Warning,
+            "frame \"" + Name(line) + "\" is never reached by the ways explored", {}};
   }
 
  private:
+  std::string At(int32_t line) { return line < 0 ? "at the start, before any frame" : "at frame \"" + Name(line) + "\""; }
+
+  ExplorePress Press(const engine::PathStep& step) {
+    using engine::EventKind;
+    if (step.event.kind == EventKind::NewGame) return {"", 0, "New game", "", 0};
+    ExplorePress press{Name(step.frame), step.frame + 1, "", "", step.event.listLine + 1};
+    if (step.event.kind == EventKind::Answer) {
+      press.press = "answer " + std::to_string(step.event.number + 1);
+      press.text = platform::Cp1251ToUtf8(platform::CutForMessage(step.answerText));
+    } else if (step.event.kind == EventKind::Message) {
+      press.press = "the message";
+    } else {
+      press.press = (step.event.objectKind == engine::ObjectKind::Image ? "graphic object " : "text object ") +
+                    std::to_string(step.event.number);
+    }
+    return press;
+  }
+
   std::string Name(int32_t line) {
     const std::string& name = explorer_.FrameNames().at(static_cast<size_t>(line));
-    return platform::Cp1251ToUtf8(platform::QuotedForMessage(engine::StripTabs(name)));
+    return platform::Cp1251ToUtf8(platform::CutForMessage(engine::StripTabs(name)));
   }
 
   engine::StoryExplorer& explorer_;
-  std::ostream& out_;
 };
 
-void ReportUsage(const ProcessUsage& before, const ProcessUsage& after, std::ostream& out) {
-  out << "memory: heap in use " << Mebibytes(before.heapBytes) << " before, " << Mebibytes(after.heapBytes)
-      << " after; resident " << Mebibytes(before.residentBytes) << " before, " << Mebibytes(after.residentBytes)
-      << " after\n"
-      << "open files: " << before.openFiles << " before, " << after.openFiles << " after\n";
+std::string Usage(const ProcessUsage& before, const ProcessUsage& after) {
+  return "memory: heap in use " + Mebibytes(before.heapBytes) + " before, " + Mebibytes(after.heapBytes) +
+         " after; resident " + Mebibytes(before.residentBytes) + " before, " + Mebibytes(after.residentBytes) +
+         " after\nopen files: " + std::to_string(before.openFiles) + " before, " + std::to_string(after.openFiles) +
+         " after\n";
 }
 
-// Plays and reports; the number of errors found.
-size_t Explore(engine::StoryExplorer& explorer, const ExploreRequest& request, std::ostream& out) {
-  const engine::ExploreSummary summary = explorer.ExploreAll(request.maxStates);
-  out << "explored " << summary.states << " states (frames with their variables' values) by " << summary.events
-      << " events";
-  if (summary.capped) {
-    out << ", and stopped at the cap (--states " << request.maxStates
-        << "): some ways were not followed to their end\n";
-  } else {
-    out << ": every way from New game\n";
-  }
+ExploreReport Explore(engine::StoryExplorer& explorer, const ExploreRequest& request) {
+  ExploreReport report{request.limits, explorer.ExploreAll(request.limits), std::nullopt, {}, std::nullopt};
   if (request.steps > 0) {
     explorer.StartWalk(request.seed);
     explorer.Walk(request.steps);
-    out << "walked " << request.steps << " steps with seed " << request.seed << ", from New game "
-        << explorer.WalkNewGames() << " times\n";
+    report.walk = ExploreWalk{request.steps, request.seed, explorer.WalkNewGames()};
   }
-  Report report(explorer, out);
+  Findings findings(explorer);
   for (const std::string& message : explorer.StartMessages()) {
-    out << "error: \"" << platform::Cp1251ToUtf8(message) << "\" at the start\n";
+    report.findings.push_back(findings.Error({message, -1, {}}));
   }
-  for (const engine::FoundError& error : explorer.Errors()) report.Error(error);
-  const std::vector<int32_t> unreached = explorer.UnreachedFrames();
-  for (const int32_t line : unreached) {
-    out << "never reached: ";
-    report.Frame(line);
-    out << '\n';
-  }
-  return explorer.StartMessages().size() + explorer.Errors().size();
+  for (const engine::FoundError& error : explorer.Errors()) report.findings.push_back(findings.Error(error));
+  for (const int32_t line : explorer.UnreachedFrames()) report.findings.push_back(findings.Unreached(line));
+  return report;
 }
 
 }  // namespace
@@ -122,6 +99,7 @@ int RunExplore(const ExploreRequest& request, std::ostream& out, std::ostream& e
     err << "kadry: " << request.game.string() << " is neither a game folder nor a file in one\n";
     return 2;
   }
+  const std::string typedFolder = TypedGameFolder(request.game);
   // The game folder is the working directory, as when the player plays it,
   // so that messages name its files as the player names them.
   std::error_code error;
@@ -131,7 +109,7 @@ int RunExplore(const ExploreRequest& request, std::ostream& out, std::ostream& e
     return 2;
   }
   const ProcessUsage before = MeasureProcess();
-  size_t errors = 0;
+  ExploreReport report;
   {
     engine::StoryExplorer explorer(*folder, DecodePictures);
     if (!explorer.Start()) {
@@ -141,11 +119,15 @@ int RunExplore(const ExploreRequest& request, std::ostream& out, std::ostream& e
       err << "kadry: " << folder->string() << " has no frame to play\n";
       return 2;
     }
-    errors = Explore(explorer, request, out);
+    report = Explore(explorer, request);
   }
-  ReportUsage(before, MeasureProcess(), out);
-  out << errors << (errors == 1 ? " error\n" : " errors\n");
-  return errors ? 1 : 0;
+  if (request.verbose) report.usage = Usage(before, MeasureProcess());
+  if (request.format == ReportFormat::Json) {
+    PrintExploreJson(report, typedFolder, out);
+  } else {
+    PrintExploreText(report, typedFolder, out);
+  }
+  return report.Count(engine::CheckLevel::Error) > 0 ? 1 : 0;
 }
 
 }  // namespace app

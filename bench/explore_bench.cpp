@@ -82,7 +82,7 @@ int main() {
       std::printf("the demo did not start\n");
       return 1;
     }
-    explorer.ExploreAll(10000);
+    explorer.ExploreAll({});
     explorer.StartWalk(1);
     explorer.Walk(kEarlySteps);
     early = AtNextNewGame(explorer);

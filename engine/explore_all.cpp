@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/session_snapshot.h"
@@ -50,10 +51,12 @@ std::vector<PathStep> PathTo(const std::vector<Node>& nodes, size_t node, const 
 
 }  // namespace
 
-ExploreSummary StoryExplorer::ExploreAll(size_t maxStates) {
+ExploreSummary StoryExplorer::ExploreAll(const ExploreLimits& limits) {
   std::vector<Node> nodes;
   std::deque<Pending> pending;
   std::unordered_set<size_t> seen;
+  std::unordered_map<int32_t, size_t> statesOfFrame;
+  std::unordered_set<int32_t> limited;
   ExploreSummary summary;
   const auto arrived = [&](size_t from, PathStep step) {
     ++summary.events;
@@ -61,13 +64,18 @@ ExploreSummary StoryExplorer::ExploreAll(size_t maxStates) {
     NoteErrors(length, [&] { return PathTo(nodes, from, step); });
     NoteReached();
     std::vector<PlayEvent> events = Possible();
-    const size_t key = StateKey(game_.Session(), events);
-    if (seen.contains(key)) return;
-    if (seen.size() >= maxStates) {
+    if (!seen.insert(StateKey(game_.Session(), events)).second) return;
+    size_t& ofFrame = statesOfFrame[game_.Session().frames.Index()];
+    if (ofFrame >= limits.perFrame) {
+      limited.insert(game_.Session().frames.Index());
+      return;
+    }
+    if (summary.states >= limits.states) {
       summary.capped = true;
       return;
     }
-    seen.insert(key);
+    ++ofFrame;
+    ++summary.states;
     nodes.push_back({from, length, std::move(step)});
     pending.push_back({nodes.size() - 1, TakeSnapshot(game_.Session()), Shown(game_.view), std::move(events)});
   };
@@ -85,7 +93,8 @@ ExploreSummary StoryExplorer::ExploreAll(size_t maxStates) {
       }
     }
   }
-  summary.states = seen.size();
+  summary.seen = seen.size();
+  summary.framesLimited = limited.size();
   return summary;
 }
 

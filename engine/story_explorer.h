@@ -37,10 +37,21 @@ struct FoundError {
   std::vector<PathStep> path;
 };
 
+// How far the exploration goes. A game whose variables grow as it is played
+// (a diary appended to, coins doubled) has no end of states: each frame is
+// explored from the first `perFrame` sets of its variables' values that are
+// found, the nearest to New game, and no more than `states` in all.
+struct ExploreLimits {
+  size_t states = 10000;
+  size_t perFrame = 16;
+};
+
 struct ExploreSummary {
-  size_t states = 0;    // the frame and variable states reached
-  size_t events = 0;    // the events made from them
-  bool capped = false;  // the states reached the cap, so some were left unexplored
+  size_t states = 0;         // the frame and variable states explored
+  size_t seen = 0;           // the states reached, explored or not
+  size_t events = 0;         // the events made from them
+  size_t framesLimited = 0;  // frames reached with more than perFrame states
+  bool capped = false;       // the states reached the cap, so some were left unexplored
 };
 
 // Plays a game with no window through the same session as the windows, by
@@ -57,8 +68,8 @@ class StoryExplorer {
 
   // From New game, every possible event of every state, breadth first, and
   // every line of each random list read; a state is a frame with the
-  // variables' values and what the window offers. At most `maxStates` states.
-  ExploreSummary ExploreAll(size_t maxStates);
+  // variables' values and what the window offers. As far as `limits` go.
+  ExploreSummary ExploreAll(const ExploreLimits& limits);
 
   // A walk of `steps` events chosen at random among the possible ones, which
   // the next call continues. A frame with no way on, or kLongestWalk steps

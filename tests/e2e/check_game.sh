@@ -21,11 +21,12 @@ fi
 cp -r "$demo" "$work/game"
 rm "$work/game/Кадры/Маяк/фон.jpg"
 output=$(env -u DISPLAY "$kadry" check "$work/game" 2>&1)
-expect "a picture missing" 2 $? "$output" "Кадры/Маяк/фон.jpg: error: is missing, and the frame shows it"
+expect "a picture missing" 2 $? "$output" \
+  "$work/game/Кадры.txt:17: error: the frame shows Кадры/Маяк/фон.jpg, which is missing"
 
 output=$(env -u DISPLAY "$kadry" check --format json "$work/game" 2>&1)
 expect "the same as JSON" 2 $? "$output" \
-  '{"file": "Кадры/Маяк/фон.jpg", "line": 0, "level": "error", "message": "is missing, and the frame shows it"}'
+  "{\"file\": \"$work/game/Кадры.txt\", \"line\": 17, \"level\": \"error\", \"message\": \"the frame shows Кадры/Маяк/фон.jpg, which is missing\"}"
 
 cp -r "$demo" "$work/warned"
 printf 'Сети\r\n' | iconv -f utf-8 -t cp1251 >"$work/warned/Кадры/Пристань/Рандом_Ответ 1.txt"
@@ -33,7 +34,7 @@ output=$(env -u DISPLAY "$kadry" check "$work/warned" 2>&1)
 expect "a warning" 0 $? "$output" ""
 output=$(env -u DISPLAY "$kadry" check --strict "$work/warned" 2>&1)
 expect "a warning with --strict" 1 $? "$output" \
-  "Кадры/Пристань/Рандом_Ответ 1.txt: warning: is never read: answer 1 has a fixed target"
+  "$work/warned/Кадры/Пристань/Рандом_Ответ 1.txt: warning: is never read: answer 1 has a fixed target"
 
 # What stands under a file's name, a file past its limit (sparse) and a
 # name too long to quote whole, as printed: the cut ends in one "…".
@@ -45,11 +46,11 @@ printf '%0300d\r\n' 0 >>"$work/odd/Кадры.txt"
 output=$(env -u DISPLAY "$kadry" check "$work/odd" 2>&1)
 status=$?
 expect "a link to itself" 2 $status "$output" \
-  "Кадры/Маяк/фон.jpg: error: is a link that leads to itself, and the frame shows it"
+  "Кадры.txt:17: error: the frame shows Кадры/Маяк/фон.jpg, which is a link that leads to itself"
 expect "a picture over its limit" 2 $status "$output" \
-  "Кадры/Сети/фон.jpg: error: is larger than 64 MiB, the most the player reads of a picture, and the frame shows it"
+  "$work/odd/Кадры/Сети/фон.jpg: error: is larger than 64 MiB, the most the player reads of a picture, and the frame shows it"
 expect "a name cut to 200 characters" 2 $status "$output" \
-  "$(printf 'Кадры.txt:25: error: the folder Кадры\\%0193d… of this frame is missing' 0)"
+  "$(printf 'Кадры.txt:25: error: the folder Кадры/%0193d… of this frame is missing' 0)"
 
 # `kadry map` on the same copies: drawn without a display, errors in red.
 output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$kadry" map "$demo" -o "$work/demo.svg" 2>&1)

@@ -18,7 +18,9 @@ fi
 cp -r "$demo" "$work/game"
 rm "$work/game/Кадры/Маяк/фон.jpg"
 output=$(env -u DISPLAY "$kadry" explore "$work/game" --states 3000 2>&1)
-expect "a picture missing" 1 $? "$output" 'at frame "Маяк" (line 17) after: New game → '
+expect "a picture missing" 1 $? "$output" \
+  "$work/game/Кадры.txt:17: error: the player shows"
+expect "its way" 1 1 "$output" "  1. New game"
 
 output=$(env -u DISPLAY "$kadry" explore "$work/no game" 2>&1)
 expect "no game" 2 $? "$output" "is neither a game folder nor a file in one"

@@ -31,8 +31,9 @@ std::string ErrorsOf(const StoryExplorer& explorer) {
 TEST(StoryExplorerDemo, EveryFrameIsReachedAndNothingFails) {
   StoryExplorer explorer(KADRY_DEMO_DIR, Decode);
   ASSERT_TRUE(explorer.Start());
-  const engine::ExploreSummary summary = explorer.ExploreAll(5000);
+  const engine::ExploreSummary summary = explorer.ExploreAll({});
   EXPECT_GT(summary.states, explorer.FrameNames().size());
+  EXPECT_FALSE(summary.capped) << "the default limits take in the whole demo";
   EXPECT_TRUE(explorer.UnreachedFrames().empty()) << "frame " << explorer.UnreachedFrames().front();
   explorer.StartWalk(7);
   explorer.Walk(2000);
@@ -52,7 +53,7 @@ class PlantedGameTest : public testing::Test {
 
 TEST_F(PlantedGameTest, TheDivisionByZeroIsFoundOnceByTheShortestWay) {
   ASSERT_TRUE(explorer_.Start());
-  const engine::ExploreSummary summary = explorer_.ExploreAll(1000);
+  const engine::ExploreSummary summary = explorer_.ExploreAll({.states = 1000});
   EXPECT_FALSE(summary.capped);
   explorer_.StartWalk(1);
   explorer_.Walk(300);
@@ -92,13 +93,13 @@ TEST_F(PlantedGameTest, AWalkAloneTellsItsWayWithTheAnswersAsShown) {
 // "Забытый" only an answer with no text would reach.
 TEST_F(PlantedGameTest, EveryLineOfARandomListIsTriedAndHiddenAnswersAreNot) {
   ASSERT_TRUE(explorer_.Start());
-  explorer_.ExploreAll(1000);
+  explorer_.ExploreAll({.states = 1000});
   EXPECT_EQ(explorer_.UnreachedFrames(), std::vector<int32_t>{4});
 }
 
-// A picture object whose picture does not decode is never shown, so its
+// A graphic object whose picture does not decode is never shown, so its
 // target is no way on; the same object with a picture leads there.
-TEST_F(PlantedGameTest, OnlyAPictureObjectThatIsShownCanBePressed) {
+TEST_F(PlantedGameTest, OnlyAGraphicObjectThatIsShownCanBePressed) {
   struct Case {
     const char* what;
     bool decodes;
@@ -119,7 +120,7 @@ TEST_F(PlantedGameTest, OnlyAPictureObjectThatIsShownCanBePressed) {
     }
     StoryExplorer explorer(folder.path(), Decode);
     ASSERT_TRUE(explorer.Start());
-    explorer.ExploreAll(1000);
+    explorer.ExploreAll({.states = 1000});
     EXPECT_EQ(explorer.UnreachedFrames(), c.unreached) << c.what;
     EXPECT_EQ(explorer.Errors().size(), c.decodes ? 1U : 2U) << c.what << ": " << ErrorsOf(explorer);
   }
@@ -127,10 +128,48 @@ TEST_F(PlantedGameTest, OnlyAPictureObjectThatIsShownCanBePressed) {
 
 TEST_F(PlantedGameTest, TheCapOnStatesStopsTheExploration) {
   ASSERT_TRUE(explorer_.Start());
-  const engine::ExploreSummary summary = explorer_.ExploreAll(1);
+  const engine::ExploreSummary summary = explorer_.ExploreAll({.states = 1});
   EXPECT_TRUE(summary.capped);
   EXPECT_EQ(summary.states, 1U);
   EXPECT_EQ(explorer_.UnreachedFrames(), (std::vector<int32_t>{2, 4})) << "one event beyond New game";
+}
+
+// A frame that adds to a variable and leads to itself has a state for every
+// count: it is explored from the first states found, and the rest are told.
+TEST(StoryExplorer, AGrowingVariableIsExploredAsFarAsTheLimitOfEachFrame) {
+  testing_support::TempFolder folder;
+  const std::filesystem::path pictures = std::filesystem::path(KADRY_DEMO_DIR) / "Кадры/Маяк";
+  folder.Write("Кадры.txt", W(u8"Счёт\r\nКонец\r\n"));
+  folder.Write("Переменные.txt", W(u8"раз\r\n"));
+  for (const char8_t* frame : {u8"Счёт", u8"Конец"}) {
+    const std::filesystem::path frameFolder = folder.path() / "Кадры" / std::filesystem::path(frame);
+    std::filesystem::create_directories(frameFolder);
+    std::filesystem::copy(pictures / "фон.jpg", frameFolder);
+    std::filesystem::copy(pictures / "диалог.jpg", frameFolder);
+  }
+  folder.Write("Кадры/Счёт/диалог.ini",
+               W(u8"[диалог]\r\nдиалог=?раз?\r\nответ1=Ещё\r\n[действия]\r\nответ1=0\r\nдиалог=1\r\n"));
+  folder.Write("Кадры/Счёт/переменные.ini", W(u8"[раз]\r\nзначение=1\r\nдействие=2\r\n"));
+  folder.Write("Кадры/Конец/диалог.ini", W(u8"[диалог]\r\nдиалог=Всё\r\n"));
+  struct Case {
+    engine::ExploreLimits limits;
+    size_t states;
+    size_t framesLimited;
+    bool capped;
+  };
+  const Case cases[] = {{{.states = 10000, .perFrame = 4}, 8, 1, false},  // at "Конец" too, from each count
+                        {{.states = 10000, .perFrame = 40}, 80, 1, false},
+                        {{.states = 3, .perFrame = 40}, 3, 0, true}};
+  for (const Case& c : cases) {
+    StoryExplorer explorer(folder.path(), Decode);
+    ASSERT_TRUE(explorer.Start());
+    const engine::ExploreSummary summary = explorer.ExploreAll(c.limits);
+    EXPECT_EQ(summary.states, c.states) << c.limits.perFrame << " " << c.limits.states;
+    EXPECT_EQ(summary.framesLimited, c.framesLimited) << c.limits.perFrame;
+    EXPECT_EQ(summary.capped, c.capped) << c.limits.states;
+    EXPECT_GT(summary.seen, summary.states) << "a state more was seen and left";
+    EXPECT_TRUE(explorer.Errors().empty()) << ErrorsOf(explorer);
+  }
 }
 
 TEST(StoryExplorer, AFolderWithoutAFrameListCannotStart) {

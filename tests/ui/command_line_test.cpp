@@ -69,7 +69,7 @@ TEST(CommandLine, TheCheckSubcommandTakesItsGameAndOptions) {
     std::vector<const char*> arguments;
     std::optional<int> exitStatus;
     std::optional<std::string> game;
-    app::CheckFormat format = app::CheckFormat::Text;
+    app::ReportFormat format = app::ReportFormat::Text;
     bool strict = false;
   };
   const Case cases[] = {
@@ -78,7 +78,7 @@ TEST(CommandLine, TheCheckSubcommandTakesItsGameAndOptions) {
        {"check", "--strict", "--format", "json", "Маяк"},
        std::nullopt,
        "Маяк",
-       app::CheckFormat::Json,
+       app::ReportFormat::Json,
        true},
       {"text asked for", {"check", "--format=text", "Маяк"}, std::nullopt, "Маяк"},
       {"no game", {"check"}, 2, std::nullopt},
@@ -150,12 +150,20 @@ TEST(CommandLine, TheExploreSubcommandTakesItsGameStepsSeedAndCap) {
     int64_t steps = 0;
     uint32_t seed = 1;
     size_t maxStates = 10000;
+    size_t perFrame = 16;
+    app::ReportFormat format = app::ReportFormat::Text;
+    bool verbose = false;
   };
   const Case cases[] = {
       {"a game alone", {"explore", "Маяк"}, std::nullopt},
       {"a walk", {"explore", "Маяк", "--steps", "2000"}, std::nullopt, 2000},
       {"a walk with its seed", {"explore", "--seed=9", "--steps=5", "Маяк"}, std::nullopt, 5, 9},
       {"a cap", {"explore", "Маяк", "--states", "50"}, std::nullopt, 0, 1, 50},
+      {"a limit at each frame", {"explore", "Маяк", "--per-frame", "3"}, std::nullopt, 0, 1, 10000, 3},
+      {"JSON, verbose", {"explore", "--format=json", "--verbose", "Маяк"}, std::nullopt, 0, 1, 10000, 16,
+       app::ReportFormat::Json, true},
+      {"a limit at each frame of none", {"explore", "Маяк", "--per-frame", "0"}, 2},
+      {"a format unknown", {"explore", "Маяк", "--format", "xml"}, 2},
       {"no game", {"explore", "--steps", "5"}, 2},
       {"steps below 0", {"explore", "Маяк", "--steps", "-1"}, 2},
       {"steps that are no number", {"explore", "Маяк", "--steps", "many"}, 2},
@@ -173,7 +181,10 @@ TEST(CommandLine, TheExploreSubcommandTakesItsGameStepsSeedAndCap) {
     EXPECT_EQ(explore.game, "Маяк") << c.name;
     EXPECT_EQ(explore.steps, c.steps) << c.name;
     EXPECT_EQ(explore.seed, c.seed) << c.name;
-    EXPECT_EQ(explore.maxStates, c.maxStates) << c.name;
+    EXPECT_EQ(explore.limits.states, c.maxStates) << c.name;
+    EXPECT_EQ(explore.limits.perFrame, c.perFrame) << c.name;
+    EXPECT_EQ(explore.format, c.format) << c.name;
+    EXPECT_EQ(explore.verbose, c.verbose) << c.name;
   }
 }
 
