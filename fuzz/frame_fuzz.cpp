@@ -4,12 +4,11 @@
 // answers, message and objects pressed in a random order, as the player
 // window hands them over, and the game saved and loaded from the menu. An error the player shows
 // is fine; a crash, a hang or a leak is not.
-#include <exception>
 #include <vector>
 
 #include "engine/headless_session.h"
 #include "fuzz_input.h"
-#include "platform/pictures/picture_file.h"
+#include "pictures_here.h"
 #include "random_game.h"
 
 namespace {
@@ -45,21 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::WriteRandomGame(game, input);
 
   engine::HeadlessSession session(game.Root(), input.Int32());
-  // The pictures decode one after another on this thread, through the
-  // reader the windows' batch uses: a helper thread for each frame's batch
-  // would cost more than the frame.
-  session.view.loadPictures = [](const std::vector<platform::HostFile>& files) {
-    std::vector<std::exception_ptr> errors;
-    for (const platform::HostFile& file : files) {
-      try {
-        platform::LoadPictureFile(file);
-        errors.emplace_back();
-      } catch (...) {
-        errors.push_back(std::current_exception());
-      }
-    }
-    return errors;
-  };
+  session.view.loadPictures = fuzz::DecodeHere;
   session.Start();
   const bool load = input.Byte() % 4 == 0;
   session.Do([load](engine::GameSession& s) { load ? s.Load() : s.NewGame(); });

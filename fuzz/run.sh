@@ -13,7 +13,7 @@ log=$source/runs.log
 
 dictionary_of() {
   case $1 in
-    profile_text|variables|frame|check|story_map) echo profile ;;
+    profile_text|variables|frame|check|story_map|explore) echo profile ;;
     jpeg|sound) echo "$1" ;;
   esac
 }
