@@ -6,7 +6,7 @@ PLAYER_PACKAGES := cmake g++ make pkg-config libcli11-dev libsdl2-dev libsdl2-tt
             libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev libmpg123-dev libvorbis-dev libgraphviz-dev \
             fonts-dejavu-core fonts-liberation2 fonts-wine
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev graphviz clang libclang-rt-14-dev clang-format clang-tidy \
-            xvfb x11-utils x11-apps x11-xkb-utils xkb-data xdotool openbox python3 git file dpkg-dev lintian \
+            xvfb x11-utils x11-apps x11-xkb-utils xkb-data xdotool openbox python3 vim git file dpkg-dev lintian \
             appstream desktop-file-utils man-db
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS ?= $(shell nproc)
