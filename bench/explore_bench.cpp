@@ -1,10 +1,12 @@
 // What a long `kadry explore --steps 100000` holds on the demo: the walk
 // keeps no more than its way since the last New game, so its memory after
 // 100,000 steps stands where it stood after the first 1,000, and every file
-// it opened is closed again.
+// it opened is closed again. And how long exploring every way of the demo
+// within the default limits takes: an author waits for it, at most 10 s.
 #include <malloc.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -20,6 +22,7 @@ namespace {
 constexpr int64_t kEarlySteps = 1000;
 constexpr int64_t kSteps = 100000;
 constexpr double kMostGrowth = 1.05;
+constexpr double kMostExploreSeconds = 10;
 
 // The bytes allocated by new and not yet deleted. The C library's own count
 // takes the freed blocks it keeps at hand for reuse as still in use, which
@@ -76,13 +79,18 @@ int main() {
   const app::ProcessUsage before = app::MeasureProcess();
   Measure early{};
   Measure late{};
+  double exploreSeconds = 0;
+  bool exploreCapped = true;
   {
     engine::StoryExplorer explorer(KADRY_DEMO_DIR, Decode);
     if (!explorer.Start()) {
       std::printf("the demo did not start\n");
       return 1;
     }
-    explorer.ExploreAll({});
+    const auto started = std::chrono::steady_clock::now();
+    const engine::ExploreSummary summary = explorer.ExploreAll({});
+    exploreSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    exploreCapped = summary.capped;
     explorer.StartWalk(1);
     explorer.Walk(kEarlySteps);
     early = AtNextNewGame(explorer);
@@ -100,6 +108,9 @@ int main() {
               static_cast<double>(early.liveBytes));
   ReportRatio("resident memory at a New game after 100,000 steps / after 1,000",
               static_cast<double>(late.process.residentBytes), static_cast<double>(early.process.residentBytes));
+  std::printf("TIME  %-60s %6.2f s (at most %.0f s, no cap met) %s\n", "every way of the demo within the defaults",
+              exploreSeconds, kMostExploreSeconds,
+              exploreSeconds <= kMostExploreSeconds && !exploreCapped ? "ok" : "OVER");
   std::printf("FILES %-60s %6d / %d  (must be equal) %s\n", "open files after the explorer / before it",
               after.openFiles, before.openFiles, after.openFiles == before.openFiles ? "ok" : "OVER");
   return 0;
