@@ -67,8 +67,8 @@ void PrintCheckJson(const engine::CheckReport& report, const std::string& typedF
   out << "{\"findings\": [";
   const char* separator = "\n";
   for (const engine::CheckFinding& finding : report.Findings()) {
-    out << separator << "  {\"file\": " << JsonString(ShownGameFile(typedFolder, finding.File())) << ", \"line\": " << finding.line
-        << ", \"level\": \"" << LevelName(finding.level)
+    out << separator << "  {\"file\": " << JsonString(ShownGameFile(typedFolder, finding.File()))
+        << ", \"line\": " << finding.line << ", \"level\": \"" << LevelName(finding.level)
         << "\", \"message\": " << JsonString(platform::Cp1251ToUtf8(finding.Message())) << '}';
     separator = ",\n";
   }

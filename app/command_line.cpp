@@ -250,8 +250,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     parsed.options.explore->format = arguments.exploreFormat == "json" ? ReportFormat::Json : ReportFormat::Text;
   }
   if (subcommands.check->parsed()) {
-    parsed.options.check = CheckRequest{
-        arguments.checkGame, arguments.checkFormat == "json" ? ReportFormat::Json : ReportFormat::Text, arguments.strict};
+    parsed.options.check =
+        CheckRequest{arguments.checkGame, arguments.checkFormat == "json" ? ReportFormat::Json : ReportFormat::Text,
+                     arguments.strict};
   }
   return parsed;
 }

@@ -29,7 +29,8 @@ class Findings {
   explicit Findings(engine::StoryExplorer& explorer) : explorer_(explorer) {}
 
   ExploreFinding Error(const engine::FoundError& error) {
-    ExploreFinding finding{error.frame + 1, engine::CheckLevel::Error,
+    ExploreFinding finding{error.frame + 1,
+                           engine::CheckLevel::Error,
                            "the player shows \"" + platform::Cp1251ToUtf8(error.text) + "\" " + At(error.frame),
                            {}};
     for (const engine::PathStep& step : error.path) finding.presses.push_back(Press(step));
@@ -37,12 +38,16 @@ class Findings {
   }
 
   ExploreFinding Unreached(int32_t line) {
-    return {line + 1, engine::CheckLevel::Warning,
-            "frame \"" + Name(line) + "\" is never reached by the ways explored", {}};
+    return {line + 1,
+            engine::CheckLevel::Warning,
+            "frame \"" + Name(line) + "\" is never reached by the ways explored",
+            {}};
   }
 
  private:
-  std::string At(int32_t line) { return line < 0 ? "at the start, before any frame" : "at frame \"" + Name(line) + "\""; }
+  std::string At(int32_t line) {
+    return line < 0 ? "at the start, before any frame" : "at frame \"" + Name(line) + "\"";
+  }
 
   ExplorePress Press(const engine::PathStep& step) {
     using engine::EventKind;

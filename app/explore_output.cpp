@@ -19,11 +19,10 @@ std::string Counted(size_t count, const char* one, const char* many) {
 std::string ExploredText(const ExploreReport& report) {
   const engine::ExploreSummary& explored = report.explored;
   const std::string states = Counted(explored.states, "state", "states") +
-                             " (frames with their variables' values) by " +
-                             Counted(explored.events, "event", "events");
+                             " (frames with their variables' values) by " + Counted(explored.events, "event", "events");
   if (explored.capped) {
-    return "explored " + states + ", " + std::to_string(explored.seen) +
-           " states seen, and stopped at the cap of " + std::to_string(report.limits.states) +
+    return "explored " + states + ", " + std::to_string(explored.seen) + " states seen, and stopped at the cap of " +
+           std::to_string(report.limits.states) +
            ": some ways were not followed to their end (--states N raises the cap)";
   }
   if (explored.framesLimited == 0) return "explored every way from New game: " + states;
@@ -98,8 +97,10 @@ void PrintExploreJson(const ExploreReport& report, const std::string& typedFolde
     out << "]}";
     separator = ",\n";
   }
-  if (report.usage) out << "],\n \"usage\": " << JsonString(*report.usage);
-  else out << "]";
+  if (report.usage)
+    out << "],\n \"usage\": " << JsonString(*report.usage);
+  else
+    out << "]";
   out << ",\n \"summary\": {\"errors\": " << report.Count(CheckLevel::Error)
       << ", \"warnings\": " << report.Count(CheckLevel::Warning) << "}}\n";
 }

@@ -133,9 +133,9 @@ const char* FolderAbsence(CheckedFiles::Presence presence) {
 std::string FolderNearMiss(CheckContext& context, CheckedFiles::Presence presence, const FrameUnderCheck& frame) {
   constexpr size_t kMostFramesCompared = 4096;
   if (presence != CheckedFiles::Presence::Missing || context.lists.firstLines.size() > kMostFramesCompared) return "";
-  return NearMissFix(context, frame.folder,
-                     [&context](const std::string& name) { return context.lists.frameByName.contains(name); },
-                     "rename it, or mend the line");
+  return NearMissFix(
+      context, frame.folder, [&context](const std::string& name) { return context.lists.frameByName.contains(name); },
+      "rename it, or mend the line");
 }
 
 }  // namespace
@@ -169,7 +169,8 @@ FrameUnderCheck CheckFrame(CheckContext& context, int index) {
   file.ini = platform::ProfileText(bytes.value_or(""));
   file.dialog = ReadFrameDialog(file.ini, context.FrameCount());
   frame.message = file.dialog.messageText;
-  if (file.dialog.showBackground) CheckFramePicture(context, frame, file, DialogIni().background, kBackgroundPictureFile);
+  if (file.dialog.showBackground)
+    CheckFramePicture(context, frame, file, DialogIni().background, kBackgroundPictureFile);
   if (file.dialog.showDialog) CheckFramePicture(context, frame, file, DialogIni().dialog, kDialogPictureFile);
   const int backgroundLine = file.ini.LineOfKey(DialogIni().background, DialogIni().text);
   CheckPlaceholders(context, file.name, backgroundLine, file.dialog.backgroundText, "the background text");

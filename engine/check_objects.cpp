@@ -70,8 +70,9 @@ void CheckStoppedKind(CheckContext& context, const FrameUnderCheck& frame, const
   if (file.kind == ObjectKind::Image && active) {
     const std::string picture = PictureName(frame, file.created);
     context.Report().Add(file.name, file.ini.LineOfSection(number), CheckLevel::Warning,
-                         KindName(file.kind) + " " + number + " shows " + platform::CutForMessage(SlashedName(picture)) +
-                             ", which " + context.files.Absence(picture) + ", so it is not created, nor the " + later +
+                         KindName(file.kind) + " " + number + " shows " +
+                             platform::CutForMessage(SlashedName(picture)) + ", which " +
+                             context.files.Absence(picture) + ", so it is not created, nor the " + later +
                              " after it in the depth list" + NearMissFix(context, picture, IsFixedFrameFile));
     return;
   }

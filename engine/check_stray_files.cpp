@@ -15,14 +15,14 @@ using platform::Win1251;
 namespace {
 
 const std::array<std::string, 9> kFixedNames = {Win1251(u8"диалог.ini"),
-                                                    Win1251(u8"фон.jpg"),
-                                                    Win1251(u8"диалог.jpg"),
-                                                    Win1251(u8"фон.mp3"),
-                                                    Win1251(u8"звук.mp3"),
-                                                    Win1251(u8"переменные.ini"),
-                                                    Win1251(u8"глубина объектов.ini"),
-                                                    Win1251(u8"графические_объекты.ini"),
-                                                    Win1251(u8"текстовые_объекты.ini")};
+                                                Win1251(u8"фон.jpg"),
+                                                Win1251(u8"диалог.jpg"),
+                                                Win1251(u8"фон.mp3"),
+                                                Win1251(u8"звук.mp3"),
+                                                Win1251(u8"переменные.ini"),
+                                                Win1251(u8"глубина объектов.ini"),
+                                                Win1251(u8"графические_объекты.ini"),
+                                                Win1251(u8"текстовые_объекты.ini")};
 
 // A file nothing reads a slip of the keyboard away from a file the frame
 // reads by a fixed name, and lacks: "; the frame reads "звук.mp3", one letter

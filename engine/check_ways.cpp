@@ -79,20 +79,20 @@ bool CheckPicture(CheckContext& context, const std::string& name, const std::str
   const CheckedFiles::Presence presence = context.files.PresenceOf(name);
   if (presence != CheckedFiles::Presence::File) {
     const std::string absence = context.files.Absence(name);
-    const std::string fix = presence == CheckedFiles::Presence::Missing
-                                ? NearMissFix(context, name, IsFixedFrameFile)
-                                : "";
+    const std::string fix =
+        presence == CheckedFiles::Presence::Missing ? NearMissFix(context, name, IsFixedFrameFile) : "";
     if (readAt.line == 0) {
       context.Report().Add(name, 0, CheckLevel::Error, absence + ", and " + shownBy + " shows it" + fix);
     } else {
-      context.Report().Add(readAt.file, readAt.line, CheckLevel::Error,
-                           shownBy + " shows " + platform::CutForMessage(SlashedName(name)) + ", which " + absence +
-                               fix);
+      context.Report().Add(
+          readAt.file, readAt.line, CheckLevel::Error,
+          shownBy + " shows " + platform::CutForMessage(SlashedName(name)) + ", which " + absence + fix);
     }
     return true;
   }
   if (context.files.SizeOf(name) > static_cast<int64_t>(platform::kPictureLimit.bytes)) {
-    context.Report().Add(name, 0, CheckLevel::Error, TooLarge(platform::kPictureLimit) + ", and " + shownBy + " shows it");
+    context.Report().Add(name, 0, CheckLevel::Error,
+                         TooLarge(platform::kPictureLimit) + ", and " + shownBy + " shows it");
   } else if (const std::optional<ProbeFault> fault = context.probes.PictureFault(context.files.Find(name))) {
     context.Report().Add(name, 0, fault->level, fault->reason);
   }

@@ -35,7 +35,8 @@ constexpr size_t kMostNamesCompared = 4096;
 
 std::string WithoutDigits(std::string_view name) {
   std::string same(name);
-  std::ranges::replace_if(same, [](char c) { return c >= '0' && c <= '9'; }, '0');
+  std::ranges::replace_if(
+      same, [](char c) { return c >= '0' && c <= '9'; }, '0');
   return same;
 }
 
@@ -157,8 +158,8 @@ bool CheckedFiles::WasLookedUp(std::string_view name) const {
   return lookedUp_.contains(platform::LowerCase1251(name));
 }
 
-std::optional<platform::NearName> CheckedFiles::NearMiss(
-    std::string_view name, const std::function<bool(const std::string&)>& readAsItself) {
+std::optional<platform::NearName> CheckedFiles::NearMiss(std::string_view name,
+                                                         const std::function<bool(const std::string&)>& readAsItself) {
   const size_t separator = name.find_last_of('\\');
   const std::string folder(separator == std::string_view::npos ? std::string_view() : name.substr(0, separator));
   const std::string_view leaf = LastComponent(name);

@@ -38,7 +38,7 @@ struct ShownView {
 ShownView Shown(const RecordingView& view);
 void Show(RecordingView& view, const ShownView& shown);
 
-// Whether the picture of a picture object was read: one that was not is never
+// Whether the picture of a graphic object was read: one that was not is never
 // shown, so it cannot be pressed.
 using PictureShown = std::function<bool(const platform::HostFile& picture)>;
 

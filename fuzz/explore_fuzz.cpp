@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    "each press is at a frame of the list");
     }
   }
-  for (const int32_t line : explorer.UnreachedFrames()) fuzz::Expect(IsLine(line, lines), "a frame never reached is a line");
+  for (const int32_t line : explorer.UnreachedFrames())
+    fuzz::Expect(IsLine(line, lines), "a frame never reached is a line");
   return 0;
 }

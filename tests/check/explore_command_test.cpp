@@ -109,7 +109,8 @@ TEST_F(ExplorePlantedTest, TheCapTellsHowFarItWentAndHowToGoFurther) {
   request.limits.states = 2;
   const Explored run = Explore(request);
   ExpectHas(run.out, "explored 2 states (frames with their variables' values) by ");
-  ExpectHas(run.out, "and stopped at the cap of 2: some ways were not followed to their end (--states N raises the cap)");
+  ExpectHas(run.out,
+            "and stopped at the cap of 2: some ways were not followed to their end (--states N raises the cap)");
 }
 
 // The frame list is named as the user typed the game, from where the command ran.

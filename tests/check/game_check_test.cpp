@@ -178,8 +178,7 @@ TEST(GameCheck, EachFaultIsFoundOnceAtItsPlace) {
        u8"Кадры\\Площадь\\Графические_объекты.ini", 1, CheckLevel::Warning,
        u8"graphic object 0 shows Кадры/Площадь/Изображение_0.jpg, which is missing, so it is not created, nor the 1 "
        u8"after it"},
-      {"a graphic object's picture one letter off",
-       Rename(u8"Кадры/Площадь/Изображение_0.jpg", u8"Изображенние_0.jpg"),
+      {"a graphic object's picture one letter off", Rename(u8"Кадры/Площадь/Изображение_0.jpg", u8"Изображенние_0.jpg"),
        u8"Кадры\\Площадь\\Графические_объекты.ini", 1, CheckLevel::Warning,
        u8"in the depth list; \"Изображенние_0.jpg\" is there, one letter off: rename it"},
       {"a frame sound one letter off", Rename(u8"Кадры/Сети/звук.mp3", u8"звкук.mp3"), u8"Кадры\\Сети\\звкук.mp3", 0,
@@ -288,14 +287,15 @@ TEST(GameCheck, TargetsAsAuthorsWriteThem) {
   const Way ways[] = {
       {u8"Кадры/Пристань/диалог.ini", u8"ответ2=1", 11, engine::WayKind::Answer, 0, u8"Осмотреть сети на берегу", -1},
       {u8"Кадры/Объявление/диалог.ini", u8"[действия]\r\n", 9, engine::WayKind::Message, 3, u8"message", 4},
-      {u8"Кадры/Площадь/Графические_объекты.ini", u8"действие=4", 13, engine::WayKind::Object, 2, u8"graphic object 1", -1},
+      {u8"Кадры/Площадь/Графические_объекты.ini", u8"действие=4", 13, engine::WayKind::Object, 2, u8"graphic object 1",
+       -1},
   };
   struct Case {
     std::u8string_view target;
     int to;  // -2: no way, and a warning that the target is no frame
   };
-  const Case cases[] = {{u8"-1", -1}, {u8"-2", -2}, {u8"0", 0}, {u8"23", 23}, {u8"24", -2},
-                        {u8"abc", -2}, {u8"", -1},   {u8"99999999999", -2}};
+  const Case cases[] = {{u8"-1", -1}, {u8"-2", -2},  {u8"0", 0}, {u8"23", 23},
+                        {u8"24", -2}, {u8"abc", -2}, {u8"", -1}, {u8"99999999999", -2}};
   for (const Way& way : ways) {
     for (const Case& c : cases) {
       const std::u8string key(way.key);

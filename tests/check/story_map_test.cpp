@@ -107,7 +107,8 @@ TEST(StoryMap, ErrorsAreRedAndFramesNothingReachesDashed) {
                                                           W(u8"[диалог]\r\nпоказывать=0"));
   const ReadMap map(MapOf(game));
   EXPECT_NE(map.attributes.at("Маяк").find("color=red fontcolor=red tooltip=\""), std::string::npos);
-  EXPECT_NE(map.attributes.at("Маяк").find("the frame shows Кадры/Маяк/фон.jpg, which is missing"), std::string::npos) << map.attributes.at("Маяк");
+  EXPECT_NE(map.attributes.at("Маяк").find("the frame shows Кадры/Маяк/фон.jpg, which is missing"), std::string::npos)
+      << map.attributes.at("Маяк");
   EXPECT_NE(map.attributes.at("Nowhere").find("rounded,dashed"), std::string::npos);
   EXPECT_NE(map.attributes.at("Nowhere").find("red"), std::string::npos) << "its folder is missing";
   EXPECT_EQ(map.attributes.at("Темнота").find("red"), std::string::npos);

@@ -21,16 +21,16 @@ TEST(LettersOff, CountsInsertionsDeletionsAndChangesLetterCaseAside) {
   };
   const Case cases[] = {
       {u8"Изображение_1.jpg", u8"Изображенние_1.jpg", 2, 1},  // a letter put in
-      {u8"монеты", u8"манеты", 2, 1},                          // one changed
-      {u8"монеты", u8"МОНЕТЫ", 2, 0},                          // letter case alone
-      {u8"монеты", u8"мнеты", 2, 1},                           // one taken out
+      {u8"монеты", u8"манеты", 2, 1},                         // one changed
+      {u8"монеты", u8"МОНЕТЫ", 2, 0},                         // letter case alone
+      {u8"монеты", u8"мнеты", 2, 1},                          // one taken out
       {u8"звук.mp3", u8"звкуи.mp3", 2, 2},
-      {u8"фон.jpg", u8"фон.ini", 2, std::nullopt},             // three changed
+      {u8"фон.jpg", u8"фон.ini", 2, std::nullopt},  // three changed
       {u8"фон.jpg", u8"фон.mp3", 2, 2},
-      {u8"a", u8"abcd", 2, std::nullopt},                      // lengths too far apart
+      {u8"a", u8"abcd", 2, std::nullopt},  // lengths too far apart
       {u8"", u8"", 2, 0},
       {u8"", u8"ab", 2, 2},
-      {u8"abcdef", u8"badcfe", 2, std::nullopt},               // every pair of letters swapped
+      {u8"abcdef", u8"badcfe", 2, std::nullopt},  // every pair of letters swapped
       {u8"abcdef", u8"abcdef", 0, 0},
       {u8"abcdef", u8"abcdeg", 0, std::nullopt},
   };

@@ -160,8 +160,15 @@ TEST(CommandLine, TheExploreSubcommandTakesItsGameStepsSeedAndCap) {
       {"a walk with its seed", {"explore", "--seed=9", "--steps=5", "Маяк"}, std::nullopt, 5, 9},
       {"a cap", {"explore", "Маяк", "--states", "50"}, std::nullopt, 0, 1, 50},
       {"a limit at each frame", {"explore", "Маяк", "--per-frame", "3"}, std::nullopt, 0, 1, 10000, 3},
-      {"JSON, verbose", {"explore", "--format=json", "--verbose", "Маяк"}, std::nullopt, 0, 1, 10000, 16,
-       app::ReportFormat::Json, true},
+      {"JSON, verbose",
+       {"explore", "--format=json", "--verbose", "Маяк"},
+       std::nullopt,
+       0,
+       1,
+       10000,
+       16,
+       app::ReportFormat::Json,
+       true},
       {"a limit at each frame of none", {"explore", "Маяк", "--per-frame", "0"}, 2},
       {"a format unknown", {"explore", "Маяк", "--format", "xml"}, 2},
       {"no game", {"explore", "--steps", "5"}, 2},
@@ -267,8 +274,14 @@ TEST(TypedGameFolder, TheFolderAsTheUserWroteIt) {
     std::string typed;
   };
   const Case cases[] = {
-      {"Маяк", "Маяк"}, {"Маяк/", "Маяк"},       {"Маяк/Кадры.txt", "Маяк"}, {"./Маяк", "./Маяк"},
-      {".", ""},        {"Кадры.txt", ""},       {"./", ""},                 {root.path() / "Маяк", (root.path() / "Маяк").string()},
+      {"Маяк", "Маяк"},
+      {"Маяк/", "Маяк"},
+      {"Маяк/Кадры.txt", "Маяк"},
+      {"./Маяк", "./Маяк"},
+      {".", ""},
+      {"Кадры.txt", ""},
+      {"./", ""},
+      {root.path() / "Маяк", (root.path() / "Маяк").string()},
   };
   for (const Case& c : cases) EXPECT_EQ(app::TypedGameFolder(c.given), c.typed) << c.given;
 }
