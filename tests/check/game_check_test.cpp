@@ -324,19 +324,74 @@ TEST(GameCheck, TargetsAsAuthorsWriteThem) {
   }
 }
 
+// The findings of a report as Listed() lines, in order.
+std::vector<std::string> SortedLines(const engine::CheckReport& report) {
+  std::vector<std::string> listed;
+  std::istringstream in(Listed(report));
+  for (std::string line; std::getline(in, line);) listed.push_back(line);
+  std::ranges::sort(listed);
+  return listed;
+}
+
+std::vector<std::string> DemoFindings() {
+  const TempFolder folder;
+  return SortedLines(CheckCopy(folder, [](const fs::path&) {}));
+}
+
+// What a broken copy's report has that the demo's has not.
+std::vector<std::string> Added(const engine::CheckReport& report, const std::vector<std::string>& demo) {
+  std::vector<std::string> added;
+  std::ranges::set_difference(SortedLines(report), demo, std::back_inserter(added));
+  return added;
+}
+
+// A slip of the keyboard is told once, with its fix: the file on disk that
+// is two letters off is not told again as a file nothing reads.
+TEST(GameCheck, ASlipIsToldOnceWithItsFix) {
+  const std::vector<std::string> demo = DemoFindings();
+  struct Case {
+    const char* what;
+    Breaking breaks;
+    std::vector<std::u8string_view> added;
+  };
+  const Case cases[] = {
+      {"a graphic object's picture",
+       Rename(u8"Кадры/Площадь/Изображение_0.jpg", u8"Изображенние_0.jpg"),
+       {u8"Кадры\\Площадь\\Графические_объекты.ini:1: 1: graphic object 0 shows Кадры/Площадь/Изображение_0.jpg, "
+        u8"which is missing, so it is not created, nor the 1 after it in the depth list; \"Изображенние_0.jpg\" is "
+        u8"there, one letter off: rename it",
+        u8"Кадры.txt:5: 1: frame \"Кот\" cannot be reached from the first frame"}},
+      {"a dialogue panel in capitals and a letter off",
+       Rename(u8"Кадры/Сети/диалог.jpg", u8"ДИАЛОК.jpg"),
+       {u8"Кадры.txt:2: 0: the frame shows Кадры/Сети/диалог.jpg, which is missing; \"ДИАЛОК.jpg\" is there, one "
+        u8"letter off: rename it",
+        u8"Кадры\\Сети\\диалог.ini:5: 2: here the frame shows Кадры/Сети/диалог.jpg, which is missing; "
+        u8"показывать=0 hides it"}},
+      {"a variable in a reference",
+       Edit(u8"Кадры/Фонарная/переменные.ini", u8"?монеты?", u8"?моеты?"),
+       {u8"Кадры\\Фонарная\\переменные.ini:2: 1: \"доля\" takes the value of ?моеты?, which names no variable: it "
+        u8"reads as empty; did you mean \"монеты\", one letter off?"}},
+      {"a name three letters off is no slip",
+       Rename(u8"Кадры/Сети/диалог.jpg", u8"диалоговый.jpg"),
+       {u8"Кадры.txt:2: 0: the frame shows Кадры/Сети/диалог.jpg, which is missing",
+        u8"Кадры\\Сети\\диалог.ini:5: 2: here the frame shows Кадры/Сети/диалог.jpg, which is missing; "
+        u8"показывать=0 hides it",
+        u8"Кадры\\Сети\\диалоговый.jpg:0: 2: is read by nothing"}},
+  };
+  for (const Case& c : cases) {
+    const TempFolder folder;
+    std::vector<std::string> expected;
+    for (const std::u8string_view line : c.added) expected.push_back(platform::Cp1251ToUtf8(W(line)));
+    std::ranges::sort(expected);
+    EXPECT_EQ(Added(CheckCopy(folder, c.breaks), demo), expected) << c.what;
+  }
+}
+
 // A text re-saved in UTF-8 by a modern editor, with a byte-order mark or
 // without, is one error at its first Russian letter, and nothing else: the
 // check goes on with the text as its author meant it.
 TEST(GameCheck, AUtf8TextIsOneErrorAndNothingFollowsFromIt) {
-  const auto lines = [](const engine::CheckReport& report) {
-    std::vector<std::string> listed;
-    std::istringstream in(Listed(report));
-    for (std::string line; std::getline(in, line);) listed.push_back(line);
-    std::ranges::sort(listed);
-    return listed;
-  };
-  TempFolder demoFolder;
-  const std::vector<std::string> demo = lines(CheckCopy(demoFolder, [](const fs::path&) {}));
+  const std::vector<std::string> demo = DemoFindings();
   struct Case {
     std::u8string_view file;
     int line;  // of the first Russian letter
@@ -353,8 +408,7 @@ TEST(GameCheck, AUtf8TextIsOneErrorAndNothingFollowsFromIt) {
         const fs::path path = game / fs::path(c.file);
         WriteBytes(path, mark + platform::Cp1251ToUtf8(testing_support::ReadAll(path)));
       });
-      std::vector<std::string> added;
-      std::ranges::set_difference(lines(report), demo, std::back_inserter(added));
+      const std::vector<std::string> added = Added(report, demo);
       std::string file = platform::Cp1251ToUtf8(W(c.file));
       std::ranges::replace(file, '/', '\\');
       const std::vector<std::string> expected = {
