@@ -18,8 +18,10 @@ off_t SeekSource(void* source, off_t offset, int whence) {
 
 // mpg123 decodes into 32-bit floats at the file's own rate and channels;
 // every rate it knows is allowed.
-bool AllowFloatOutput(mpg123_handle* decoder) {
+bool Configure(mpg123_handle* decoder) {
   if (mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_FORCE_FLOAT, 0) != MPG123_OK) return false;
+  // The first frame is looked for past any junk, as far as the file goes.
+  if (mpg123_param(decoder, MPG123_RESYNC_LIMIT, -1, 0) != MPG123_OK) return false;
   mpg123_format_none(decoder);
   const long* rates = nullptr;
   size_t count = 0;
@@ -37,7 +39,7 @@ std::unique_ptr<MpegDecoder> MpegDecoder::Open(std::unique_ptr<ByteSource> sourc
   mpg123_handle* handle = mpg123_new(nullptr, &error);
   if (!handle) return nullptr;
   std::unique_ptr<MpegDecoder> decoder(new MpegDecoder(std::move(source), handle));
-  if (!AllowFloatOutput(handle) || mpg123_replace_reader_handle(handle, ReadSource, SeekSource, nullptr) != MPG123_OK ||
+  if (!Configure(handle) || mpg123_replace_reader_handle(handle, ReadSource, SeekSource, nullptr) != MPG123_OK ||
       mpg123_open_handle(handle, decoder->source_.get()) != MPG123_OK || !decoder->ReadFormat()) {
     return nullptr;
   }

@@ -1,5 +1,6 @@
 #include "platform/audio/open_sound.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -9,6 +10,27 @@
 #include "platform/audio/wave_decoder.h"
 
 namespace platform {
+namespace {
+
+// Junk may stand before an MPEG stream's first frame, which has no
+// container to tell it by: a frame header is looked for as far as the file
+// goes, a block at a time, as the decoder itself skips the junk.
+bool HoldsMpeg(ByteSource& source, std::vector<unsigned char> head) {
+  constexpr size_t kBlockBytes = 64 * 1024;
+  if (LooksLikeMpeg(head)) return true;
+  std::vector<unsigned char> block(kBlockBytes);
+  for (;;) {
+    // A header may lie across two blocks: the last bytes are read again.
+    const size_t kept = std::min(head.size(), kMpegHeaderBytes - 1);
+    std::copy(head.end() - static_cast<ptrdiff_t>(kept), head.end(), block.begin());
+    const size_t got = source.Read(block.data() + kept, block.size() - kept);
+    if (got == 0) return false;
+    head.assign(block.begin(), block.begin() + static_cast<ptrdiff_t>(kept + got));
+    if (HoldsMpegHeader(head)) return true;
+  }
+}
+
+}  // namespace
 
 std::unique_ptr<SoundDecoder> OpenSound(std::unique_ptr<ByteSource> source) {
   // The container signature first: a WAV or Ogg file is known from a few
@@ -21,10 +43,7 @@ std::unique_ptr<SoundDecoder> OpenSound(std::unique_ptr<ByteSource> source) {
     if (!source->Seek(0, SEEK_SET)) return nullptr;
     return VorbisDecoder::Open(std::move(source));
   }
-  const size_t got = head.size();
-  head.resize(kMpegSearchBytes);
-  head.resize(got + source->Read(head.data() + got, kMpegSearchBytes - got));
-  if (!LooksLikeMpeg(head) || !source->Seek(0, SEEK_SET)) return nullptr;
+  if (!HoldsMpeg(*source, std::move(head)) || !source->Seek(0, SEEK_SET)) return nullptr;
   return MpegDecoder::Open(std::move(source));
 }
 

@@ -30,10 +30,11 @@ SoundKind ContainerKind(std::span<const unsigned char> head) {
   return SoundKind::kUnknown;
 }
 
-bool LooksLikeMpeg(std::span<const unsigned char> head) {
-  if (StartsWith(head, 0, "ID3")) return true;
-  for (size_t i = 0; i + 4 <= head.size(); ++i) {
-    if (IsFrameHeader(head.data() + i)) return true;
+bool LooksLikeMpeg(std::span<const unsigned char> head) { return StartsWith(head, 0, "ID3") || HoldsMpegHeader(head); }
+
+bool HoldsMpegHeader(std::span<const unsigned char> bytes) {
+  for (size_t i = 0; i + kMpegHeaderBytes <= bytes.size(); ++i) {
+    if (IsFrameHeader(bytes.data() + i)) return true;
   }
   return false;
 }

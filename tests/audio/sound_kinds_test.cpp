@@ -1,5 +1,6 @@
 // Every kind of sound file plays, whatever its name says: MP3 at each rate
-// and channel count, MP2, WAV in plain and ADPCM encodings, Ogg Vorbis.
+// and channel count and after junk, MP2, WAV in plain and ADPCM encodings,
+// Ogg Vorbis.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "platform/audio/mixer.h"
 #include "sound_measures.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -112,6 +114,25 @@ TEST(SoundFormat, AChangePartWayThroughAnMp3KeepsEachHalfInTune) {
   EXPECT_NEAR(audio_test::Pitch(first), kTone, kTone * 0.015) << "22.05 kHz mono";
   EXPECT_NEAR(audio_test::Pitch(second), 2 * kTone, 2 * kTone * 0.015) << "44.1 kHz stereo";
   EXPECT_LT(audio_test::LargestBend(second, 2 * kTone), kLargestBend) << "not garbled";
+}
+
+// Junk before an MP3's first frame, of any length, is skipped as the
+// decoder skips it: the tone plays whole and in tune.
+TEST(SoundKindAfterJunk, AnMp3AfterJunkOfAnyLengthPlays) {
+  const std::string mp3 = testing_support::ReadAll(kData / "kind-mp3-44100-2.mp3");
+  testing_support::TempFolder folder;
+  for (const size_t junk : {size_t{4096}, size_t{65536}, size_t{1} << 20}) {
+    std::string bytes;
+    while (bytes.size() < junk) bytes += "junk before the sound, no frame in it\r\n";
+    bytes.resize(junk);
+    Mixer mixer;
+    const uint32_t stream = mixer.CreateStream(folder.Write("junk.mp3", bytes + mp3), false);
+    ASSERT_NE(stream, 0u) << junk;
+    mixer.Play(stream);
+    const Samples sounding = audio_test::Sounding(Pull(mixer, 0.8));
+    EXPECT_NEAR(audio_test::Seconds(sounding), kSeconds, 0.03) << junk;
+    EXPECT_NEAR(audio_test::Pitch(sounding), kTone, kTone * 0.015) << junk;
+  }
 }
 
 }  // namespace
