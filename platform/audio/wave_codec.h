@@ -28,8 +28,13 @@ class WaveCodec {
   virtual void Decode(std::span<const uint8_t> block, std::vector<float>& out) const = 0;
 };
 
+// The format tag, or that of the sub-format of an extensible WAV, which
+// starts with the plain tag.
+int PlainWaveTag(const WaveFormat& format);
+
 // Each null when the format is not theirs or its fields do not fit together.
 std::unique_ptr<WaveCodec> MakePcmCodec(const WaveFormat& format);
+std::unique_ptr<WaveCodec> MakeG711Codec(const WaveFormat& format);
 std::unique_ptr<WaveCodec> MakeImaAdpcmCodec(const WaveFormat& format);
 std::unique_ptr<WaveCodec> MakeMsAdpcmCodec(const WaveFormat& format);
 

@@ -32,7 +32,7 @@ bool ReadFormatChunk(ByteSource& source, uint32_t size, WaveFormat& format) {
 }
 
 std::unique_ptr<WaveCodec> MakeCodec(const WaveFormat& format) {
-  for (auto make : {MakePcmCodec, MakeImaAdpcmCodec, MakeMsAdpcmCodec}) {
+  for (auto make : {MakePcmCodec, MakeG711Codec, MakeImaAdpcmCodec, MakeMsAdpcmCodec}) {
     if (auto codec = make(format)) return codec;
   }
   return nullptr;

@@ -43,16 +43,15 @@ class PcmCodec : public WaveCodec {
   bool float_;
 };
 
-// The sub-format of an extensible WAV starts with the plain format tag.
-int PlainTag(const WaveFormat& format) {
+}  // namespace
+
+int PlainWaveTag(const WaveFormat& format) {
   if (format.tag != kExtensible) return format.tag;
   return format.extra.size() >= 10 ? format.extra[8] | (format.extra[9] << 8) : 0;
 }
 
-}  // namespace
-
 std::unique_ptr<WaveCodec> MakePcmCodec(const WaveFormat& format) {
-  const int tag = PlainTag(format);
+  const int tag = PlainWaveTag(format);
   const int bytes = format.bitsPerSample / 8;
   const bool isFloat = tag == kFloat && format.bitsPerSample == 32;
   const bool isInteger = tag == kPcm && format.bitsPerSample % 8 == 0 && bytes >= 1 && bytes <= 4;

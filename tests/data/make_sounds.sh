@@ -45,6 +45,12 @@ wave kind-wav-ima-adpcm-1.mp3 0.5 22050 1 440 -t wav -e ima-adpcm -b 4
 for channels in 1 2; do
   wave "kind-wav-ms-adpcm-$channels.mp3" 0.5 22050 "$channels" 440 -t wav -e ms-adpcm -b 4
 done
+# The encodings of Windows' Sound Recorder: the telephone codes at 8 kHz,
+# and GSM 6.10.
+wave kind-wav-a-law-1.mp3 0.5 8000 1 440 -t wav -e a-law -b 8
+wave kind-wav-a-law-2.mp3 0.5 8000 2 440 -t wav -e a-law -b 8
+wave kind-wav-u-law-1.mp3 0.5 8000 1 440 -t wav -e u-law -b 8
+wave kind-wav-gsm.mp3 0.5 8000 1 440 -t wav -e gsm-full-rate
 wave "$work/ogg.wav" 0.5 44100 2 440
 oggenc --quiet -q 0 "$work/ogg.wav" -o kind-ogg-vorbis.mp3
 
