@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/audio/mpeg_decoder.h"
+#include "platform/audio/open_wave.h"
 #include "platform/audio/sound_kind.h"
 #include "platform/audio/vorbis_decoder.h"
-#include "platform/audio/wave_decoder.h"
 
 namespace platform {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 // container to tell it by: a frame header is looked for as far as the file
 // goes, a block at a time, as the decoder itself skips the junk.
 bool HoldsMpeg(ByteSource& source, std::vector<unsigned char> head) {
-  constexpr size_t kBlockBytes = 64 * 1024;
+  constexpr size_t kBlockBytes = size_t{64} * 1024;
   if (LooksLikeMpeg(head)) return true;
   std::vector<unsigned char> block(kBlockBytes);
   for (;;) {
@@ -38,7 +38,7 @@ std::unique_ptr<SoundDecoder> OpenSound(std::unique_ptr<ByteSource> source) {
   std::vector<unsigned char> head(kContainerSignatureBytes);
   head.resize(source->Read(head.data(), head.size()));
   const SoundKind kind = ContainerKind(head);
-  if (kind == SoundKind::kWave) return WaveDecoder::Open(std::move(source));
+  if (kind == SoundKind::kWave) return OpenWave(std::move(source));
   if (kind == SoundKind::kVorbis) {
     if (!source->Seek(0, SEEK_SET)) return nullptr;
     return VorbisDecoder::Open(std::move(source));

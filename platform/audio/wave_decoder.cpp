@@ -40,44 +40,46 @@ std::unique_ptr<WaveCodec> MakeCodec(const WaveFormat& format) {
 
 }  // namespace
 
-std::unique_ptr<WaveDecoder> WaveDecoder::Open(std::unique_ptr<ByteSource> source) {
-  std::unique_ptr<WaveDecoder> decoder(new WaveDecoder(std::move(source)));
-  if (!decoder->source_->Seek(kRiffHeaderBytes, SEEK_SET) || !decoder->ReadChunks()) return nullptr;
+std::optional<WaveHeader> ReadWaveHeader(ByteSource& source) {
+  WaveHeader header;
+  if (!source.Seek(kRiffHeaderBytes, SEEK_SET)) return std::nullopt;
+  // The chunks up to the start of the data: the format must come first.
+  for (;;) {
+    std::array<uint8_t, 8> chunk{};
+    if (source.Read(chunk.data(), chunk.size()) != chunk.size()) return std::nullopt;
+    const std::string_view id(reinterpret_cast<const char*>(chunk.data()), 4);
+    const uint32_t size = Le32(&chunk[4]);
+    if (id == "data") {
+      header.dataStart = source.Tell();
+      // A writer that could not go back to fill the size in left it 0 or
+      // all ones: the data then runs to the end of the file.
+      header.dataBytes = size == 0 || size == 0xFFFFFFFF ? INT64_MAX : size;
+      if (header.format.channels == 0) return std::nullopt;
+      return header;
+    }
+    if (id == "fmt ") {
+      if (!ReadFormatChunk(source, size, header.format)) return std::nullopt;
+      if (size % 2 && !source.Seek(1, SEEK_CUR)) return std::nullopt;
+      continue;
+    }
+    std::array<uint8_t, 4> count{};
+    if (id == "fact" && size >= 4 && source.Read(count.data(), 4) == 4) {
+      header.frames = Le32(count.data());
+      if (!source.Seek(size - 4 + size % 2, SEEK_CUR)) return std::nullopt;
+    } else if (!source.Seek(size + size % 2, SEEK_CUR)) {
+      return std::nullopt;
+    }
+  }
+}
+
+std::unique_ptr<WaveDecoder> WaveDecoder::Open(std::unique_ptr<ByteSource> source, const WaveHeader& header) {
+  std::unique_ptr<WaveDecoder> decoder(new WaveDecoder(std::move(source), header));
   decoder->codec_ = MakeCodec(decoder->format_);
   if (!decoder->codec_) return nullptr;
   // Only compressed blocks need the count; some writers put a wrong one
   // beside plain samples.
   if (decoder->codec_->FramesPerBlock() == 1) decoder->frames_ = -1;
   return decoder;
-}
-
-// Reads chunks up to the start of the data: the format must come first.
-bool WaveDecoder::ReadChunks() {
-  for (;;) {
-    std::array<uint8_t, 8> header{};
-    if (source_->Read(header.data(), header.size()) != header.size()) return false;
-    const std::string_view id(reinterpret_cast<const char*>(header.data()), 4);
-    const uint32_t size = Le32(&header[4]);
-    if (id == "data") {
-      dataStart_ = source_->Tell();
-      // A writer that could not go back to fill the size in left it 0 or
-      // all ones: the data then runs to the end of the file.
-      dataBytes_ = size == 0 || size == 0xFFFFFFFF ? INT64_MAX : size;
-      return format_.channels > 0;
-    }
-    if (id == "fmt ") {
-      if (!ReadFormatChunk(*source_, size, format_)) return false;
-      if (size % 2 && !source_->Seek(1, SEEK_CUR)) return false;
-      continue;
-    }
-    std::array<uint8_t, 4> count{};
-    if (id == "fact" && size >= 4 && source_->Read(count.data(), 4) == 4) {
-      frames_ = Le32(count.data());
-      if (!source_->Seek(size - 4 + size % 2, SEEK_CUR)) return false;
-    } else if (!source_->Seek(size + size % 2, SEEK_CUR)) {
-      return false;
-    }
-  }
 }
 
 std::span<const float> WaveDecoder::Decode() {

@@ -30,7 +30,8 @@ using Levels = std::array<float, 256>;
 
 Levels LevelsOf(int (*level)(uint8_t)) {
   Levels levels{};
-  for (size_t code = 0; code < levels.size(); ++code) levels[code] = static_cast<float>(level(static_cast<uint8_t>(code))) / 32768.0f;
+  for (size_t code = 0; code < levels.size(); ++code)
+    levels[code] = static_cast<float>(level(static_cast<uint8_t>(code))) / 32768.0f;
   return levels;
 }
 

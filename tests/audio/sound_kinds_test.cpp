@@ -1,6 +1,6 @@
 // Every kind of sound file plays, whatever its name says: MP3 at each rate
-// and channel count and after junk, MP2, WAV in plain, A-law, µ-law and
-// ADPCM encodings, Ogg Vorbis.
+// and channel count and after junk, MP2, WAV in plain, A-law, µ-law, ADPCM
+// and GSM 6.10 encodings and with MP3 inside, Ogg Vorbis.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,7 +35,7 @@ const Kind kKinds[] = {
     {"kind-mp2.mp3", false, false},     {"kind-wav-u8.mp3", true},         {"kind-wav-s16.mp3", false},
     {"kind-wav-ima-adpcm-1.mp3", true}, {"kind-wav-ms-adpcm-1.mp3", true}, {"kind-wav-ms-adpcm-2.mp3", false},
     {"kind-wav-a-law-1.mp3", true},     {"kind-wav-a-law-2.mp3", false},   {"kind-wav-u-law-1.mp3", true},
-    {"kind-ogg-vorbis.mp3", false},
+    {"kind-wav-gsm.mp3", true},         {"kind-wav-mp3.mp3", false},       {"kind-ogg-vorbis.mp3", false},
 };
 // An MPEG layer II encoder's delay and padding: less than two frames.
 constexpr size_t kMp2SilenceFrames = size_t{2} * 1152;

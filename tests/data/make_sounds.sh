@@ -51,6 +51,19 @@ wave kind-wav-a-law-1.mp3 0.5 8000 1 440 -t wav -e a-law -b 8
 wave kind-wav-a-law-2.mp3 0.5 8000 2 440 -t wav -e a-law -b 8
 wave kind-wav-u-law-1.mp3 0.5 8000 1 440 -t wav -e u-law -b 8
 wave kind-wav-gsm.mp3 0.5 8000 1 440 -t wav -e gsm-full-rate
+# An MP3 in a RIFF WAVE file, as Windows' tools wrapped one (format 0x55,
+# the MPEG layer 3 format chunk, a fact chunk).
+wave "$work/riff.wav" 0.5 44100 2 440
+lame --quiet -b 128 "$work/riff.wav" "$work/riff.mp3"
+python3 - "$work/riff.mp3" kind-wav-mp3.mp3 <<'PY'
+import struct, sys
+mp3 = open(sys.argv[1], "rb").read()
+fmt = struct.pack("<HHIIHHHHIHHH", 0x55, 2, 44100, 16000, 1, 0, 12, 1, 2, 418, 1, 1393)
+fact = struct.pack("<I", 22050)
+body = b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"fact" + struct.pack("<I", 4) + fact
+body += b"data" + struct.pack("<I", len(mp3)) + mp3 + (b"\0" if len(mp3) % 2 else b"")
+open(sys.argv[2], "wb").write(b"RIFF" + struct.pack("<I", len(body)) + body)
+PY
 wave "$work/ogg.wav" 0.5 44100 2 440
 oggenc --quiet -q 0 "$work/ogg.wav" -o kind-ogg-vorbis.mp3
 
