@@ -3,7 +3,7 @@
 #include "platform/controls/caption.h"
 #include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
-#include "platform/pictures/jpeg_reader.h"
+#include "platform/pictures/exif_orientation.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/pictures/picture_signature.h"
 #include "ui/frame_text_places.h"
@@ -17,32 +17,35 @@ using engine::ProbeFault;
 // Enough for the texts of a large game; past it the widths are measured anew.
 constexpr size_t kMostWidths = 65536;
 
-// Inks instead of colours: the player shows such a picture, while many
-// other programs, the game's own Windows player among them perhaps, do not.
-bool HoldsInks(const std::string& bytes) {
-  platform::JpegReader reader;
-  const bool read =
-      reader.Ready() && reader.ReadHeader(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-  const bool inks = read && reader.PixelKind() != platform::JpegReader::Pixels::Bgrx;
-  reader.Finish();
-  return inks;
-}
-
 }  // namespace
 
-std::optional<ProbeFault> PlayerProbes::PictureFault(const platform::HostFile& file) {
+// Besides what keeps a picture from showing: inks instead of colours (the
+// player shows such a picture, while many other programs, the game's own
+// Windows player among them perhaps, do not), an orientation the camera
+// asked for and the player does not follow, and data that ends too soon.
+std::vector<ProbeFault> PlayerProbes::PictureFaults(const platform::HostFile& file) {
+  std::vector<ProbeFault> faults;
   try {
     const std::string bytes = platform::ReadFileBytes(file, platform::kPictureLimit);
-    if (!platform::StartsAsJpeg(bytes)) return ProbeFault{CheckLevel::Error, platform::NotJpegReason(bytes)};
-    platform::DecodeJpeg(bytes, file.name);
-    if (HoldsInks(bytes)) {
-      return ProbeFault{CheckLevel::Warning,
-                        "is a CMYK or YCCK picture: this player shows it, many other programs show it wrong"};
+    if (!platform::StartsAsJpeg(bytes)) return {{CheckLevel::Error, platform::NotJpegReason(bytes)}};
+    platform::JpegTold told;
+    platform::DecodeJpeg(bytes, file.name, nullptr, &told);
+    if (told.inks) {
+      faults.push_back(
+          {CheckLevel::Warning, "is a CMYK or YCCK picture: this player shows it, many other programs show it wrong"});
+    }
+    if (const int orientation = platform::ExifOrientation(bytes); orientation != 1) {
+      faults.push_back({CheckLevel::Note, std::string("asks to be shown ") + platform::OrientationMeaning(orientation) +
+                                              " (EXIF orientation " + std::to_string(orientation) +
+                                              "): the player shows it as stored, not turned"});
+    }
+    if (told.endedEarly) {
+      faults.push_back({CheckLevel::Note, "ends before its last row: the player shows grey rows below what decodes"});
     }
   } catch (const platform::Error& error) {
-    return ProbeFault{CheckLevel::Error, error.what()};
+    return {{CheckLevel::Error, error.what()}};
   }
-  return std::nullopt;
+  return faults;
 }
 
 bool PlayerProbes::SoundPlays(const platform::HostFile& file) {

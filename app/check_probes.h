@@ -15,7 +15,7 @@ namespace app {
 // side by side; the mixer and the fonts serve one caller at a time.
 class PlayerProbes : public engine::CheckProbes {
  public:
-  std::optional<engine::ProbeFault> PictureFault(const platform::HostFile& file) override;
+  std::vector<engine::ProbeFault> PictureFaults(const platform::HostFile& file) override;
   bool SoundPlays(const platform::HostFile& file) override;
   int TextOverflow(engine::FrameText text, std::string_view line1251, bool besideHasText) override;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/check_report.h"
 #include "engine/text_layout.h"
@@ -24,8 +24,9 @@ struct ProbeFault {
 class CheckProbes {
  public:
   virtual ~CheckProbes() = default;
-  // Nothing when the picture file shows as it should.
-  virtual std::optional<ProbeFault> PictureFault(const platform::HostFile& file) = 0;
+  // None when the picture file shows as it should; an error that keeps it
+  // from showing comes alone.
+  virtual std::vector<ProbeFault> PictureFaults(const platform::HostFile& file) = 0;
   // Whether the mixer makes a stream of the file.
   virtual bool SoundPlays(const platform::HostFile& file) = 0;
   // By how many pixels one line of a frame's text, drawn in its label's

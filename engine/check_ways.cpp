@@ -93,8 +93,10 @@ bool CheckPicture(CheckContext& context, const std::string& name, const std::str
   if (context.files.SizeOf(name) > static_cast<int64_t>(platform::kPictureLimit.bytes)) {
     context.Report().Add(name, 0, CheckLevel::Error,
                          TooLarge(platform::kPictureLimit) + ", and " + shownBy + " shows it");
-  } else if (const std::optional<ProbeFault> fault = context.probes.PictureFault(context.files.Find(name))) {
-    context.Report().Add(name, 0, fault->level, fault->reason);
+  } else {
+    for (const ProbeFault& fault : context.probes.PictureFaults(context.files.Find(name))) {
+      context.Report().Add(name, 0, fault.level, fault.reason);
+    }
   }
   return false;
 }

@@ -3,11 +3,13 @@
 #include <csetjmp>
 #include <vector>
 
-// jpeglib.h needs FILE and size_t declared before it; jpegint.h declares
-// libjpeg's modules, whose methods a program may replace.
+// jpeglib.h needs FILE and size_t declared before it; jerror.h names its
+// messages; jpegint.h declares libjpeg's modules, whose methods a program
+// may replace.
 // clang-format off
 #include <cstdio>
 #include <jpeglib.h>
+#include <jerror.h>
 #define JPEG_INTERNALS
 #include <jpegint.h>
 // clang-format on
@@ -29,6 +31,7 @@ struct JpegReaderState {
   size_t size = 0;
   std::vector<JSAMPROW> rows;
   JDIMENSION rowsRead = 0;
+  bool endedEarly = false;
 };
 
 namespace {
@@ -42,8 +45,10 @@ JpegReaderState& StateOf(j_common_ptr info) { return *static_cast<JpegReaderStat
 }
 
 // Warnings are libjpeg's repairs of damaged data, which the picture shows;
-// nothing is printed.
-void OnMessage(j_common_ptr /*info*/, int /*level*/) {}
+// nothing is printed. Data that ends too soon is remembered for the checker.
+void OnMessage(j_common_ptr info, int level) {
+  if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) StateOf(info).endedEarly = true;
+}
 
 bool Create(JpegReaderState& state) {
   if (setjmp(state.jump) != 0) return false;
@@ -52,6 +57,7 @@ bool Create(JpegReaderState& state) {
 }
 
 bool ReadHeaderOf(JpegReaderState& state, const unsigned char* data, size_t size) {
+  state.endedEarly = false;
   if (setjmp(state.jump) != 0) return false;
   jpeg_mem_src(&state.info, data, static_cast<unsigned long>(size));
   jpeg_read_header(&state.info, TRUE);
@@ -146,6 +152,8 @@ size_t JpegReader::BytesRead() const {
   }
   return static_cast<size_t>(source->next_input_byte - state_->data);
 }
+
+bool JpegReader::EndedEarly() const { return state_->endedEarly; }
 
 void JpegReader::Finish() { jpeg_abort_decompress(&state_->info); }
 

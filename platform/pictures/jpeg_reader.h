@@ -38,6 +38,9 @@ class JpegReader {
 
   // How far into the data libjpeg has read, as where an error stopped it.
   size_t BytesRead() const;
+  // Whether the data ended before the last row, which libjpeg then filled
+  // in (grey, below what decoded).
+  bool EndedEarly() const;
 
   // Ends the reading of the present picture, however far it went.
   void Finish();

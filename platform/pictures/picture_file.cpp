@@ -58,7 +58,7 @@ bool HasJpegExtension(const HostFile& file) {
 // What libjpeg decodes of the data: null when not one row decodes, with
 // `reason` saying why and `stoppedAt` where in the data it stopped.
 SharedBitmap DecodedRows(std::string_view bytes, const std::string& name, std::string& reason, size_t& stoppedAt,
-                         DecodeBudget* budget) {
+                         DecodeBudget* budget, JpegTold* told) {
   JpegReader& reader = ThreadReader();
   if (!reader.Ready()) ThrowUnreadable(name, "no decoder");
   const Reading reading(reader);
@@ -80,6 +80,7 @@ SharedBitmap DecodedRows(std::string_view bytes, const std::string& name, std::s
   }
   // Rows the data ended before are black.
   std::fill(bitmap->pixels.begin() + static_cast<ptrdiff_t>(rows) * bitmap->width, bitmap->pixels.end(), 0);
+  if (told) *told = {reader.PixelKind() != JpegReader::Pixels::Bgrx, reader.EndedEarly()};
   if (reader.PixelKind() == JpegReader::Pixels::Cmyk) CmykToRgb(bitmap->pixels.data(), bitmap->pixels.size());
   return bitmap;
 }
@@ -87,19 +88,23 @@ SharedBitmap DecodedRows(std::string_view bytes, const std::string& name, std::s
 // A damaged or truncated picture shows what libjpeg makes of it, as image
 // viewers show it: the rows it decoded, and what it filled in for data that
 // is missing. Only a picture of which not one row decodes is refused.
-SharedBitmap DecodeWhole(std::string_view bytes, const std::string& name, DecodeBudget* budget) {
+SharedBitmap DecodeWhole(std::string_view bytes, const std::string& name, DecodeBudget* budget,
+                         JpegTold* told = nullptr) {
   if (bytes.empty()) ThrowUnreadable(name, "the file is empty");
   if (!StartsAsJpeg(bytes)) ThrowUnreadable(name, NotJpegReason(bytes));
   std::string reason;
   size_t stoppedAt = 0;
-  if (SharedBitmap bitmap = DecodedRows(bytes, name, reason, stoppedAt, budget)) return bitmap;
+  if (SharedBitmap bitmap = DecodedRows(bytes, name, reason, stoppedAt, budget, told)) return bitmap;
   // A progressive picture cut short inside the tables of a later scan is an
   // error to libjpeg, which then shows none of its scans; ended before that
   // scan, the data shows the scans before it.
   const size_t lastScan = stoppedAt == 0 ? std::string_view::npos : bytes.rfind("\xFF\xDA", stoppedAt - 1);
   if (lastScan != std::string_view::npos && lastScan > 0) {
     std::string ignored;
-    if (SharedBitmap bitmap = DecodedRows(bytes.substr(0, lastScan), name, ignored, stoppedAt, budget)) return bitmap;
+    if (SharedBitmap bitmap = DecodedRows(bytes.substr(0, lastScan), name, ignored, stoppedAt, budget, told)) {
+      if (told) told->endedEarly = true;
+      return bitmap;
+    }
   }
   ThrowUnreadable(name, reason);
 }
@@ -127,8 +132,8 @@ SharedBitmap LoadNamedPicture(const HostFile& file, DecodeBudget* budget) {
 
 }  // namespace
 
-SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name, DecodeBudget* budget) {
-  return WithinMemory(name, [&] { return DecodeWhole(bytes, name, budget); });
+SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name, DecodeBudget* budget, JpegTold* told) {
+  return WithinMemory(name, [&] { return DecodeWhole(bytes, name, budget, told); });
 }
 
 // Messages name the file in full, but finding the working directory costs a

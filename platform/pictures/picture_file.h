@@ -23,8 +23,14 @@ constexpr size_t kDecodingBytesPerPixel = 10;
 // picture decodes as far as it can. Throws Error naming `name` when the data
 // is not a JPEG picture, when not one row of it decodes, when it is too
 // large, or when memory runs out for it. With a budget, the picture takes its
-// share of it while it decodes.
-SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name, DecodeBudget* budget = nullptr);
+// share of it while it decodes; with `told`, what the decoding saw of the
+// picture that the pixels do not show goes there.
+struct JpegTold {
+  bool inks = false;        // CMYK or YCCK
+  bool endedEarly = false;  // the data ended before the last row, filled in grey
+};
+SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name, DecodeBudget* budget = nullptr,
+                        JpegTold* told = nullptr);
 
 // Loads a picture file by the reader its extension selects (".jpg", ".jpeg").
 // Throws Error "Cannot open file "%s". %s" with the full name when the file

@@ -87,6 +87,23 @@ void MakeFifo(const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0)
 void MakeFolder(const fs::path& path) { fs::create_directory(path); }
 void MakeLinkToItself(const fs::path& path) { fs::create_symlink(path.filename(), path); }
 
+// A picture of the demo as a camera would have left it: asking to be
+// turned, or cut short in its rows.
+Breaking TurnedByExif(std::u8string_view file) {
+  return [=](const fs::path& game) {
+    const fs::path path = game / fs::path(file);
+    WriteBytes(path, testing_support::WithExifOrientation(testing_support::ReadAll(path), 6));
+  };
+}
+
+Breaking CutInItsRows(std::u8string_view file) {
+  return [=](const fs::path& game) {
+    const fs::path path = game / fs::path(file);
+    const std::string bytes = testing_support::ReadAll(path);
+    WriteBytes(path, bytes.substr(0, bytes.size() / 2));
+  };
+}
+
 std::string CmykPicture() { return testing_support::EncodeCmykJpeg(*testing_support::SolidBitmap(16, 16, 0x806040)); }
 
 std::string Listed(const engine::CheckReport& report) {
@@ -156,6 +173,12 @@ TEST(GameCheck, EachFaultIsFoundOnceAtItsPlace) {
        u8"Кадры\\Маяк\\диалог.jpg", 0, CheckLevel::Error, u8""},
       {"a picture in inks", Write(u8"Кадры/Маяк/фон.jpg", CmykPicture()), u8"Кадры\\Маяк\\фон.jpg", 0,
        CheckLevel::Warning, u8"CMYK"},
+      {"a photo that asks to be turned", TurnedByExif(u8"Кадры/Маяк/фон.jpg"), u8"Кадры\\Маяк\\фон.jpg", 0,
+       CheckLevel::Note,
+       u8"asks to be shown turned 90 degrees clockwise (EXIF orientation 6): the player shows it as stored, not "
+       u8"turned"},
+      {"a picture cut short in its rows", CutInItsRows(u8"Кадры/Маяк/фон.jpg"), u8"Кадры\\Маяк\\фон.jpg", 0,
+       CheckLevel::Note, u8"ends before its last row: the player shows grey rows below what decodes"},
       {"an answer goes beyond the frame list",
        Edit(u8"Кадры/Пристань/диалог.ini", u8"[действия]\r\nответ1=2", u8"[действия]\r\nответ1=24"),
        u8"Кадры\\Пристань\\диалог.ini", 10, CheckLevel::Warning, u8"answer 1 goes to \"24\""},
@@ -552,7 +575,7 @@ TEST(GameCheck, AFrameNamedOnSeveralLinesIsCheckedOnceYetEachLineHasItsOwnWays) 
 // caller, which a tool's top level tells of, instead of ending the program.
 TEST(GameCheck, MemoryThatRunsOutOnAnyThreadReachesTheCaller) {
   class NoMemoryForPictures : public app::PlayerProbes {
-    std::optional<engine::ProbeFault> PictureFault(const platform::HostFile&) override { throw std::bad_alloc(); }
+    std::vector<engine::ProbeFault> PictureFaults(const platform::HostFile&) override { throw std::bad_alloc(); }
   };
   NoMemoryForPictures probes;
   EXPECT_THROW(engine::CheckGame(KADRY_DEMO_DIR, probes), std::bad_alloc);

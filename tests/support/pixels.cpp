@@ -81,4 +81,26 @@ bool Near(uint32_t a, uint32_t b, int tolerance) {
   return true;
 }
 
+namespace {
+
+std::string Be16(unsigned value) { return {static_cast<char>(value >> 8), static_cast<char>(value & 0xFF)}; }
+std::string Le16(unsigned value) { return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)}; }
+
+}  // namespace
+
+std::string OrientationTiff(unsigned orientation, bool bigEndian) {
+  const auto u16 = bigEndian ? Be16 : Le16;
+  const auto u32 = [&](unsigned value) { return bigEndian ? u16(0) + u16(value) : u16(value) + u16(0); };
+  return std::string(bigEndian ? "MM" : "II") + u16(42) + u32(8) + u16(1) + u16(0x0112) + u16(3) + u32(1) +
+         u16(orientation) + u16(0) + u32(0);
+}
+
+std::string WithApp1(const std::string& jpeg, const std::string& payload) {
+  return jpeg.substr(0, 2) + "\xFF\xE1" + Be16(static_cast<unsigned>(payload.size() + 2)) + payload + jpeg.substr(2);
+}
+
+std::string WithExifOrientation(const std::string& jpeg, unsigned orientation, bool bigEndian) {
+  return WithApp1(jpeg, std::string("Exif\0\0", 6) + OrientationTiff(orientation, bigEndian));
+}
+
 }  // namespace testing_support

@@ -33,6 +33,15 @@ std::string EncodeJpeg(const platform::Bitmap& bitmap, int quality = 95);
 // inks (Adobe's inverted CMYK, stored as YCCK), which show its colours.
 std::string EncodeCmykJpeg(const platform::Bitmap& bitmap, int quality = 95);
 
+// The picture with an EXIF block right after its start that asks for
+// `orientation` (1 as stored, 6 turned 90° clockwise, ...), written as a
+// camera writes it, in the byte order asked for.
+std::string WithExifOrientation(const std::string& jpeg, unsigned orientation, bool bigEndian = false);
+// The same with an APP1 block of any payload.
+std::string WithApp1(const std::string& jpeg, const std::string& payload);
+// A TIFF block of one directory entry, the orientation.
+std::string OrientationTiff(unsigned orientation, bool bigEndian);
+
 // True when two colours differ by at most `tolerance` in every channel.
 bool Near(uint32_t a, uint32_t b, int tolerance = 12);
 
