@@ -59,6 +59,30 @@ void BM_StartTenMinuteWave(benchmark::State& state) {
 }
 BENCHMARK(BM_StartTenMinuteWave)->Unit(benchmark::kMicrosecond);
 
+void BM_StartTwoSecondALawWave(benchmark::State& state) {
+  static const auto song = bench::LongWave(2, bench::WaveKind::ALaw);
+  StartAndStop(state, song);
+}
+BENCHMARK(BM_StartTwoSecondALawWave)->Unit(benchmark::kMicrosecond);
+
+void BM_StartTenMinuteALawWave(benchmark::State& state) {
+  static const auto song = bench::LongWave(600, bench::WaveKind::ALaw);
+  StartAndStop(state, song);
+}
+BENCHMARK(BM_StartTenMinuteALawWave)->Unit(benchmark::kMicrosecond);
+
+void BM_StartTwoSecondGsmWave(benchmark::State& state) {
+  static const auto song = bench::LongWave(2, bench::WaveKind::Gsm);
+  StartAndStop(state, song);
+}
+BENCHMARK(BM_StartTwoSecondGsmWave)->Unit(benchmark::kMicrosecond);
+
+void BM_StartTenMinuteGsmWave(benchmark::State& state) {
+  static const auto song = bench::LongWave(600, bench::WaveKind::Gsm);
+  StartAndStop(state, song);
+}
+BENCHMARK(BM_StartTenMinuteGsmWave)->Unit(benchmark::kMicrosecond);
+
 void BM_StartTwoSecondVorbis(benchmark::State& state) {
   static const auto song = bench::LongVorbis(2);
   StartAndStop(state, song);
@@ -178,6 +202,10 @@ int main(int argc, char** argv) {
                                                  "BM_StartTenMinuteSong", "BM_StartTwoSecondSound", 1.5},
                                                 {"creating and starting a 10-minute WAV / a 2-second WAV",
                                                  "BM_StartTenMinuteWave", "BM_StartTwoSecondWave", 1.5},
+                                                {"creating and starting a 10-minute A-law WAV / a 2-second one",
+                                                 "BM_StartTenMinuteALawWave", "BM_StartTwoSecondALawWave", 1.5},
+                                                {"creating and starting a 10-minute GSM 6.10 WAV / a 2-second one",
+                                                 "BM_StartTenMinuteGsmWave", "BM_StartTwoSecondGsmWave", 1.5},
                                                 {"creating and starting a 10-minute Ogg / a 2-second Ogg",
                                                  "BM_StartTenMinuteVorbis", "BM_StartTwoSecondVorbis", 1.5}});
   ReportMixingLoad();

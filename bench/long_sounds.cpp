@@ -32,6 +32,12 @@ void PutLe32(std::string& bytes, size_t at, uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
+uint32_t Le32(const std::string& bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
+  return value;
+}
+
 // Takes the Ogg pages the stream has ready out to the file.
 void WritePages(ogg_stream_state& stream, std::ofstream& out, bool flush) {
   ogg_page page;
@@ -65,16 +71,23 @@ std::filesystem::path LongMp3(double seconds) {
   return path;
 }
 
-// The samples of the half-second WAV tone again and again, under one header.
-std::filesystem::path LongWave(double seconds) {
-  const std::string wave = Read(kData / "kind-wav-s16.mp3");
+// The samples of a half-second WAV tone again and again, under one header,
+// its sizes and its frame count (for an encoding of blocks) made to fit.
+std::filesystem::path LongWave(double seconds, WaveKind kind) {
+  static const char* const kFiles[] = {"kind-wav-s16.mp3", "kind-wav-a-law-1.mp3", "kind-wav-gsm.mp3"};
+  static const char* const kNames[] = {"wav", "alaw.wav", "gsm.wav"};
+  const std::string wave = Read(kData / kFiles[static_cast<int>(kind)]);
   const size_t dataAt = wave.find("data") + 8;
-  const std::string samples = wave.substr(dataAt);
+  const size_t dataBytes = Le32(wave, dataAt - 4);
+  const std::string samples = wave.substr(dataAt, dataBytes);
   const auto copies = static_cast<size_t>(seconds / 0.5);
   std::string header = wave.substr(0, dataAt);
   PutLe32(header, 4, static_cast<uint32_t>(header.size() - 8 + copies * samples.size()));
   PutLe32(header, dataAt - 4, static_cast<uint32_t>(copies * samples.size()));
-  auto path = PathOf("wav", seconds);
+  if (const size_t fact = header.find("fact"); fact != std::string::npos) {
+    PutLe32(header, fact + 8, static_cast<uint32_t>(copies * Le32(header, fact + 8)));
+  }
+  auto path = PathOf(kNames[static_cast<int>(kind)], seconds);
   std::ofstream out(path, std::ios::binary);
   out << header;
   for (size_t i = 0; i < copies; ++i) out << samples;
