@@ -39,6 +39,7 @@ std::unique_ptr<SoundDecoder> OpenSound(std::unique_ptr<ByteSource> source) {
   head.resize(source->Read(head.data(), head.size()));
   const SoundKind kind = ContainerKind(head);
   if (kind == SoundKind::kWave) return OpenWave(std::move(source));
+  if (kind == SoundKind::kRefused) return nullptr;
   if (kind == SoundKind::kVorbis) {
     if (!source->Seek(0, SEEK_SET)) return nullptr;
     return VorbisDecoder::Open(std::move(source));

@@ -27,6 +27,10 @@ bool IsFrameHeader(const unsigned char* header) {
 SoundKind ContainerKind(std::span<const unsigned char> head) {
   if (StartsWith(head, 0, "RIFF") && StartsWith(head, 8, "WAVE")) return SoundKind::kWave;
   if (StartsWith(head, 0, "OggS")) return SoundKind::kVorbis;
+  for (const std::string_view refused : {"fLaC", "MThd", "FORM", "RIFF", "\x30\x26\xB2\x75"}) {
+    if (StartsWith(head, 0, refused)) return SoundKind::kRefused;
+  }
+  if (StartsWith(head, 4, "ftyp")) return SoundKind::kRefused;
   return SoundKind::kUnknown;
 }
 

@@ -80,6 +80,14 @@ std::vector<Case> Cases() {
       // The headers, and the one page of audio cut in half.
       {"ogg-cut-in-its-audio.mp3", ogg.substr(0, ogg.size() - 600), Outcome::kNoStream},
       {"tagged.mp3", Tagged(mp3), Outcome::kPlays},
+      // The containers of kinds the player has no codec for, each holding
+      // an MP3 that would play without them: refused by their signature.
+      {"flac.mp3", "fLaC\0\0\0\x22"s + mp3, Outcome::kNoStream},
+      {"midi.mp3", "MThd\0\0\0\x06"s + mp3, Outcome::kNoStream},
+      {"aiff.mp3", "FORM\0\0\x10\0AIFF"s + mp3, Outcome::kNoStream},
+      {"riff-of-no-wave.mp3", "RIFF\0\0\x10\0AVI "s + mp3, Outcome::kNoStream},
+      {"m4a.mp3", "\0\0\0 ftypM4A "s + mp3, Outcome::kNoStream},
+      {"mp3-after-junk.mp3", std::string(70000, 'j') + mp3, Outcome::kPlays},
   };
 }
 
