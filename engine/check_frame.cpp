@@ -163,8 +163,10 @@ FrameUnderCheck CheckFrame(CheckContext& context, int index) {
   DialogFile file{frame.folder + DialogIni().file, platform::ProfileText(), {}};
   const std::optional<std::string> bytes = context.files.ReadText(file.name);
   if (!bytes && !context.files.Present(file.name)) {
-    context.Report().Add(file.name, 0, CheckLevel::Warning,
-                         "is missing: the frame shows no text, and its message leads to the next frame");
+    context.Report().Add(kFrameListFile, index + 1, CheckLevel::Warning,
+                         "the frame's dialogue " + platform::CutForMessage(SlashedName(file.name)) +
+                             " is missing: the frame shows no text, and its message leads to the next frame" +
+                             NearMissFix(context, file.name, IsFixedFrameFile));
   }
   file.ini = platform::ProfileText(bytes.value_or(""));
   file.dialog = ReadFrameDialog(file.ini, context.FrameCount());

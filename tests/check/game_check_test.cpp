@@ -147,6 +147,11 @@ TEST(GameCheck, EachFaultIsFoundOnceAtItsPlace) {
        25, CheckLevel::Warning, u8"names \"Пристань\" again (first on line 1)"},
       {"a frame folder is missing", Remove(u8"Кадры/Сети"), u8"Кадры.txt", 2, CheckLevel::Error,
        u8"the folder Кадры/Сети of this frame is missing: showing it fails"},
+      {"a frame's dialogue is missing", Remove(u8"Кадры/Сети/диалог.ini"), u8"Кадры.txt", 2, CheckLevel::Warning,
+       u8"the frame's dialogue Кадры/Сети/диалог.ini is missing: the frame shows no text, and its message leads to "
+       u8"the next frame"},
+      {"a frame's dialogue a letter off", Rename(u8"Кадры/Сети/диалог.ini", u8"диалоги.ini"), u8"Кадры.txt", 2,
+       CheckLevel::Warning, u8"the next frame; \"диалоги.ini\" is there, one letter off: rename it"},
       {"the variable names are missing", Remove(u8"Переменные.txt"), u8"Переменные.txt", 0, CheckLevel::Error,
        u8"is missing"},
       {"a background picture is missing", Remove(u8"Кадры/Маяк/фон.jpg"), u8"Кадры.txt", 17, CheckLevel::Error,
