@@ -140,11 +140,15 @@ int main(int argc, char** argv) {
   try {
     TheGame().temp.Enter();
     if (!platform::StartVideo()) throw std::runtime_error(std::string("no display: ") + platform::VideoError());
-    return bench::RunAndReportRatios(argc, argv,
-                                     {{"a file changed to its frame presented again / a click to the frame",
-                                       "BM_ChangeToFramePresented", "BM_ClickWithoutWatch", 2.0},
-                                      {"a click while the game is watched / a click without", "BM_ClickWhileWatching",
-                                       "BM_ClickWithoutWatch", 1.1}});
+    // A click costs what it costs in one process and a tenth more or less
+    // in the next (see RunAndReportRatios): the few hundredths that
+    // watching adds show only in a median of processes.
+    return bench::RunAndReportRatios(
+        argc, argv,
+        {{"a file changed to its frame presented again / a click to the frame", "BM_ChangeToFramePresented",
+          "BM_ClickWithoutWatch", 2.0},
+         {"a click while the game is watched / a click without", "BM_ClickWhileWatching", "BM_ClickWithoutWatch", 1.1}},
+        /*processes=*/5);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "reload_bench: %s\n", error.what());
     return 1;
