@@ -133,7 +133,10 @@ CLI::App* DescribeExplore(CLI::App& cli, Arguments& arguments) {
 
 Subcommands Describe(CLI::App& cli, CommandLine& options, Arguments& arguments) {
   cli.description(kDescription);
-  cli.add_flag("-d,--debug", options.debug, "debug mode: the frame list to jump to any frame");
+  cli.add_flag("-d,--debug", options.debug, "debug mode: the frame list to jump to any frame; watches as --watch does");
+  cli.add_flag("--watch", options.watch,
+               "for authors: the frame on screen is shown again when a file it reads is saved, from the state\n"
+               "it was entered with; a changed frame list is read again");
   auto* fullScreen = cli.add_flag_callback(
       "-f,--fullscreen", [&options] { options.fullScreen = true; }, "fill the screen (F11 or Alt+Enter switch)");
   auto* window = cli.add_flag_callback(

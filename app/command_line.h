@@ -23,6 +23,7 @@ struct CheckRequest {
 struct CommandLine {
   std::optional<std::filesystem::path> game;  // a game folder, or a file inside one
   bool debug = false;                         // debug mode whatever the program's name
+  bool watch = false;                         // live reload (always in debug mode)
   std::optional<bool> fullScreen;             // --fullscreen or --window; else as the user last chose
   std::optional<double> scale;                // the window's size factor; else as the user last chose
   int pictureCacheMiB = 8;                    // pictures kept and decoded ahead

@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
   const bool debug = parsed.options.debug || engine::IsDebugProgramName(engine::ProgramName1251(program));
   sound::MixerOutput audio;
   app::Player player(folder, debug, audio, pictureCacheBytes, TellShown);
+  if (options.watch || debug) player.Watch(std::cerr);
   player.Run();
   // Nothing is left to save once the menu has closed. While SDL shuts down on
   // X11 it puts Xlib's own error handler back, and a late error about a window

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 
+#include "app/game_watch.h"
 #include "engine/decode_ahead.h"
 #include "engine/game_files.h"
 #include "engine/game_session.h"
@@ -35,6 +37,10 @@ class Player {
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
 
+  // Watches the game's files from now on: a frame on screen whose files
+  // change is presented again (see GameWatch). Why it cannot goes to `err`.
+  void Watch(std::ostream& err) { watch_ = std::make_unique<GameWatch>(session_, err); }
+
   // Handles events until the menu window closes.
   void Run();
 
@@ -51,6 +57,7 @@ class Player {
   std::unique_ptr<ui::TForm2> form2_;
   std::unique_ptr<ui::TForm1> form1_;
   bool menuClosed_ = false;
+  std::unique_ptr<GameWatch> watch_;  // none unless asked for
 };
 
 }  // namespace app

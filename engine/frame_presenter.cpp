@@ -9,6 +9,7 @@ namespace engine {
 // to it.
 void GameSession::ShowFrame(ShowMode mode) {
   Step step{std::make_shared<const std::string>(PackState(state)), frames.Index(), mode, {}, {}};
+  onScreen_ = OnScreen{.step = step};
   try {
     FramePresenter(*this).Present(mode);
   } catch (...) {
@@ -17,7 +18,34 @@ void GameSession::ShowFrame(ShowMode mode) {
   }
   step.message = record.MessageText;
   steps.Add(std::move(step));
+  onScreen_->isStep = true;
 }
+
+namespace {
+
+// Tells the session's listener that a presentation begins, lets it hear the
+// presentation's lookups, and tells it when the presentation has ended.
+class Listened {
+ public:
+  Listened(PresentationListener* listener, GameFiles& files) : listener_(listener), files_(files) {
+    if (!listener_) return;
+    listener_->PresentationBegins();
+    files_.SetLookupListener(listener_);
+  }
+  Listened(const Listened&) = delete;
+  Listened& operator=(const Listened&) = delete;
+  ~Listened() {
+    if (!listener_) return;
+    files_.SetLookupListener(nullptr);
+    listener_->PresentationEnded();
+  }
+
+ private:
+  PresentationListener* listener_;
+  GameFiles& files_;
+};
+
+}  // namespace
 
 void FramePresenter::PresentAgain(ShowMode mode) {
   again_ = true;
@@ -25,6 +53,7 @@ void FramePresenter::PresentAgain(ShowMode mode) {
 }
 
 void FramePresenter::Present(ShowMode mode) {
+  const Listened listened(session_.presentations, session_.files);
   const GameFiles::Steady steady(session_.files);
   GameState& state = session_.state;
   if (session_.ahead) session_.ahead->Drop();
@@ -90,16 +119,23 @@ void FramePresenter::FrameSoundStep(ShowMode mode) {
   GameState& state = session_.state;
   const platform::HostFile ownMusic = InFrameFolder(kFrameMusicFile);
   if (again_ && FileSizeOf(ownMusic) <= 0) {
-    player_.StopFrameMusic();
-    if (!state.musicPath.empty()) player_.PlayFrameMusic(session_.files.Find(Place::WorkingDir, state.musicPath));
+    if (!MusicGoesOn(state.musicPath)) {
+      player_.StopFrameMusic();
+      if (!state.musicPath.empty()) player_.PlayFrameMusic(session_.files.Find(Place::WorkingDir, state.musicPath));
+    }
   } else if (mode == ShowMode::smResume) {
-    player_.StopFrameMusic();
-    player_.PlayFrameMusic(session_.files.Find(Place::WorkingDir, state.musicPath));
+    if (!MusicGoesOn(state.musicPath)) {
+      player_.StopFrameMusic();
+      player_.PlayFrameMusic(session_.files.Find(Place::WorkingDir, state.musicPath));
+    }
   } else {
     if (FileSizeOf(ownMusic) > 0) {
-      player_.StopFrameMusic();
-      player_.PlayFrameMusic(ownMusic);
-      state.musicPath = state.frameFolder + kFrameMusicFile;
+      std::string path = state.frameFolder + kFrameMusicFile;
+      if (!MusicGoesOn(path)) {
+        player_.StopFrameMusic();
+        player_.PlayFrameMusic(ownMusic);
+      }
+      state.musicPath = std::move(path);
     }
   }
   player_.StopFrameSound();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,7 +25,12 @@ class FramePresenter {
 
   void Present(ShowMode mode);
 
+  // The music at this path (as the game state names it; empty: none) plays
+  // now and goes on, not started again, when the frame would start it.
+  void KeepMusic(std::string playing) { keepMusic_ = std::move(playing); }
+
  private:
+  bool MusicGoesOn(const std::string& path) const { return keepMusic_ == path; }
   void TakeDialogue(const FrameDialog& dialog);
   void FrameSoundStep(ShowMode mode);
   void ShowPictures(const FrameDialog& dialog);
@@ -40,6 +47,7 @@ class FramePresenter {
   PlayerView& player_;
   MenuView& menu_;
   bool again_ = false;
+  std::optional<std::string> keepMusic_;
 };
 
 }  // namespace engine

@@ -17,6 +17,15 @@ namespace engine {
 // started from its own folder.
 enum class Place { GameFolder, WorkingDir };
 
+// Hears each name looked up, before it is looked up.
+class LookupListener {
+ public:
+  virtual void LookingUp(Place place, std::string_view name) = 0;
+
+ protected:
+  ~LookupListener() = default;
+};
+
 // Finds the game's files on the host by the names the game uses.
 class GameFiles {
  public:
@@ -36,6 +45,16 @@ class GameFiles {
   Found FindInGame(std::string_view name);
   // The names (1251) in a folder of the game folder (see NameResolver).
   std::vector<std::string> NamesIn(std::string_view folder) { return resolver_.NamesIn(GameFolderBase(), folder); }
+
+  // Hears every lookup from now on; none when null.
+  void SetLookupListener(LookupListener* listener) { listener_ = listener; }
+  // The host folder where the names of `place` start, and the host folders
+  // from there on the way to the folder that `name` is found in, as far as
+  // they are there; no lookup is heard.
+  const std::filesystem::path& Base(Place place) const {
+    return place == Place::GameFolder ? GameFolderBase() : workingDir_;
+  }
+  std::vector<std::filesystem::path> FoldersOnTheWay(Place place, std::string_view name);
 
   const std::filesystem::path& GameFolder() const { return gameFolder_; }
   const std::filesystem::path& WorkingDir() const { return workingDir_; }
@@ -69,6 +88,7 @@ class GameFiles {
   bool oneFolder_ = false;
   std::string gameFolderName_;  // in messages: its full path and a separator, in 1251
   platform::NameResolver resolver_;
+  LookupListener* listener_ = nullptr;
 };
 
 }  // namespace engine

@@ -31,6 +31,9 @@ inline const std::string kMenuContinueFile = platform::Win1251(u8"меню\\пр
 inline const std::array<const std::string*, 6> kMenuPictureFiles = {
     &kMenuBackgroundFile, &kMenuNewGameFile, &kMenuLoadFile, &kMenuExitFile, &kMenuSaveFile, &kMenuContinueFile};
 
+// How the names of a frame folder's random lists begin.
+inline const std::string kRandomListPrefix = platform::Win1251(u8"Рандом_");
+
 // A frame folder's own files, each after the folder's name.
 inline const std::string kFrameMusicFile = platform::Win1251(u8"\\фон.mp3");
 inline const std::string kFrameSoundFile = platform::Win1251(u8"\\звук.mp3");

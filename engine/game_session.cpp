@@ -37,15 +37,25 @@ void GameSession::MenuCreate() {
 
 void GameSession::PlayerCreate() {
   player_->OpenAudioDevice();
-  const platform::HostFile frameList = files.Find(Place::GameFolder, kFrameListFile);
-  if (FileSizeOf(frameList) >= 1) {
-    frames.SetNames(platform::ReadTextList(frameList));
-    player_->ShowFrameList(frames.Names());
-  } else {
-    Message(Win1251(u8"Проигрыватель не может нати файл со списком кадров, попробуйте создать его вручную!"));
-  }
+  ReadFrameList();
   state.score = 0;
   player_->ApplySettings(ReadSettings(files));
+}
+
+bool GameSession::ReadFrameList() {
+  const platform::HostFile frameList = files.Find(Place::GameFolder, kFrameListFile);
+  if (FileSizeOf(frameList) < 1) {
+    Message(Win1251(u8"Проигрыватель не может нати файл со списком кадров, попробуйте создать его вручную!"));
+    return false;
+  }
+  frames.SetNames(platform::ReadTextList(frameList));
+  player_->ShowFrameList(frames.Names());
+  return true;
+}
+
+void GameSession::ReadFrameListAgain() {
+  const int index = frames.Index();
+  if (ReadFrameList()) SelectFrame(index);
 }
 
 void GameSession::StartMenuMusic() { menu_->PlayMenuMusic(files.Find(Place::GameFolder, kMenuMusicFile)); }
@@ -134,9 +144,31 @@ void GameSession::Continue() {
 void GameSession::GoBack() {
   if (!steps.CanGoBack() || !player_->PlayerShown()) return;
   const Step& previous = steps.Back();
+  onScreen_ = OnScreen{.step = previous, .isStep = true};
   state = UnpackState(*previous.before);
   SelectFrame(previous.frameIndex);
   PresentWithoutStep(previous.mode, true);
+}
+
+// A presentation that fails leaves the steps as they were: going back from
+// the frame being mended returns to the frame before it.
+void GameSession::PresentAsEdited(bool musicChanged) {
+  if (!onScreen_ || !player_->PlayerShown()) return;
+  const std::string playing = state.musicPath;
+  const Step& shown = onScreen_->step;
+  state = UnpackState(*shown.before);
+  SelectFrame(shown.frameIndex);
+  FramePresenter presenter(*this);
+  if (!musicChanged) presenter.KeepMusic(playing);
+  presenter.PresentAgain(shown.mode);
+  if (onScreen_->isStep) {
+    steps.Reshown(record.MessageText);
+    return;
+  }
+  Step step = shown;
+  step.message = record.MessageText;
+  steps.Add(std::move(step));
+  onScreen_->isStep = true;
 }
 
 void GameSession::PresentWithoutStep(ShowMode mode, bool again) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/frame_list.h"
@@ -20,6 +21,17 @@ class DecodeAhead;
 // pick their targets: "Рандом_Диалог.txt", "Рандом_Ответ 1.txt".
 const std::string& MessageRandomList();
 const std::string& AnswerRandomList(int answer);
+
+// Hears each presentation of a frame: as it begins, every name it looks up
+// (before looking it up), and once it has ended, whole or not.
+class PresentationListener : public LookupListener {
+ public:
+  virtual void PresentationBegins() = 0;
+  virtual void PresentationEnded() = 0;
+
+ protected:
+  ~PresentationListener() = default;
+};
 
 // The game being played: its files, the state of play, the frame list and
 // the current frame, and every rule of what an event does. The windows (or a
@@ -60,6 +72,16 @@ class GameSession {
   // its music from the beginning. Nothing at the first frame shown, nor
   // while the player window is hidden.
   void GoBack();
+  // The frame on screen presented again from the state it was entered with,
+  // its files read anew (their author changed them), as going back to it
+  // and on again would: its variables, score and scene objects as they were
+  // then, and no new step (it becomes one when it had failed before). The
+  // music that plays goes on when the frame starts that same file again,
+  // unless `musicChanged`. Nothing while the player window is hidden.
+  void PresentAsEdited(bool musicChanged);
+  // The frame list read again as at start (its author changed it); the
+  // current frame keeps its index while the list still has that line.
+  void ReadFrameListAgain();
 
   // Whether the event would move the game on, by the same jump rule: a fixed
   // target, else a random list of the frame folder (even an empty one, whose
@@ -94,6 +116,8 @@ class GameSession {
   DecodeAhead* ahead = nullptr;
   // The message box; the windows show it, a headless session records it.
   std::function<void(const std::string& text1251)> showMessage;
+  // Hears every presentation; none when not set.
+  PresentationListener* presentations = nullptr;
 
  private:
   // The jump rule; false when there was neither a target nor a list.
@@ -104,6 +128,15 @@ class GameSession {
   // step; a failure leaves no step on screen either.
   void PresentWithoutStep(ShowMode mode, bool again);
   void Message(const std::string& text1251);
+  // False, with the message, when the frame list is missing or empty.
+  bool ReadFrameList();
+
+  // The presentation on screen, whole or not, and where it started from.
+  struct OnScreen {
+    Step step;
+    bool isStep = false;  // it was shown whole and is the last of `steps`
+  };
+  std::optional<OnScreen> onScreen_;
 
   MenuView* menu_ = nullptr;
   PlayerView* player_ = nullptr;

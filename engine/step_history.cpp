@@ -79,6 +79,11 @@ void StepHistory::Add(Step step) {
   if (steps_.size() > kStepsBack + 1) steps_.pop_front();
 }
 
+void StepHistory::Reshown(const std::string& message1251) {
+  failed_ = false;
+  if (!steps_.empty()) steps_.back().message = message1251;
+}
+
 void StepHistory::AnswerChosen(const std::string& text1251) {
   if (!steps_.empty()) steps_.back().answer = text1251;
 }

@@ -38,6 +38,9 @@ class StepHistory {
   // A presentation failed part-way: what is on screen is no step, and going
   // back returns to the last frame shown whole.
   void Failed() { failed_ = true; }
+  // The frame on screen, the last step, was shown again whole with this
+  // message (its author changed it).
+  void Reshown(const std::string& message1251);
   // The answer chosen on the frame on screen.
   void AnswerChosen(const std::string& text1251);
   bool CanGoBack() const { return failed_ ? !steps_.empty() : steps_.size() > 1; }

@@ -14,6 +14,7 @@
 
 #include "platform/controls/form.h"
 #include "platform/controls/key_place.h"
+#include "platform/controls/readable_events.h"
 #include "platform/controls/stage.h"
 #include "platform/controls/x11_errors.h"
 #include "platform/controls/x11_server.h"
@@ -327,6 +328,12 @@ bool StartVideo(const std::vector<std::function<void()>>& meanwhile) {
 }
 
 void DispatchEvent(const SDL_Event& event, Form* modal) {
+  try {
+    if (CallIfReadableEvent(event)) return;
+  } catch (...) {
+    HandleError(std::current_exception());
+    return;
+  }
   Form* form = FormOfWindow(WindowOf(event));
   if (!form) return;
   if (modal && form != modal) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -41,6 +42,19 @@ MessageHandler& Handler() {
 }  // namespace
 
 void ShowMessage(const std::string& text1251) { Handler()(text1251); }
+
+bool MessageBoxShown() {
+  return std::ranges::any_of(
+      AllForms(), [](const Form* form) { return form->IsShown() && dynamic_cast<const MessageForm*>(form); });
+}
+
+// A box's own loop ends once the box is hidden, and the loops of the boxes
+// it lay over end as theirs come back.
+void CloseMessageBoxes() {
+  for (Form* form : AllForms()) {
+    if (form->IsShown() && dynamic_cast<MessageForm*>(form)) form->Hide();
+  }
+}
 
 MessageHandler SetMessageHandler(MessageHandler handler) { return std::exchange(Handler(), std::move(handler)); }
 

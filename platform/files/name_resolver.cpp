@@ -22,8 +22,10 @@ constexpr size_t kMaxAnswers = 16384;
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-// The components of a game name as Windows walks them.
-std::vector<std::string> SplitComponents(std::string_view name) {
+}  // namespace
+
+// As Windows walks them.
+std::vector<std::string> GameNameComponents(std::string_view name) {
   name = name.substr(0, name.find('\0'));
   std::vector<std::string> components;
   size_t pos = 0;
@@ -46,6 +48,8 @@ std::vector<std::string> SplitComponents(std::string_view name) {
   }
   return components;
 }
+
+namespace {
 
 // A last component that the walk would take as it is.
 bool IsPlainComponent(std::string_view component) {
@@ -117,7 +121,7 @@ bool StatIsFolder(const std::string& path, struct stat& info) {
 
 // A step up that nothing before it undoes stays at the front of the walk.
 bool LeadsOutOf(std::string_view name) {
-  const std::vector<std::string> components = SplitComponents(name);
+  const std::vector<std::string> components = GameNameComponents(name);
   return !components.empty() && components.front() == "..";
 }
 
@@ -278,7 +282,7 @@ std::vector<std::string> NameResolver::NamesIn(const std::filesystem::path& base
 }
 
 NameResolver::Answer NameResolver::Walk(const std::string& base, std::string_view name) {
-  const std::vector<std::string> components = SplitComponents(name);
+  const std::vector<std::string> components = GameNameComponents(name);
   Answer answer;
   answer.checked = Now();
   std::string current = base;

@@ -42,6 +42,11 @@ namespace platform {
 // the folder it is looked up in: "Кадры\..\..\Маяк" does, "Кадры\..\Маяк"
 // does not.
 bool LeadsOutOf(std::string_view name);
+// The components of a game's name as the resolver walks them: split at
+// backslashes and slashes, "." and empty ones left out, ".." taking a step
+// back (kept at the front when nothing is left to step back over), trailing
+// blanks and dots cut off.
+std::vector<std::string> GameNameComponents(std::string_view name);
 
 class NameResolver {
  public:

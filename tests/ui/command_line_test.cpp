@@ -31,9 +31,19 @@ TEST(CommandLine, OptionsAndTheirStatuses) {
     std::optional<std::string> game;
     std::optional<bool> fullScreen = std::nullopt;
     std::optional<double> scale = std::nullopt;
+    bool watch = false;
   };
   const Case cases[] = {
       {"nothing", {}, std::nullopt, false, std::nullopt},
+      {"live reload", {"--watch", "Маяк"}, std::nullopt, false, "Маяк", std::nullopt, std::nullopt, true},
+      {"live reload in debug mode",
+       {"-d", "--watch"},
+       std::nullopt,
+       true,
+       std::nullopt,
+       std::nullopt,
+       std::nullopt,
+       true},
       {"a game", {"/games/Маяк"}, std::nullopt, false, "/games/Маяк"},
       {"debug mode and a game", {"--debug", "Маяк"}, std::nullopt, true, "Маяк"},
       {"the short debug option", {"-d"}, std::nullopt, true, std::nullopt},
@@ -60,6 +70,7 @@ TEST(CommandLine, OptionsAndTheirStatuses) {
     EXPECT_EQ(parsed.options.game ? std::optional(parsed.options.game->string()) : std::nullopt, c.game) << c.name;
     EXPECT_EQ(parsed.options.fullScreen, c.fullScreen) << c.name;
     EXPECT_EQ(parsed.options.scale, c.scale) << c.name;
+    EXPECT_EQ(parsed.options.watch, c.watch) << c.name;
   }
 }
 
