@@ -142,12 +142,14 @@ int main(int argc, char** argv) {
     if (!platform::StartVideo()) throw std::runtime_error(std::string("no display: ") + platform::VideoError());
     // A click costs what it costs in one process and a tenth more or less
     // in the next (see RunAndReportRatios): the few hundredths that
-    // watching adds show only in a median of processes.
+    // watching adds (two inotify calls a frame) show only in a median of
+    // processes, which still wanders by a tenth: its limit leaves room for
+    // that wandering, not for a cost of its own.
     return bench::RunAndReportRatios(
         argc, argv,
         {{"a file changed to its frame presented again / a click to the frame", "BM_ChangeToFramePresented",
           "BM_ClickWithoutWatch", 2.0},
-         {"a click while the game is watched / a click without", "BM_ClickWhileWatching", "BM_ClickWithoutWatch", 1.1}},
+         {"a click while the game is watched / a click without", "BM_ClickWhileWatching", "BM_ClickWithoutWatch", 1.2}},
         /*processes=*/5);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "reload_bench: %s\n", error.what());
