@@ -66,18 +66,9 @@ Game& TheGame() {
 
 // The game played without a window, its pictures decoded as the windows
 // decode them; after New game, at frame 1.
-struct Playing {
-  engine::HeadlessSession headless{TheGame().temp.root()};
-
-  Playing() {
-    bench::DecodeAsTheWindows(headless);
-    headless.Start();
-    Do([](engine::GameSession& s) { s.NewGame(); });
+struct Playing : bench::HeadlessPlay {
+  Playing() : HeadlessPlay(TheGame().temp) {
     Do([](engine::GameSession& s) { s.MessageClick(); });
-  }
-  void Do(const std::function<void(engine::GameSession&)>& event) {
-    headless.view.calls.clear();
-    if (!headless.Do(event)) throw std::runtime_error("the benchmark's game failed");
   }
 };
 

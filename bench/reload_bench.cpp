@@ -77,18 +77,8 @@ Game& TheGame() {
 
 // The game played without a window, its pictures decoded as the windows
 // decode them; after New game, at frame 0.
-struct Playing {
-  engine::HeadlessSession headless{TheGame().temp.root()};
-
-  Playing() {
-    bench::DecodeAsTheWindows(headless);
-    headless.Start();
-    Do([](engine::GameSession& s) { s.NewGame(); });
-  }
-  void Do(const std::function<void(engine::GameSession&)>& event) {
-    headless.view.calls.clear();
-    if (!headless.Do(event)) throw std::runtime_error("the benchmark's game failed: " + headless.messages.back());
-  }
+struct Playing : bench::HeadlessPlay {
+  Playing() : HeadlessPlay(TheGame().temp) {}
 };
 
 // From frame 0 on to frame 1 by its message; between the runs, back.

@@ -1,5 +1,8 @@
 #include "windowless_player.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/errors/error.h"
 #include "platform/pictures/picture_batch.h"
 
@@ -25,6 +28,20 @@ void WindowlessPlayer::Present(int index) {
   session.ShowFrame(engine::ShowMode::smGoto);
   // The views keep nothing between frames but the calls they recorded.
   session_.view.calls.clear();
+}
+
+HeadlessPlay::HeadlessPlay(const TempGame& game) : headless(game.root()) {
+  DecodeAsTheWindows(headless);
+  headless.Start();
+  Do([](engine::GameSession& s) { s.NewGame(); });
+}
+
+void HeadlessPlay::Do(const std::function<void(engine::GameSession&)>& event) {
+  headless.view.calls.clear();
+  if (!headless.Do(event)) {
+    throw std::runtime_error("the benchmark's game failed: " +
+                             (headless.messages.empty() ? std::string() : headless.messages.back()));
+  }
 }
 
 }  // namespace bench

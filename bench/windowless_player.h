@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/headless_session.h"
 #include "fixtures.h"
 
@@ -22,6 +24,15 @@ class WindowlessPlayer {
 
  private:
   engine::HeadlessSession session_;
+};
+
+// The same after New game, for benchmarks that play on by the engine's
+// events; an event that fails throws, with the player's message.
+struct HeadlessPlay {
+  explicit HeadlessPlay(const TempGame& game);
+  void Do(const std::function<void(engine::GameSession&)>& event);
+
+  engine::HeadlessSession headless;
 };
 
 }  // namespace bench
