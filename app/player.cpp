@@ -7,6 +7,7 @@
 #include "platform/pictures/picture_cache.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/text/decimal_separator.h"
+#include "ui/frame_text_places.h"
 
 namespace app {
 namespace {
@@ -22,8 +23,8 @@ void RunCreationSteps(Step step) {
   }
 }
 
-size_t DecodeIntoCache(const platform::HostFile& file) {
-  return platform::LoadPictureFile(file)->pixels.size() * sizeof(uint32_t);
+size_t DecodeIntoCache(const platform::HostFile& file, engine::PictureRole role) {
+  return platform::LoadPictureFile(file, nullptr, ui::ShownBy(role))->pixels.size() * sizeof(uint32_t);
 }
 
 }  // namespace

@@ -42,23 +42,24 @@ void DecodeAhead::Work(const AheadPlan& plan, const std::function<bool()>& dropp
     if (target != plan.current && std::find(unique.begin(), unique.end(), target) == unique.end())
       unique.push_back(target);
   }
-  std::vector<platform::HostFile> pictures;
+  std::vector<std::pair<platform::HostFile, PictureRole>> pictures;
   for (const int32_t target : unique) {
     const std::string folder = FrameFolderOf((*plan.frames)[static_cast<size_t>(target)]);
     platform::KeptFileBytes().Keep(files_.Find(Place::WorkingDir, folder + DialogIni().file));
-    pictures.push_back(files_.Find(Place::WorkingDir, folder + kBackgroundPictureFile));
-    pictures.push_back(files_.Find(Place::WorkingDir, folder + kDialogPictureFile));
+    pictures.emplace_back(files_.Find(Place::WorkingDir, folder + kBackgroundPictureFile), PictureRole::Background);
+    pictures.emplace_back(files_.Find(Place::WorkingDir, folder + kDialogPictureFile), PictureRole::DialoguePanel);
   }
   for (const int32_t target : unique) {
     if (dropped()) return;
-    std::vector<platform::HostFile> objects = ObjectPicturesOf(plan, target);
-    pictures.insert(pictures.end(), std::make_move_iterator(objects.begin()), std::make_move_iterator(objects.end()));
+    for (platform::HostFile& object : ObjectPicturesOf(plan, target)) {
+      pictures.emplace_back(std::move(object), PictureRole::Object);
+    }
   }
   size_t bytes = 0;
-  for (const platform::HostFile& picture : pictures) {
+  for (const auto& [picture, role] : pictures) {
     if (dropped() || bytes >= aheadBytes_) return;
     try {
-      bytes += decode_(picture);
+      bytes += decode_(picture, role);
     } catch (const std::exception&) {
       // It fails again, with its message, when its frame is presented.
     }

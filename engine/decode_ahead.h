@@ -16,6 +16,10 @@
 
 namespace engine {
 
+// Which of the player window's views shows a picture: what of it the view
+// shows decides what is decoded of it.
+enum class PictureRole { Background, DialoguePanel, Object };
+
 // What the frame on screen can lead to, as the session knows it when the
 // frame is shown: the rest (the objects' targets, what a random list may
 // pick) is read on the helper thread.
@@ -40,9 +44,10 @@ struct AheadPlan {
 // the frame that needs it is presented.
 class DecodeAhead {
  public:
-  // Decodes a picture into the picture cache and tells the bytes it holds
-  // there; throws as the presentation's own load would.
-  using Decode = std::function<size_t(const platform::HostFile& file)>;
+  // Decodes a picture into the picture cache, as the view of its role
+  // would, and tells the bytes it holds there; throws as the presentation's
+  // own load would.
+  using Decode = std::function<size_t(const platform::HostFile& file, PictureRole role)>;
 
   // The helper reads the game's files through its own resolver (one serves
   // one thread), which shares its listings with that of `files`. The

@@ -32,6 +32,18 @@ TextPlace PlaceOf(FrameText text) {
   return {kRightColumn, 81, SansSerif(-13, true)};
 }
 
+platform::PictureShown ShownBy(engine::PictureRole role) {
+  switch (role) {
+    case engine::PictureRole::Background:
+      return {kViewWidth, kBackgroundHeight};
+    case engine::PictureRole::DialoguePanel:
+      return {kViewWidth, kPanelHeight};
+    case engine::PictureRole::Object:
+      break;
+  }
+  return {};
+}
+
 int RoomOf(FrameText text, bool besideHasText) {
   const bool leftAnswer = text == FrameText::Answer1 || text == FrameText::Answer2;
   return (leftAnswer && besideHasText ? kRightColumn : kViewWidth) - PlaceOf(text).left;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/decode_ahead.h"
 #include "engine/text_layout.h"
 #include "platform/controls/font.h"
+#include "platform/pictures/bitmap.h"
 
 namespace ui {
 
@@ -15,8 +17,16 @@ struct TextPlace {
 };
 TextPlace PlaceOf(engine::FrameText text);
 
-// The width the frame's views have, the background and the dialogue panel.
+// The width the frame's views have, the background and the dialogue panel,
+// and their heights.
 constexpr int kViewWidth = 800;
+constexpr int kBackgroundHeight = 600;
+constexpr int kPanelHeight = 121;
+constexpr int kPanelTop = kBackgroundHeight - kPanelHeight;
+
+// What the view of each of the frame's pictures shows of it: the decoding
+// ahead decodes that much, as the view itself does.
+platform::PictureShown ShownBy(engine::PictureRole role);
 
 // How wide a text's lines may be before the label squeezes them: up to the
 // right edge of its view, and for answer 1 or 2 beside an answer with text

@@ -89,9 +89,9 @@ TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds)
       sounds_(sounds) {
   platform::JoinStage(*this);
   SetColour(0);
-  fon.SetBounds(0, 0, kViewWidth, 600);
+  fon.SetBounds(0, 0, kViewWidth, kBackgroundHeight);
   fon.SetBackgroundColour(platform::kClBackground);  // the design's; the settings replace it
-  Image2.SetBounds(0, 479, kViewWidth, 121);
+  Image2.SetBounds(0, kPanelTop, kViewWidth, kPanelHeight);
   Image2.SetBackgroundColour(0xFFFFFF);
   for (platform::Label* text : {&Label3, &Label1, &Label13, &Label14}) FitToParent(*text);
   FitLeftAnswer(Label11, Label13);

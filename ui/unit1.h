@@ -14,6 +14,7 @@
 #include "platform/controls/picture.h"
 #include "platform/pictures/picture_batch.h"
 #include "sound/sound_board.h"
+#include "ui/frame_text_places.h"
 #include "ui/story_panel.h"
 
 namespace ui {
@@ -70,9 +71,13 @@ class TForm1 : public platform::Form, public engine::PlayerView {
   void SelectFrameLine(int index) override { ep.SetItemIndex(index); }
   void ShowWorkingList(const std::vector<std::string>& lines) override { r.SetItems(lines); }
   void SetDialogueColours(int32_t text, int32_t highlight) override;
-  void LoadBackground(const platform::HostFile& file) override { fon.LoadPictureFile(file); }
+  void LoadBackground(const platform::HostFile& file) override {
+    fon.LoadPictureFile(file, ShownBy(engine::PictureRole::Background));
+  }
   void BlankBackground() override { fon.Blank(); }
-  void LoadDialoguePanel(const platform::HostFile& file) override { Image2.LoadPictureFile(file); }
+  void LoadDialoguePanel(const platform::HostFile& file) override {
+    Image2.LoadPictureFile(file, ShownBy(engine::PictureRole::DialoguePanel));
+  }
   void SetDialoguePanelVisible(bool visible) override { Image2.SetVisible(visible); }
   void RepaintPictures() override;
   void SetText(engine::FrameText text, const engine::TextLayout& layout) override;

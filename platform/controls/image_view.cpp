@@ -5,7 +5,9 @@
 
 namespace platform {
 
-void ImageView::LoadPictureFile(const HostFile& file) { SetPicture(platform::LoadPictureFile(file)); }
+void ImageView::LoadPictureFile(const HostFile& file, PictureShown shown) {
+  SetPicture(platform::LoadPictureFile(file, nullptr, shown));
+}
 
 void ImageView::SetPicture(SharedBitmap picture) {
   picture_ = std::move(picture);

@@ -20,8 +20,10 @@ class ImageView : public Control {
   bool Opaque() const override { return true; }
 
   // Throws Error when the file cannot be opened or read; the view keeps the
-  // picture it had.
-  void LoadPictureFile(const HostFile& file);
+  // picture it had. With `shown`, no more than that is decoded of a larger
+  // picture (the view shows its top-left corner): for a view that never
+  // grows.
+  void LoadPictureFile(const HostFile& file, PictureShown shown = {});
   void SetPicture(SharedBitmap picture);
   const SharedBitmap& Picture() const { return picture_; }
   // Every pixel of the present picture takes the background colour; the

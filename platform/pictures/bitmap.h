@@ -29,6 +29,15 @@ struct DefaultInitAllocator : std::allocator<T> {
 
 using PixelRows = std::vector<uint32_t, DefaultInitAllocator<uint32_t>>;
 
+// How much of a picture is ever shown, from its top-left corner, by the
+// view that shows it at 100 %: what lies beyond is not decoded. 0 for the
+// whole width or height.
+struct PictureShown {
+  int width = 0;
+  int height = 0;
+  bool operator==(const PictureShown&) const = default;
+};
+
 // A decoded picture: rows of 32-bit pixels, 0xXXRRGGBB (the top byte means
 // nothing). Each bitmap has a serial number of its own, so a drawing made
 // from it can be told apart from one made from any other bitmap, even one

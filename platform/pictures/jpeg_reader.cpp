@@ -1,5 +1,6 @@
 #include "platform/pictures/jpeg_reader.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <vector>
 
@@ -78,20 +79,31 @@ void YcckPlanesToColours(j_decompress_ptr info, JSAMPIMAGE planes, JDIMENSION ro
 // row (damaged data after the picture) is whole all the same. The count is
 // kept apart from libjpeg's, which an error may leave as the last picture
 // left it.
-void ReadRowsOf(JpegReaderState& state, J_COLOR_SPACE space) {
+void ReadRowsOf(JpegReaderState& state, J_COLOR_SPACE space, JDIMENSION columns) {
   state.rowsRead = 0;
   if (setjmp(state.jump) != 0) return;
   state.info.out_color_space = space;
   jpeg_start_decompress(&state.info);
+  // The left columns alone: libjpeg-turbo decodes the blocks under them.
+  if (columns < state.info.output_width) {
+    JDIMENSION left = 0;
+    jpeg_crop_scanline(&state.info, &left, &columns);
+  }
   // Rows of 4 bytes a pixel for YCCK too: the conversion that replaces
   // libjpeg's writes B, G, R, X.
   if (space == JCS_YCCK) state.info.cconvert->color_convert = YcckPlanesToColours;
-  while (state.info.output_scanline < state.info.output_height) {
+  const auto rows = static_cast<JDIMENSION>(state.rows.size());
+  while (state.info.output_scanline < rows) {
     const JDIMENSION row = state.info.output_scanline;
-    jpeg_read_scanlines(&state.info, &state.rows[row], state.info.output_height - row);
+    jpeg_read_scanlines(&state.info, &state.rows[row], rows - row);
     state.rowsRead = state.info.output_scanline;
   }
-  jpeg_finish_decompress(&state.info);
+  // The rows below are not decoded: the reading ends here.
+  if (rows < state.info.output_height) {
+    jpeg_abort_decompress(&state.info);
+  } else {
+    jpeg_finish_decompress(&state.info);
+  }
 }
 
 }  // namespace
@@ -132,14 +144,18 @@ JpegReader::Pixels JpegReader::PixelKind() const {
   }
 }
 
-int JpegReader::ReadPixels(unsigned char* pixels, size_t pitch) {
-  const auto height = static_cast<size_t>(Height());
+int JpegReader::ReadPixels(unsigned char* pixels, size_t pitch, int columns, int rows) {
+  const auto height = static_cast<size_t>(std::clamp(rows, 0, Height()));
   state_->rows.resize(height);
   for (size_t y = 0; y < height; ++y) state_->rows[y] = pixels + y * pitch;
   // YCCK is read in its own space, which has four bytes a pixel as the
   // bitmap does, and turned into colours on the way (YcckPlanesToColours).
   const Pixels kind = PixelKind();
-  ReadRowsOf(*state_, kind == Pixels::Cmyk ? JCS_CMYK : kind == Pixels::Ycck ? JCS_YCCK : JCS_EXT_BGRX);
+  ReadRowsOf(*state_,
+             kind == Pixels::Cmyk   ? JCS_CMYK
+             : kind == Pixels::Ycck ? JCS_YCCK
+                                    : JCS_EXT_BGRX,
+             static_cast<JDIMENSION>(std::clamp(columns, 1, Width())));
   return static_cast<int>(state_->rowsRead);
 }
 

@@ -32,9 +32,11 @@ class JpegReader {
   Pixels PixelKind() const;
 
   // Decodes the picture into rows of 4-byte pixels, `pitch` bytes apart, of
-  // the kind PixelKind tells. Returns how many rows were decoded from the
-  // top: all of them unless an error stopped libjpeg on the way.
-  int ReadPixels(unsigned char* pixels, size_t pitch);
+  // the kind PixelKind tells: its `columns` left columns and `rows` top rows
+  // (the whole picture unless fewer are asked for), the others not decoded.
+  // Returns how many rows were decoded from the top: all that were asked
+  // for unless an error stopped libjpeg on the way.
+  int ReadPixels(unsigned char* pixels, size_t pitch, int columns, int rows);
 
   // How far into the data libjpeg has read, as where an error stopped it.
   size_t BytesRead() const;

@@ -28,10 +28,12 @@ void KeepFreedPictureMemory() {
 
 }  // namespace
 
-size_t PictureCache::IdentityHash::operator()(const FileIdentity& id) const {
+size_t PictureCache::KeyHash::operator()(const PictureKey& key) const {
+  const FileIdentity& id = key.identity;
   uint64_t hash = 1469598103934665603ull;
   for (const uint64_t part : {id.device, id.inode, static_cast<uint64_t>(id.size), static_cast<uint64_t>(id.modifiedNs),
-                              static_cast<uint64_t>(id.changedNs)}) {
+                              static_cast<uint64_t>(id.changedNs), static_cast<uint64_t>(key.shown.width),
+                              static_cast<uint64_t>(key.shown.height)}) {
     hash = (hash ^ part) * 1099511628211ull;
   }
   return static_cast<size_t>(hash);
@@ -49,21 +51,21 @@ size_t PictureCache::ByteBound() const {
   return byteBound_;
 }
 
-SharedBitmap PictureCache::Find(const FileIdentity& identity) {
+SharedBitmap PictureCache::Find(const PictureKey& key) {
   std::lock_guard lock(mutex_);
-  const auto found = index_.find(identity);
+  const auto found = index_.find(key);
   if (found == index_.end()) return nullptr;
   entries_.splice(entries_.begin(), entries_, found->second);
   return found->second->bitmap;
 }
 
-void PictureCache::Keep(const FileIdentity& identity, SharedBitmap bitmap) {
+void PictureCache::Keep(const PictureKey& key, SharedBitmap bitmap) {
   std::lock_guard lock(mutex_);
-  if (!bitmap || BytesOf(*bitmap) > byteBound_ || index_.contains(identity)) return;
+  if (!bitmap || BytesOf(*bitmap) > byteBound_ || index_.contains(key)) return;
   TrimTo(byteBound_ - BytesOf(*bitmap));
   bytes_ += BytesOf(*bitmap);
-  entries_.push_front({identity, std::move(bitmap)});
-  index_.emplace(identity, entries_.begin());
+  entries_.push_front({key, std::move(bitmap)});
+  index_.emplace(key, entries_.begin());
 }
 
 size_t PictureCache::Bytes() const {
@@ -79,7 +81,7 @@ void PictureCache::Clear() {
 void PictureCache::TrimTo(size_t bound) {
   while (bytes_ > bound && !entries_.empty()) {
     bytes_ -= BytesOf(*entries_.back().bitmap);
-    index_.erase(entries_.back().identity);
+    index_.erase(entries_.back().key);
     entries_.pop_back();
   }
 }

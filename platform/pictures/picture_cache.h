@@ -13,27 +13,37 @@
 
 namespace platform {
 
-// Decoded pictures kept by the identity of their file, the least recently
-// used going first when their bytes pass the bound. Safe to use from any
-// thread.
+// What a decoded picture is kept by: its file's identity and how much of it
+// was decoded.
+struct PictureKey {
+  PictureKey(const FileIdentity& identity, PictureShown shown = {})  // NOLINT(google-explicit-constructor)
+      : identity(identity), shown(shown) {}
+  FileIdentity identity;
+  PictureShown shown;
+  bool operator==(const PictureKey&) const = default;
+};
+
+// Decoded pictures kept by the identity of their file and what of them is
+// shown, the least recently used going first when their bytes pass the
+// bound. Safe to use from any thread.
 class PictureCache {
  public:
   explicit PictureCache(size_t byteBound = 0) : byteBound_(byteBound) {}
 
   void SetByteBound(size_t byteBound);
   size_t ByteBound() const;
-  SharedBitmap Find(const FileIdentity& identity);
+  SharedBitmap Find(const PictureKey& key);
   // A picture larger than the bound is not kept.
-  void Keep(const FileIdentity& identity, SharedBitmap bitmap);
+  void Keep(const PictureKey& key, SharedBitmap bitmap);
   size_t Bytes() const;
   void Clear();
 
  private:
-  struct IdentityHash {
-    size_t operator()(const FileIdentity& id) const;
+  struct KeyHash {
+    size_t operator()(const PictureKey& key) const;
   };
   struct Entry {
-    FileIdentity identity;
+    PictureKey key;
     SharedBitmap bitmap;
   };
   void TrimTo(size_t bound);
@@ -42,7 +52,7 @@ class PictureCache {
   size_t byteBound_;
   size_t bytes_ = 0;
   std::list<Entry> entries_;  // the most recently used first
-  std::unordered_map<FileIdentity, std::list<Entry>::iterator, IdentityHash> index_;
+  std::unordered_map<PictureKey, std::list<Entry>::iterator, KeyHash> index_;
 };
 
 // The cache that every picture file loaded goes through; its bound is 0 (it

@@ -57,8 +57,24 @@ bool HasJpegExtension(const HostFile& file) {
 
 // What libjpeg decodes of the data: null when not one row decodes, with
 // `reason` saying why and `stoppedAt` where in the data it stopped.
+// Columns decoded past those shown: libjpeg-turbo's last column of a part
+// takes its colour from the column after it as the picture's last column
+// does, not from the next one, which a whole decode has. One block of 2x
+// wider colour (16 pixels) past it, the columns shown are the whole
+// decode's, byte for byte.
+constexpr int kColumnsPastShown = 16;
+
+// The left columns and top rows a view shows of a picture, and the columns
+// past them that keep those exact.
+int ColumnsToDecode(int width, PictureShown shown) {
+  return shown.width > 0 && shown.width + kColumnsPastShown < width ? shown.width + kColumnsPastShown : width;
+}
+int RowsToDecode(int height, PictureShown shown) {
+  return shown.height > 0 && shown.height < height ? shown.height : height;
+}
+
 SharedBitmap DecodedRows(std::string_view bytes, const std::string& name, std::string& reason, size_t& stoppedAt,
-                         DecodeBudget* budget, JpegTold* told) {
+                         DecodeBudget* budget, JpegTold* told, PictureShown shown) {
   JpegReader& reader = ThreadReader();
   if (!reader.Ready()) ThrowUnreadable(name, "no decoder");
   const Reading reading(reader);
@@ -68,11 +84,13 @@ SharedBitmap DecodedRows(std::string_view bytes, const std::string& name, std::s
     return nullptr;
   }
   CheckSize(reader.Width(), reader.Height(), name);
+  const int columns = ColumnsToDecode(reader.Width(), shown);
+  const int height = RowsToDecode(reader.Height(), shown);
   std::optional<DecodeBudget::Share> share;
-  if (budget) share.emplace(*budget, static_cast<size_t>(reader.Width()) * reader.Height() * kDecodingBytesPerPixel);
-  auto bitmap = std::make_shared<Bitmap>(reader.Width(), reader.Height(), Bitmap::Unfilled{});
+  if (budget) share.emplace(*budget, static_cast<size_t>(columns) * height * kDecodingBytesPerPixel);
+  auto bitmap = std::make_shared<Bitmap>(columns, height, Bitmap::Unfilled{});
   auto* pixels = reinterpret_cast<unsigned char*>(bitmap->pixels.data());
-  const int rows = reader.ReadPixels(pixels, static_cast<size_t>(bitmap->width) * 4);
+  const int rows = reader.ReadPixels(pixels, static_cast<size_t>(bitmap->width) * 4, columns, height);
   if (rows == 0) {
     reason = reader.Reason();
     stoppedAt = reader.BytesRead();
@@ -88,20 +106,20 @@ SharedBitmap DecodedRows(std::string_view bytes, const std::string& name, std::s
 // A damaged or truncated picture shows what libjpeg makes of it, as image
 // viewers show it: the rows it decoded, and what it filled in for data that
 // is missing. Only a picture of which not one row decodes is refused.
-SharedBitmap DecodeWhole(std::string_view bytes, const std::string& name, DecodeBudget* budget,
-                         JpegTold* told = nullptr) {
+SharedBitmap DecodeWhole(std::string_view bytes, const std::string& name, DecodeBudget* budget, JpegTold* told,
+                         PictureShown shown) {
   if (bytes.empty()) ThrowUnreadable(name, "the file is empty");
   if (!StartsAsJpeg(bytes)) ThrowUnreadable(name, NotJpegReason(bytes));
   std::string reason;
   size_t stoppedAt = 0;
-  if (SharedBitmap bitmap = DecodedRows(bytes, name, reason, stoppedAt, budget, told)) return bitmap;
+  if (SharedBitmap bitmap = DecodedRows(bytes, name, reason, stoppedAt, budget, told, shown)) return bitmap;
   // A progressive picture cut short inside the tables of a later scan is an
   // error to libjpeg, which then shows none of its scans; ended before that
   // scan, the data shows the scans before it.
   const size_t lastScan = stoppedAt == 0 ? std::string_view::npos : bytes.rfind("\xFF\xDA", stoppedAt - 1);
   if (lastScan != std::string_view::npos && lastScan > 0) {
     std::string ignored;
-    if (SharedBitmap bitmap = DecodedRows(bytes.substr(0, lastScan), name, ignored, stoppedAt, budget, told)) {
+    if (SharedBitmap bitmap = DecodedRows(bytes.substr(0, lastScan), name, ignored, stoppedAt, budget, told, shown)) {
       if (told) told->endedEarly = true;
       return bitmap;
     }
@@ -120,11 +138,11 @@ SharedBitmap WithinMemory(const std::string& name, const Work& work) {
   }
 }
 
-SharedBitmap LoadNamedPicture(const HostFile& file, DecodeBudget* budget) {
+SharedBitmap LoadNamedPicture(const HostFile& file, DecodeBudget* budget, PictureShown shown) {
   return WithinMemory(file.name, [&] {
     const std::string bytes = ReadFileBytes(file, kPictureLimit);
     if (!HasJpegExtension(file)) ThrowUnreadable(file.name, "unknown picture file extension");
-    SharedBitmap bitmap = DecodeWhole(bytes, file.name, budget);
+    SharedBitmap bitmap = DecodeWhole(bytes, file.name, budget, nullptr, shown);
     decodedFiles.fetch_add(1, std::memory_order_relaxed);
     return bitmap;
   });
@@ -132,27 +150,28 @@ SharedBitmap LoadNamedPicture(const HostFile& file, DecodeBudget* budget) {
 
 }  // namespace
 
-SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name, DecodeBudget* budget, JpegTold* told) {
-  return WithinMemory(name, [&] { return DecodeWhole(bytes, name, budget, told); });
+SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name, DecodeBudget* budget, JpegTold* told,
+                        PictureShown shown) {
+  return WithinMemory(name, [&] { return DecodeWhole(bytes, name, budget, told, shown); });
 }
 
 // Messages name the file in full, but finding the working directory costs a
 // system call, and a frame may load dozens of pictures: a load that failed
 // is tried once more under the full name, to fail with that in its message.
-SharedBitmap LoadPictureFile(const HostFile& file, DecodeBudget* budget) {
+SharedBitmap LoadPictureFile(const HostFile& file, DecodeBudget* budget, PictureShown shown) {
   PictureCache& cache = Pictures();
   const std::optional<FileIdentity> identity =
       cache.ByteBound() > 0 && HasJpegExtension(file) ? SettledIdentityOf(file) : std::nullopt;
   if (identity) {
-    if (SharedBitmap kept = cache.Find(*identity)) return kept;
+    if (SharedBitmap kept = cache.Find({*identity, shown})) return kept;
   }
   SharedBitmap bitmap;
   try {
-    bitmap = LoadNamedPicture(file, budget);
+    bitmap = LoadNamedPicture(file, budget, shown);
   } catch (const Error&) {
-    bitmap = LoadNamedPicture({file.path, ExpandedName(file)}, budget);
+    bitmap = LoadNamedPicture({file.path, ExpandedName(file)}, budget, shown);
   }
-  if (identity) cache.Keep(*identity, bitmap);
+  if (identity) cache.Keep({*identity, shown}, bitmap);
   return bitmap;
 }
 

@@ -29,15 +29,17 @@ struct JpegTold {
   bool inks = false;        // CMYK or YCCK
   bool endedEarly = false;  // the data ended before the last row, filled in grey
 };
+// With `shown`, only what a view shows of the picture is decoded (and some
+// columns past it): those pixels are the whole decode's, byte for byte.
 SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name, DecodeBudget* budget = nullptr,
-                        JpegTold* told = nullptr);
+                        JpegTold* told = nullptr, PictureShown shown = {});
 
 // Loads a picture file by the reader its extension selects (".jpg", ".jpeg").
 // Throws Error "Cannot open file "%s". %s" with the full name when the file
 // cannot be opened, and the decoder's error when it cannot be read.
 // A picture kept by the picture cache (see Pictures()) is taken from it,
 // and one decoded is kept in it.
-SharedBitmap LoadPictureFile(const HostFile& file, DecodeBudget* budget = nullptr);
+SharedBitmap LoadPictureFile(const HostFile& file, DecodeBudget* budget = nullptr, PictureShown shown = {});
 
 // How many picture files were decoded since the program started: what the
 // cache saved shows in it.

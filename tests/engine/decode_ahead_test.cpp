@@ -63,7 +63,7 @@ void WriteGame(const TempFolder& game, const std::vector<FrameFile>& firstFrame)
 class DecodedFolders {
  public:
   DecodeAhead::Decode Decoder(size_t bytesEach) {
-    return [this, bytesEach](const platform::HostFile& file) {
+    return [this, bytesEach](const platform::HostFile& file, engine::PictureRole /*role*/) {
       std::lock_guard lock(mutex_);
       folders_.push_back(file.path.parent_path().filename().string() + "/" + file.path.filename().string());
       return bytesEach;
@@ -153,7 +153,7 @@ TEST(DecodeAhead, AClickDropsWhatWasPlannedForTheFrameBefore) {
   std::vector<std::string> decoded;
   DecodeAhead ahead(
       game.Session().files,
-      [&](const platform::HostFile& file) {
+      [&](const platform::HostFile& file, engine::PictureRole /*role*/) {
         std::lock_guard lock(mutex);
         decoded.push_back(file.path.parent_path().filename().string());
         if (decoded.size() == 1) {
@@ -202,7 +202,9 @@ TEST(DecodeAhead, APictureThatFailsAheadFailsAgainInItsStep) {
     };
     DecodeAhead ahead(
         game.Session().files,
-        [](const platform::HostFile& file) { return platform::LoadPictureFile(file)->pixels.size() * 4; },
+        [](const platform::HostFile& file, engine::PictureRole /*role*/) {
+          return platform::LoadPictureFile(file)->pixels.size() * 4;
+        },
         aheadOn ? size_t{48} << 20 : 0, kOrdinary);
     game.Session().ahead = &ahead;
     game.Start();
@@ -283,7 +285,7 @@ TEST(DecodeAhead, EveryClickOfTheDemoFindsItsPicturesReady) {
   };
   DecodeAhead ahead(
       game.Session().files,
-      [&](const platform::HostFile& file) {
+      [&](const platform::HostFile& file, engine::PictureRole /*role*/) {
         seen(file);
         return platform::LoadPictureFile(file)->pixels.size() * 4;
       },

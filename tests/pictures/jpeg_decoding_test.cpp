@@ -98,6 +98,43 @@ TEST(JpegKinds, EachShowsItsPixels) {
   }
 }
 
+// What a view shows of a picture larger than itself, decoded alone, is the
+// whole decode's top-left corner, byte for byte, in every kind: the
+// columns and rows beyond it are not decoded.
+void ExpectSameCorner(const platform::Bitmap& part, const platform::Bitmap& whole, platform::PictureShown shown) {
+  ASSERT_EQ(part.height, shown.height);
+  ASSERT_GE(part.width, shown.width);
+  ASSERT_LT(part.width, whole.width) << "the columns past what is shown, but for a few, are not decoded";
+  int wrong = 0;
+  for (int y = 0; y < shown.height; ++y) {
+    for (int x = 0; x < shown.width; ++x) {
+      if ((part.At(x, y) & 0xFFFFFF) != (whole.At(x, y) & 0xFFFFFF) && ++wrong <= 3) {
+        ADD_FAILURE() << "at " << x << "," << y << std::hex << ": 0x" << part.At(x, y) << ", whole 0x"
+                      << whole.At(x, y);
+      }
+    }
+  }
+}
+
+TEST(JpegParts, WhatAViewShowsIsTheWholeDecodesCornerInEveryKind) {
+  for (const Kind& kind : kKinds) {
+    if (kind.width < 33) continue;  // no columns to leave out
+    SCOPED_TRACE(kind.name);
+    const std::string jpeg = kind.encoded(Made(kind.source, kind.width, kind.height));
+    const platform::PictureShown shown{kind.width - 17 - 8, kind.height / 2};
+    ExpectSameCorner(*platform::DecodeJpeg(jpeg, kind.name, nullptr, nullptr, shown),
+                     *platform::DecodeJpeg(jpeg, kind.name), shown);
+  }
+}
+
+TEST(JpegParts, ACameraPhotoShowsItsCornerAsTheWholeDecodeDoes) {
+  const std::string jpeg = testing_support::EncodeJpeg(*testing_support::PositionBitmap(4000, 3000), 90);
+  const platform::PictureShown shown{800, 600};
+  const platform::SharedBitmap part = platform::DecodeJpeg(jpeg, "photo", nullptr, nullptr, shown);
+  ExpectSameCorner(*part, *platform::DecodeJpeg(jpeg, "photo"), shown);
+  EXPECT_LE(part->pixels.size(), size_t{816} * 600) << "no more than the corner and a block past it";
+}
+
 // A picture whose data is cut short or spoilt shows what libjpeg decodes of
 // it, as image viewers show it: the rows before the damage as they were
 // made, the rest as libjpeg fills it in. Only data in which no picture

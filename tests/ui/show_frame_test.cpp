@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
+#include "engine/decode_ahead.h"
 #include "game_fixture.h"
 #include "pixels.h"
 #include "platform/controls/event_loop.h"
+#include "platform/pictures/picture_file.h"
 
 namespace {
 
@@ -115,6 +119,29 @@ TEST_F(ShowFrameTest, ThePicturesShowAtTheirPlaces) {
   EXPECT_EQ(PixelAt(shot.get(), 79, 100), 0x00FF00u) << "the frame's colour around the picture";
   EXPECT_TRUE(testing_support::Near(PixelAt(shot.get(), 400, 479 + 10), 0x0000FF));
   EXPECT_EQ(PixelAt(shot.get(), 400, 479 + 5), 0x00FF00u);
+}
+
+// A camera photo as a background, four thousand pixels wide, is decoded
+// only where the window shows it, ahead of the click as at the click: the
+// click decodes nothing more, and shows the corner of the photo.
+TEST_F(ShowFrameTest, ACameraPhotoIsDecodedOnceAndOnlyWhereItShows) {
+  AddFrame("Начало");
+  WritePicture("Кадры/Фото/фон.jpg", 4000, 3000, 0x3070B0);
+  AddFrame("Фото");
+  WriteText("Кадры.txt", u8"Начало\r\nФото\r\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(80));  // settled files are kept
+  Start();
+  ASSERT_EQ(ShowFrame(ShowMode::smNewGame), "");
+  Session().ahead->WaitIdle();
+  const uint64_t before = platform::PictureFilesDecoded();
+  Session().MessageClick();
+  EXPECT_EQ(State().frameFolder, testing_support::W(u8"Кадры\\Фото"));
+  EXPECT_EQ(platform::PictureFilesDecoded(), before) << "the pictures decoded ahead are the ones shown";
+  const platform::SharedBitmap& shown = Form1().fon.Picture();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->height, 600);
+  EXPECT_LE(shown->width, 800 + 16);
+  EXPECT_TRUE(testing_support::Near(shown->At(799, 599) & 0xFFFFFF, 0x3070B0));
 }
 
 // A frame reaches the window whole, when its presentation is over: its
