@@ -150,6 +150,21 @@ SharedBitmap LoadNamedPicture(const HostFile& file, DecodeBudget* budget, Pictur
 
 }  // namespace
 
+size_t DecodedBytesOf(const HostFile& file, PictureShown shown) {
+  try {
+    const std::string bytes = ReadFileBytes(file, kPictureLimit);
+    JpegReader& reader = ThreadReader();
+    const Reading reading(reader);
+    if (!reader.Ready() || !reader.ReadHeader(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
+      return 0;
+    }
+    return static_cast<size_t>(ColumnsToDecode(reader.Width(), shown)) * RowsToDecode(reader.Height(), shown) *
+           sizeof(uint32_t);
+  } catch (const Error&) {
+    return 0;
+  }
+}
+
 SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name, DecodeBudget* budget, JpegTold* told,
                         PictureShown shown) {
   return WithinMemory(name, [&] { return DecodeWhole(bytes, name, budget, told, shown); });

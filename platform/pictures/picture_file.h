@@ -34,6 +34,11 @@ struct JpegTold {
 SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name, DecodeBudget* budget = nullptr,
                         JpegTold* told = nullptr, PictureShown shown = {});
 
+// The bytes the picture of a JPEG file takes decoded, as much of it as
+// `shown` asks for, told by its header alone; 0 when the file has no
+// picture that can be told so.
+size_t DecodedBytesOf(const HostFile& file, PictureShown shown = {});
+
 // Loads a picture file by the reader its extension selects (".jpg", ".jpeg").
 // Throws Error "Cannot open file "%s". %s" with the full name when the file
 // cannot be opened, and the decoder's error when it cannot be read.

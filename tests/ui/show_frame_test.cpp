@@ -144,6 +144,27 @@ TEST_F(ShowFrameTest, ACameraPhotoIsDecodedOnceAndOnlyWhereItShows) {
   EXPECT_TRUE(testing_support::Near(shown->At(799, 599) & 0xFFFFFF, 0x3070B0));
 }
 
+// A graphic object's picture that the cache cannot keep is not decoded
+// ahead, to be thrown away and decoded again at the click: the click
+// decodes it, once.
+TEST_F(ShowFrameTest, APictureTheCacheCannotKeepIsNotDecodedAhead) {
+  AddFrame("Начало");
+  WritePicture("Кадры/Фото/Изображение_0.jpg", 4000, 3000, 0x3070B0);
+  WriteText("Кадры/Фото/Глубина объектов.ini", u8"[Глубина объектов]\r\n1=image\r\n");
+  WriteText("Кадры/Фото/Графические_объекты.ini", u8"[0]\r\nактив=1\r\nx=10\r\ny=10\r\nw=200\r\nh=150\r\n");
+  AddFrame("Фото");
+  WriteText("Кадры.txt", u8"Начало\r\nФото\r\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(80));  // settled files are kept
+  Start();
+  const uint64_t before = platform::PictureFilesDecoded();
+  ASSERT_EQ(ShowFrame(ShowMode::smNewGame), "");
+  Session().ahead->WaitIdle();
+  Session().MessageClick();
+  ASSERT_EQ(State().frameFolder, testing_support::W(u8"Кадры\\Фото"));
+  EXPECT_EQ(platform::PictureFilesDecoded() - before, 5U)
+      << "the first frame's two pictures, the next frame's two ahead, and the object's at the click";
+}
+
 // A frame reaches the window whole, when its presentation is over: its
 // pictures are not painted first under the previous frame's texts. (The
 // windows here are SDL's dummy windows.)
