@@ -40,12 +40,6 @@ using platform::Win1251;
 
 constexpr int kFrames = 200;
 
-std::string FrameName(int index) {
-  std::string name = "f";
-  name.append(std::to_string(index));
-  return name;
-}
-
 // A linear game of 200 frames, each with pictures of its own: the message
 // and the first answer lead to the next frame, the last back to the first.
 // Written once by the benchmark; the processes of the walks play the same
@@ -69,7 +63,7 @@ struct LinearGame {
     bench::WriteFile(root / "Кадры.txt", list);
     bench::WriteFile(root / "Переменные.txt", "");
     for (int i = 0; i < kFrames; ++i) {
-      const auto folder = root / "Кадры" / FrameName(i);
+      const auto folder = root / "Кадры" / bench::FrameName(i);
       bench::WriteFile(folder / "фон.jpg", bench::PhotoJpeg(800, 600, i));
       bench::WriteFile(folder / "диалог.jpg", bench::PhotoJpeg(800, 121, i));
       std::string dialog = Win1251(u8"[фон]\r\nтекст=Место ").append(std::to_string(i));
@@ -136,12 +130,12 @@ using FramePictures = std::array<platform::SharedBitmap, 2>;
 
 FramePictures DecodeFramePictures(int frame) {
   std::string folder = Win1251(u8"Кадры\\");
-  folder.append(FrameName(frame)).append("\\");
+  folder.append(bench::FrameName(frame)).append("\\");
   const auto load = [&](const char8_t* name) {
     const std::string game = folder + Win1251(name);
-    return platform::LoadPictureFile(
-        {TheGame().root / "Кадры" / FrameName(frame) / std::filesystem::path(reinterpret_cast<const char*>(name)),
-         game});
+    return platform::LoadPictureFile({TheGame().root / "Кадры" / bench::FrameName(frame) /
+                                          std::filesystem::path(reinterpret_cast<const char*>(name)),
+                                      game});
   };
   return {load(u8"фон.jpg"), load(u8"диалог.jpg")};
 }

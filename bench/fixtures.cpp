@@ -36,6 +36,12 @@ void TempGame::Enter() const {
   std::filesystem::current_path(root_);
 }
 
+std::string FrameName(int index) {
+  std::string name = "f";
+  name.append(std::to_string(index));
+  return name;
+}
+
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << bytes;

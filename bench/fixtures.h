@@ -23,6 +23,9 @@ class TempGame {
   std::filesystem::path root_;
 };
 
+// The name of frame `index` of a benchmark's generated game: "f0", "f1" …
+std::string FrameName(int index);
+
 // Writes a file, making the folders on the way.
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 

@@ -21,12 +21,6 @@ using platform::Win1251;
 
 constexpr int kFrames = 6;
 
-std::string FrameName(int index) {
-  std::string name = "f";
-  name.append(std::to_string(index));
-  return name;
-}
-
 // A ring of frames, each with a background of its own of the size given:
 // the first answer leads to the next frame.
 struct RingGame {
@@ -34,11 +28,11 @@ struct RingGame {
 
   RingGame(const char* prefix, int width, int height) : temp(prefix) {
     std::string list;
-    for (int i = 0; i < kFrames; ++i) list.append(FrameName(i)).append("\r\n");
+    for (int i = 0; i < kFrames; ++i) list.append(bench::FrameName(i)).append("\r\n");
     bench::WriteFile(temp.root() / "Кадры.txt", list);
     bench::WriteFile(temp.root() / "Переменные.txt", "");
     for (int i = 0; i < kFrames; ++i) {
-      const auto folder = temp.root() / "Кадры" / FrameName(i);
+      const auto folder = temp.root() / "Кадры" / bench::FrameName(i);
       bench::WriteFile(folder / "фон.jpg", bench::PhotoJpeg(width, height, i));
       bench::WriteFile(folder / "диалог.jpg", bench::PhotoJpeg(800, 121, i));
       std::string dialog = Win1251(u8"[диалог]\r\nдиалог=Дальше?\r\nответ1=Дальше\r\n[действия]\r\nответ1=");
