@@ -16,7 +16,7 @@ std::function<void()> MenuPicturesDecoding(const std::filesystem::path& gameFold
     for (const std::string* name : engine::kMenuPictureFiles) {
       try {
         const platform::HostFile file = files.Find(engine::Place::WorkingDir, *name);
-        if (engine::FileExists(file)) platform::LoadPictureFile(file);
+        if (engine::FileExists(file)) platform::KeepPictureFile(file);
       } catch (const platform::Error&) {
         // Told when the menu loads it.
       }

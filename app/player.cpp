@@ -23,12 +23,8 @@ void RunCreationSteps(Step step) {
   }
 }
 
-// A picture the cache cannot keep is not decoded ahead: the work would be
-// thrown away, and the click decode it again.
 size_t DecodeIntoCache(const platform::HostFile& file, engine::PictureRole role) {
-  const platform::PictureShown shown = ui::ShownBy(role);
-  if (platform::DecodedBytesOf(file, shown) > platform::Pictures().ByteBound()) return 0;
-  return platform::LoadPictureFile(file, nullptr, shown)->pixels.size() * sizeof(uint32_t);
+  return platform::KeepPictureFile(file, ui::ShownBy(role));
 }
 
 }  // namespace

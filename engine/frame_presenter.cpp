@@ -119,27 +119,24 @@ void FramePresenter::FrameSoundStep(ShowMode mode) {
   GameState& state = session_.state;
   const platform::HostFile ownMusic = InFrameFolder(kFrameMusicFile);
   if (again_ && FileSizeOf(ownMusic) <= 0) {
-    if (!MusicGoesOn(state.musicPath)) {
-      player_.StopFrameMusic();
-      if (!state.musicPath.empty()) player_.PlayFrameMusic(session_.files.Find(Place::WorkingDir, state.musicPath));
-    }
-  } else if (mode == ShowMode::smResume) {
-    if (!MusicGoesOn(state.musicPath)) {
-      player_.StopFrameMusic();
+    if (MusicStopsFor(state.musicPath) && !state.musicPath.empty()) {
       player_.PlayFrameMusic(session_.files.Find(Place::WorkingDir, state.musicPath));
     }
-  } else {
-    if (FileSizeOf(ownMusic) > 0) {
-      std::string path = state.frameFolder + kFrameMusicFile;
-      if (!MusicGoesOn(path)) {
-        player_.StopFrameMusic();
-        player_.PlayFrameMusic(ownMusic);
-      }
-      state.musicPath = std::move(path);
-    }
+  } else if (mode == ShowMode::smResume) {
+    if (MusicStopsFor(state.musicPath)) player_.PlayFrameMusic(session_.files.Find(Place::WorkingDir, state.musicPath));
+  } else if (FileSizeOf(ownMusic) > 0) {
+    std::string path = state.frameFolder + kFrameMusicFile;
+    if (MusicStopsFor(path)) player_.PlayFrameMusic(ownMusic);
+    state.musicPath = std::move(path);
   }
   player_.StopFrameSound();
   player_.PlayFrameSound(InFrameFolder(kFrameSoundFile));
+}
+
+bool FramePresenter::MusicStopsFor(const std::string& path) {
+  if (keepMusic_ == path) return false;
+  player_.StopFrameMusic();
+  return true;
 }
 
 void FramePresenter::ShowPictures(const FrameDialog& dialog) {

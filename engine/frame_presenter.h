@@ -30,7 +30,9 @@ class FramePresenter {
   void KeepMusic(std::string playing) { keepMusic_ = std::move(playing); }
 
  private:
-  bool MusicGoesOn(const std::string& path) const { return keepMusic_ == path; }
+  // Stops the frame music for the music at `path` to start, unless that is
+  // the music kept playing; whether it stopped.
+  bool MusicStopsFor(const std::string& path);
   void TakeDialogue(const FrameDialog& dialog);
   void FrameSoundStep(ShowMode mode);
   void ShowPictures(const FrameDialog& dialog);

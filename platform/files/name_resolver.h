@@ -17,6 +17,16 @@
 
 namespace platform {
 
+// The name, walked as the resolver walks it (".." a step up), leads out of
+// the folder it is looked up in: "Кадры\..\..\Маяк" does, "Кадры\..\Маяк"
+// does not.
+bool LeadsOutOf(std::string_view name);
+// The components of a game's name as the resolver walks them: split at
+// backslashes and slashes, "." and empty ones left out, ".." taking a step
+// back (kept at the front when nothing is left to step back over), trailing
+// blanks and dots cut off.
+std::vector<std::string> GameNameComponents(std::string_view name);
+
 // Turns a game's file name (1251 text, folders separated by backslashes) into
 // a host path. A game made on Windows names its files without regard to
 // letter case and in its own code page, while the host's names are UTF-8 (or
@@ -38,16 +48,6 @@ namespace platform {
 // life, with no stat() per name: for a tool that reads a whole game in one
 // pass, where a file changed meanwhile is no concern of the pass, and which
 // must not pay for a game just unpacked (whose folders are not settled yet).
-// The name, walked as the resolver walks it (".." a step up), leads out of
-// the folder it is looked up in: "Кадры\..\..\Маяк" does, "Кадры\..\Маяк"
-// does not.
-bool LeadsOutOf(std::string_view name);
-// The components of a game's name as the resolver walks them: split at
-// backslashes and slashes, "." and empty ones left out, ".." taking a step
-// back (kept at the front when nothing is left to step back over), trailing
-// blanks and dots cut off.
-std::vector<std::string> GameNameComponents(std::string_view name);
-
 class NameResolver {
  public:
   static constexpr long kRecheckCaseBlindMs = 100;

@@ -138,6 +138,18 @@ SharedBitmap WithinMemory(const std::string& name, const Work& work) {
   }
 }
 
+// The bytes as much of the picture as `shown` asks for takes decoded, told
+// by the header alone; 0 when the data holds no picture.
+size_t DecodedBytes(std::string_view bytes, PictureShown shown) {
+  JpegReader& reader = ThreadReader();
+  const Reading reading(reader);
+  if (!reader.Ready() || !reader.ReadHeader(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
+    return 0;
+  }
+  return static_cast<size_t>(ColumnsToDecode(reader.Width(), shown)) * RowsToDecode(reader.Height(), shown) *
+         sizeof(uint32_t);
+}
+
 SharedBitmap LoadNamedPicture(const HostFile& file, DecodeBudget* budget, PictureShown shown) {
   return WithinMemory(file.name, [&] {
     const std::string bytes = ReadFileBytes(file, kPictureLimit);
@@ -149,21 +161,6 @@ SharedBitmap LoadNamedPicture(const HostFile& file, DecodeBudget* budget, Pictur
 }
 
 }  // namespace
-
-size_t DecodedBytesOf(const HostFile& file, PictureShown shown) {
-  try {
-    const std::string bytes = ReadFileBytes(file, kPictureLimit);
-    JpegReader& reader = ThreadReader();
-    const Reading reading(reader);
-    if (!reader.Ready() || !reader.ReadHeader(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
-      return 0;
-    }
-    return static_cast<size_t>(ColumnsToDecode(reader.Width(), shown)) * RowsToDecode(reader.Height(), shown) *
-           sizeof(uint32_t);
-  } catch (const Error&) {
-    return 0;
-  }
-}
 
 SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name, DecodeBudget* budget, JpegTold* told,
                         PictureShown shown) {
@@ -188,6 +185,27 @@ SharedBitmap LoadPictureFile(const HostFile& file, DecodeBudget* budget, Picture
   }
   if (identity) cache.Keep({*identity, shown}, bitmap);
   return bitmap;
+}
+
+// The file is read once: its header tells whether the cache could keep the
+// picture before anything of it is decoded.
+size_t KeepPictureFile(const HostFile& file, PictureShown shown) {
+  PictureCache& cache = Pictures();
+  const std::optional<FileIdentity> identity =
+      cache.ByteBound() > 0 && HasJpegExtension(file) ? SettledIdentityOf(file) : std::nullopt;
+  if (!identity) return 0;
+  if (const SharedBitmap kept = cache.Find({*identity, shown})) return kept->pixels.size() * sizeof(uint32_t);
+  const SharedBitmap bitmap = WithinMemory(file.name, [&]() -> SharedBitmap {
+    const std::string bytes = ReadFileBytes(file, kPictureLimit);
+    const size_t decoded = DecodedBytes(bytes, shown);
+    if (decoded == 0 || decoded > cache.ByteBound()) return nullptr;
+    SharedBitmap whole = DecodeWhole(bytes, file.name, nullptr, nullptr, shown);
+    decodedFiles.fetch_add(1, std::memory_order_relaxed);
+    return whole;
+  });
+  if (!bitmap) return 0;
+  cache.Keep({*identity, shown}, bitmap);
+  return bitmap->pixels.size() * sizeof(uint32_t);
 }
 
 uint64_t PictureFilesDecoded() { return decodedFiles.load(std::memory_order_relaxed); }

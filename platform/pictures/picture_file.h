@@ -34,17 +34,19 @@ struct JpegTold {
 SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name, DecodeBudget* budget = nullptr,
                         JpegTold* told = nullptr, PictureShown shown = {});
 
-// The bytes the picture of a JPEG file takes decoded, as much of it as
-// `shown` asks for, told by its header alone; 0 when the file has no
-// picture that can be told so.
-size_t DecodedBytesOf(const HostFile& file, PictureShown shown = {});
-
 // Loads a picture file by the reader its extension selects (".jpg", ".jpeg").
 // Throws Error "Cannot open file "%s". %s" with the full name when the file
 // cannot be opened, and the decoder's error when it cannot be read.
 // A picture kept by the picture cache (see Pictures()) is taken from it,
 // and one decoded is kept in it.
 SharedBitmap LoadPictureFile(const HostFile& file, DecodeBudget* budget = nullptr, PictureShown shown = {});
+
+// Decodes a picture file into the picture cache ahead of its use, as
+// LoadPictureFile would with `shown`, unless the cache could not keep it
+// (too large, or a file that is not settled yet): that work would be thrown
+// away and done again when the picture is shown. The bytes the picture holds
+// in the cache, 0 when it was not decoded; throws as LoadPictureFile.
+size_t KeepPictureFile(const HostFile& file, PictureShown shown = {});
 
 // How many picture files were decoded since the program started: what the
 // cache saved shows in it.
