@@ -23,8 +23,8 @@ void RunCreationSteps(Step step) {
   }
 }
 
-size_t DecodeIntoCache(const platform::HostFile& file, engine::PictureRole role) {
-  return platform::KeepPictureFile(file, ui::ShownBy(role));
+size_t DecodeIntoCache(const engine::AheadPicture& picture) {
+  return platform::KeepPictureFile(picture.file, ui::ShownBy(picture.role, picture.rect));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "engine/file_services.h"
 #include "engine/frame_dialog.h"
@@ -42,24 +43,22 @@ void DecodeAhead::Work(const AheadPlan& plan, const std::function<bool()>& dropp
     if (target != plan.current && std::find(unique.begin(), unique.end(), target) == unique.end())
       unique.push_back(target);
   }
-  std::vector<std::pair<platform::HostFile, PictureRole>> pictures;
+  std::vector<AheadPicture> pictures;
   for (const int32_t target : unique) {
     const std::string folder = FrameFolderOf((*plan.frames)[static_cast<size_t>(target)]);
     platform::KeptFileBytes().Keep(files_.Find(Place::WorkingDir, folder + DialogIni().file));
-    pictures.emplace_back(files_.Find(Place::WorkingDir, folder + kBackgroundPictureFile), PictureRole::Background);
-    pictures.emplace_back(files_.Find(Place::WorkingDir, folder + kDialogPictureFile), PictureRole::DialoguePanel);
+    pictures.push_back({files_.Find(Place::WorkingDir, folder + kBackgroundPictureFile), PictureRole::Background, {}});
+    pictures.push_back({files_.Find(Place::WorkingDir, folder + kDialogPictureFile), PictureRole::DialoguePanel, {}});
   }
   for (const int32_t target : unique) {
     if (dropped()) return;
-    for (platform::HostFile& object : ObjectPicturesOf(plan, target)) {
-      pictures.emplace_back(std::move(object), PictureRole::Object);
-    }
+    std::ranges::move(ObjectPicturesOf(plan, target), std::back_inserter(pictures));
   }
   size_t bytes = 0;
-  for (const auto& [picture, role] : pictures) {
+  for (const AheadPicture& picture : pictures) {
     if (dropped() || bytes >= aheadBytes_) return;
     try {
-      bytes += decode_(picture, role);
+      bytes += decode_(picture);
     } catch (const std::exception&) {
       // It fails again, with its message, when its frame is presented.
     }
@@ -108,17 +107,20 @@ bool DecodeAhead::AddListTargets(const AheadPlan& plan, const std::string& list,
   return true;
 }
 
-// The pictures of the graphic objects a frame would show, read from its
-// object files as its object pass reads them.
-std::vector<platform::HostFile> DecodeAhead::ObjectPicturesOf(const AheadPlan& plan, int32_t target) {
+// The pictures of the graphic objects a frame would show, and their
+// rectangles, read from its object files as its object pass reads them.
+std::vector<AheadPicture> DecodeAhead::ObjectPicturesOf(const AheadPlan& plan, int32_t target) {
   const std::string folder = FrameFolderOf((*plan.frames)[static_cast<size_t>(target)]);
-  std::vector<platform::HostFile> pictures;
+  std::vector<AheadPicture> pictures;
   try {
     ObjectDepth depth = plan.depth;
     LoadObjectDepth(files_, folder, depth);
-    for (PlannedObject& object : FrameObjects(files_, folder).Plan(depth)) {
-      if (object.kind == ObjectKind::Image && !object.picture.path.empty())
-        pictures.push_back(std::move(object.picture));
+    FrameObjects objects(files_, folder);
+    for (PlannedObject& object : objects.Plan(depth)) {
+      if (object.kind == ObjectKind::Image && !object.picture.path.empty()) {
+        pictures.push_back(
+            {std::move(object.picture), PictureRole::Object, objects.Rect(ObjectKind::Image, object.number)});
+      }
     }
   } catch (const std::exception&) {
     // Its object pass meets the same error, and shows it.

@@ -20,6 +20,14 @@ namespace engine {
 // shows decides what is decoded of it.
 enum class PictureRole { Background, DialoguePanel, Object };
 
+// A picture a frame would show, and where: the view of its role, and for a
+// graphic object the rectangle it is stretched to.
+struct AheadPicture {
+  platform::HostFile file;
+  PictureRole role = PictureRole::Background;
+  ObjectRect rect;
+};
+
 // What the frame on screen can lead to, as the session knows it when the
 // frame is shown: the rest (the objects' targets, what a random list may
 // pick) is read on the helper thread.
@@ -47,7 +55,7 @@ class DecodeAhead {
   // Decodes a picture into the picture cache, as the view of its role
   // would, and tells the bytes it holds there; throws as the presentation's
   // own load would.
-  using Decode = std::function<size_t(const platform::HostFile& file, PictureRole role)>;
+  using Decode = std::function<size_t(const AheadPicture& picture)>;
 
   // The helper reads the game's files through its own resolver (one serves
   // one thread), which shares its listings with that of `files`. The
@@ -66,7 +74,7 @@ class DecodeAhead {
   void Work(const AheadPlan& plan, const std::function<bool()>& dropped);
   std::vector<int32_t> TargetsOf(const AheadPlan& plan, const std::function<bool()>& dropped);
   bool AddListTargets(const AheadPlan& plan, const std::string& list, std::vector<int32_t>& targets);
-  std::vector<platform::HostFile> ObjectPicturesOf(const AheadPlan& plan, int32_t target);
+  std::vector<AheadPicture> ObjectPicturesOf(const AheadPlan& plan, int32_t target);
 
   GameFiles files_;
   Decode decode_;

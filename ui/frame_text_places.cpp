@@ -32,7 +32,7 @@ TextPlace PlaceOf(FrameText text) {
   return {kRightColumn, 81, SansSerif(-13, true)};
 }
 
-platform::PictureShown ShownBy(engine::PictureRole role) {
+platform::PictureShown ShownBy(engine::PictureRole role, const engine::ObjectRect& rect) {
   switch (role) {
     case engine::PictureRole::Background:
       return {kViewWidth, kBackgroundHeight};
@@ -41,7 +41,7 @@ platform::PictureShown ShownBy(engine::PictureRole role) {
     case engine::PictureRole::Object:
       break;
   }
-  return {};
+  return {rect.w, rect.h, true};
 }
 
 int RoomOf(FrameText text, bool besideHasText) {

@@ -25,8 +25,9 @@ constexpr int kPanelHeight = 121;
 constexpr int kPanelTop = kBackgroundHeight - kPanelHeight;
 
 // What the view of each of the frame's pictures shows of it: the decoding
-// ahead decodes that much, as the view itself does.
-platform::PictureShown ShownBy(engine::PictureRole role);
+// ahead decodes that much, as the view itself does. A graphic object's
+// picture is stretched to its rectangle.
+platform::PictureShown ShownBy(engine::PictureRole role, const engine::ObjectRect& rect = {});
 
 // How wide a text's lines may be before the label squeezes them: up to the
 // right edge of its view, and for answer 1 or 2 beside an answer with text

@@ -28,9 +28,11 @@ platform::Font FontOf(const engine::ObjectFont& object) {
 // The pictures are all loaded first, side by side; an object whose picture
 // failed still ends the creation at its own place in the stacking order.
 void TForm1::CreateObjects(const std::vector<engine::SceneObject>& objects) {
-  std::vector<platform::HostFile> files;
+  std::vector<platform::PictureToLoad> files;
   for (const engine::SceneObject& object : objects) {
-    if (object.planned.kind == ObjectKind::Image) files.push_back(object.planned.picture);
+    if (object.planned.kind == ObjectKind::Image) {
+      files.push_back({object.planned.picture, ShownBy(engine::PictureRole::Object, object.rect)});
+    }
   }
   std::vector<platform::LoadedPicture> pictures = platform::LoadPictureFiles(files);
   auto picture = pictures.begin();

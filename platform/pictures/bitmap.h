@@ -29,12 +29,15 @@ struct DefaultInitAllocator : std::allocator<T> {
 
 using PixelRows = std::vector<uint32_t, DefaultInitAllocator<uint32_t>>;
 
-// How much of a picture is ever shown, from its top-left corner, by the
-// view that shows it at 100 %: what lies beyond is not decoded. 0 for the
-// whole width or height.
+// How a view shows a picture, which tells how much of it to decode. At
+// 100 %, only `width` x `height` from its top-left corner is ever shown, and
+// what lies beyond is not decoded (0 for the whole width or height).
+// Stretched to a `width` x `height` rectangle, a picture much larger than
+// that is decoded at a smaller scale that is still at least as large.
 struct PictureShown {
   int width = 0;
   int height = 0;
+  bool stretched = false;
   bool operator==(const PictureShown&) const = default;
 };
 

@@ -33,6 +33,9 @@ struct JpegReaderState {
   std::vector<JSAMPROW> rows;
   JDIMENSION rowsRead = 0;
   bool endedEarly = false;
+  // The size decoded: the picture's own, or its scaled one.
+  JDIMENSION width = 0;
+  JDIMENSION height = 0;
 };
 
 namespace {
@@ -62,6 +65,8 @@ bool ReadHeaderOf(JpegReaderState& state, const unsigned char* data, size_t size
   if (setjmp(state.jump) != 0) return false;
   jpeg_mem_src(&state.info, data, static_cast<unsigned long>(size));
   jpeg_read_header(&state.info, TRUE);
+  state.width = state.info.image_width;
+  state.height = state.info.image_height;
   return true;
 }
 
@@ -129,9 +134,22 @@ bool JpegReader::ReadHeader(const unsigned char* data, size_t size) {
   return ReadHeaderOf(*state_, data, size);
 }
 
-int JpegReader::Width() const { return static_cast<int>(state_->info.image_width); }
+int JpegReader::Width() const { return static_cast<int>(state_->width); }
 
-int JpegReader::Height() const { return static_cast<int>(state_->info.image_height); }
+int JpegReader::Height() const { return static_cast<int>(state_->height); }
+
+void JpegReader::ScaleDown(int denominator) {
+  state_->info.scale_num = 1;
+  state_->info.scale_denom = static_cast<unsigned int>(denominator);
+  // Only a reader without a header fails here; it then decodes unscaled.
+  if (setjmp(state_->jump) != 0) {
+    state_->info.scale_denom = 1;
+    return;
+  }
+  jpeg_calc_output_dimensions(&state_->info);
+  state_->width = state_->info.output_width;
+  state_->height = state_->info.output_height;
+}
 
 JpegReader::Pixels JpegReader::PixelKind() const {
   switch (state_->info.jpeg_color_space) {

@@ -24,8 +24,15 @@ class JpegReader {
 
   // Reads the header; false when the data holds no picture libjpeg can read.
   bool ReadHeader(const unsigned char* data, size_t size);
+  // The picture's size as it will be decoded: its own, or after ScaleDown
+  // the scaled one.
   int Width() const;
   int Height() const;
+  // Decodes the picture at 1/`denominator` of its size (2, 4 or 8), in
+  // libjpeg's scaled inverse DCT, which works on fewer coefficients and
+  // averages rather than picks: each side becomes its own divided by the
+  // denominator, rounded up.
+  void ScaleDown(int denominator);
   // What ReadPixels gives: colours, or for a plain CMYK picture the bytes of
   // its four inks. YCCK pictures give colours.
   enum class Pixels { Bgrx, Cmyk, Ycck };

@@ -22,9 +22,18 @@ struct LoadedPicture {
 // near it.
 constexpr size_t kPictureBatchMemory = size_t{512} << 20;
 
+// A picture file of a batch and how its view shows it.
+struct PictureToLoad {
+  HostFile file;
+  PictureShown shown;
+};
+
 // Loads many pictures at once, two at a time where the processor has two
 // cores and the budget allows; the results stand in the order of the files.
 // A picture for which memory runs out is one that cannot be read.
+std::vector<LoadedPicture> LoadPictureFiles(const std::vector<PictureToLoad>& pictures,
+                                            size_t memoryBudget = kPictureBatchMemory);
+// The same, each picture whole.
 std::vector<LoadedPicture> LoadPictureFiles(const std::vector<HostFile>& files,
                                             size_t memoryBudget = kPictureBatchMemory);
 // The same within a budget of the caller's.

@@ -33,7 +33,7 @@ size_t PictureCache::KeyHash::operator()(const PictureKey& key) const {
   uint64_t hash = 1469598103934665603ull;
   for (const uint64_t part : {id.device, id.inode, static_cast<uint64_t>(id.size), static_cast<uint64_t>(id.modifiedNs),
                               static_cast<uint64_t>(id.changedNs), static_cast<uint64_t>(key.shown.width),
-                              static_cast<uint64_t>(key.shown.height)}) {
+                              static_cast<uint64_t>(key.shown.height), static_cast<uint64_t>(key.shown.stretched)}) {
     hash = (hash ^ part) * 1099511628211ull;
   }
   return static_cast<size_t>(hash);

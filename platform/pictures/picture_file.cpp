@@ -1,5 +1,6 @@
 #include "platform/pictures/picture_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <new>
@@ -55,8 +56,6 @@ bool HasJpegExtension(const HostFile& file) {
   return name.ends_with(".jpg") || name.ends_with(".jpeg") || name.ends_with(".jpe");
 }
 
-// What libjpeg decodes of the data: null when not one row decodes, with
-// `reason` saying why and `stoppedAt` where in the data it stopped.
 // Columns decoded past those shown: libjpeg-turbo's last column of a part
 // takes its colour from the column after it as the picture's last column
 // does, not from the next one, which a whole decode has. One block of 2x
@@ -64,15 +63,41 @@ bool HasJpegExtension(const HostFile& file) {
 // decode's, byte for byte.
 constexpr int kColumnsPastShown = 16;
 
-// The left columns and top rows a view shows of a picture, and the columns
-// past them that keep those exact.
-int ColumnsToDecode(int width, PictureShown shown) {
-  return shown.width > 0 && shown.width + kColumnsPastShown < width ? shown.width + kColumnsPastShown : width;
-}
-int RowsToDecode(int height, PictureShown shown) {
-  return shown.height > 0 && shown.height < height ? shown.height : height;
+// The smallest of libjpeg's scales whose picture is still no smaller than
+// the rectangle it is stretched to, so that no pixel shown is made up.
+int DenominatorFor(int width, int height, PictureShown shown) {
+  const auto covers = [&](int denominator) {
+    return (width + denominator - 1) / denominator >= std::max(shown.width, 1) &&
+           (height + denominator - 1) / denominator >= std::max(shown.height, 1);
+  };
+  for (const int denominator : {8, 4, 2}) {
+    if (covers(denominator)) return denominator;
+  }
+  return 1;
 }
 
+// The columns and rows to decode of the picture whose header the reader
+// has read, the reader set to the scale they are at. At 100 %, the left
+// columns and top rows a view shows, and the columns past them that keep
+// those exact; stretched, the whole picture, scaled down where it is much
+// larger than its rectangle.
+struct DecodedPart {
+  int columns = 0;
+  int rows = 0;
+};
+DecodedPart PlanDecoding(JpegReader& reader, PictureShown shown) {
+  const int width = reader.Width();
+  const int height = reader.Height();
+  if (!shown.stretched) {
+    return {shown.width > 0 && shown.width + kColumnsPastShown < width ? shown.width + kColumnsPastShown : width,
+            shown.height > 0 && shown.height < height ? shown.height : height};
+  }
+  if (const int denominator = DenominatorFor(width, height, shown); denominator > 1) reader.ScaleDown(denominator);
+  return {reader.Width(), reader.Height()};
+}
+
+// What libjpeg decodes of the data: null when not one row decodes, with
+// `reason` saying why and `stoppedAt` where in the data it stopped.
 SharedBitmap DecodedRows(std::string_view bytes, const std::string& name, std::string& reason, size_t& stoppedAt,
                          DecodeBudget* budget, JpegTold* told, PictureShown shown) {
   JpegReader& reader = ThreadReader();
@@ -84,8 +109,7 @@ SharedBitmap DecodedRows(std::string_view bytes, const std::string& name, std::s
     return nullptr;
   }
   CheckSize(reader.Width(), reader.Height(), name);
-  const int columns = ColumnsToDecode(reader.Width(), shown);
-  const int height = RowsToDecode(reader.Height(), shown);
+  const auto [columns, height] = PlanDecoding(reader, shown);
   std::optional<DecodeBudget::Share> share;
   if (budget) share.emplace(*budget, static_cast<size_t>(columns) * height * kDecodingBytesPerPixel);
   auto bitmap = std::make_shared<Bitmap>(columns, height, Bitmap::Unfilled{});
@@ -146,8 +170,8 @@ size_t DecodedBytes(std::string_view bytes, PictureShown shown) {
   if (!reader.Ready() || !reader.ReadHeader(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
     return 0;
   }
-  return static_cast<size_t>(ColumnsToDecode(reader.Width(), shown)) * RowsToDecode(reader.Height(), shown) *
-         sizeof(uint32_t);
+  const DecodedPart part = PlanDecoding(reader, shown);
+  return static_cast<size_t>(part.columns) * part.rows * sizeof(uint32_t);
 }
 
 SharedBitmap LoadNamedPicture(const HostFile& file, DecodeBudget* budget, PictureShown shown) {

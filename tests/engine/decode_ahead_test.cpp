@@ -63,9 +63,10 @@ void WriteGame(const TempFolder& game, const std::vector<FrameFile>& firstFrame)
 class DecodedFolders {
  public:
   DecodeAhead::Decode Decoder(size_t bytesEach) {
-    return [this, bytesEach](const platform::HostFile& file, engine::PictureRole /*role*/) {
+    return [this, bytesEach](const engine::AheadPicture& picture) {
       std::lock_guard lock(mutex_);
-      folders_.push_back(file.path.parent_path().filename().string() + "/" + file.path.filename().string());
+      folders_.push_back(picture.file.path.parent_path().filename().string() + "/" +
+                         picture.file.path.filename().string());
       return bytesEach;
     };
   }
@@ -153,9 +154,9 @@ TEST(DecodeAhead, AClickDropsWhatWasPlannedForTheFrameBefore) {
   std::vector<std::string> decoded;
   DecodeAhead ahead(
       game.Session().files,
-      [&](const platform::HostFile& file, engine::PictureRole /*role*/) {
+      [&](const engine::AheadPicture& picture) {
         std::lock_guard lock(mutex);
-        decoded.push_back(file.path.parent_path().filename().string());
+        decoded.push_back(picture.file.path.parent_path().filename().string());
         if (decoded.size() == 1) {
           started.set_value();
           released.wait();
@@ -202,9 +203,7 @@ TEST(DecodeAhead, APictureThatFailsAheadFailsAgainInItsStep) {
     };
     DecodeAhead ahead(
         game.Session().files,
-        [](const platform::HostFile& file, engine::PictureRole /*role*/) {
-          return platform::LoadPictureFile(file)->pixels.size() * 4;
-        },
+        [](const engine::AheadPicture& picture) { return platform::LoadPictureFile(picture.file)->pixels.size() * 4; },
         aheadOn ? size_t{48} << 20 : 0, kOrdinary);
     game.Session().ahead = &ahead;
     game.Start();
@@ -285,9 +284,9 @@ TEST(DecodeAhead, EveryClickOfTheDemoFindsItsPicturesReady) {
   };
   DecodeAhead ahead(
       game.Session().files,
-      [&](const platform::HostFile& file, engine::PictureRole /*role*/) {
-        seen(file);
-        return platform::LoadPictureFile(file)->pixels.size() * 4;
+      [&](const engine::AheadPicture& picture) {
+        seen(picture.file);
+        return platform::LoadPictureFile(picture.file)->pixels.size() * 4;
       },
       size_t{384} << 20, kOrdinary);
   game.Session().ahead = &ahead;

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "jpeg_kinds.h"
 #include "pixels.h"
+#include "platform/controls/painter.h"
 #include "platform/errors/error.h"
 #include "platform/pictures/picture_file.h"
 
@@ -133,6 +137,93 @@ TEST(JpegParts, ACameraPhotoShowsItsCornerAsTheWholeDecodeDoes) {
   const platform::SharedBitmap part = platform::DecodeJpeg(jpeg, "photo", nullptr, nullptr, shown);
   ExpectSameCorner(*part, *platform::DecodeJpeg(jpeg, "photo"), shown);
   EXPECT_LE(part->pixels.size(), size_t{816} * 600) << "no more than the corner and a block past it";
+}
+
+// A graphic object's picture much larger than its rectangle is decoded at
+// the smallest of libjpeg's scales still no smaller than the rectangle,
+// then stretched to it as before.
+testing_support::SurfacePtr Stretched(const platform::SharedBitmap& bitmap, int width, int height) {
+  testing_support::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+                                      SDL_FreeSurface);
+  platform::Painter painter(surface.get());
+  painter.DrawBitmap(bitmap, {0, 0, width, height});
+  return surface;
+}
+
+// The largest difference of two surfaces of one size in any channel.
+int LargestDifference(const SDL_Surface& a, const SDL_Surface& b) {
+  int largest = 0;
+  for (int y = 0; y < a.h; ++y) {
+    for (int x = 0; x < a.w; ++x) {
+      const uint32_t p = testing_support::PixelAt(&a, x, y);
+      const uint32_t q = testing_support::PixelAt(&b, x, y);
+      for (int shift = 0; shift < 24; shift += 8) {
+        largest =
+            std::max(largest, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
+      }
+    }
+  }
+  return largest;
+}
+
+platform::SharedBitmap SourceBitmap(const SourcePicture& source) {
+  auto bitmap = std::make_shared<platform::Bitmap>(source.width, source.height);
+  for (int y = 0; y < source.height; ++y) {
+    for (int x = 0; x < source.width; ++x) {
+      bitmap->pixels[static_cast<size_t>(y) * source.width + x] = testing_support::ShownColour(source, false, x, y);
+    }
+  }
+  return bitmap;
+}
+
+// Stretched, the smaller decode shows a smooth picture as faithfully as the
+// whole decode does. Greys are within one level of the whole decode's
+// stretch; colours may differ from it by the whole decode's own error, the
+// rounding of each pixel's conversion from YCbCr (3 or 4 levels off the
+// source here), which the smaller decode's averaging does not share.
+TEST(JpegScales, AnObjectMuchLargerThanItsRectangleIsDecodedSmaller) {
+  struct Rectangle {
+    int width;
+    int height;
+    int decodedWidth;  // 4000 divided by the scale's denominator
+  };
+  const Rectangle rectangles[] = {
+      {200, 150, 500},    // an eighth
+      {501, 150, 1000},   // a quarter: an eighth is a column too narrow
+      {100, 1000, 2000},  // a half: the height decides
+      {2001, 100, 4000},  // whole
+  };
+  struct Photo {
+    const char* name;
+    Source source;
+    int subsampling;
+  };
+  const Photo photos[] = {
+      {"grey", Source::kGrey, TJSAMP_GRAY},
+      {"colour 4:4:4", Source::kColour, TJSAMP_444},
+      {"colour 4:2:0", Source::kColour, TJSAMP_420},
+  };
+  for (const Photo& photo : photos) {
+    SCOPED_TRACE(photo.name);
+    const SourcePicture source = Made(photo.source, 4000, 3000);
+    const std::string jpeg = TurboJpeg(source, false, photo.subsampling, 0);
+    const platform::SharedBitmap whole = platform::DecodeJpeg(jpeg, "photo");
+    const platform::SharedBitmap original = SourceBitmap(source);
+    for (const Rectangle& r : rectangles) {
+      SCOPED_TRACE(std::to_string(r.width) + "x" + std::to_string(r.height));
+      const platform::SharedBitmap scaled =
+          platform::DecodeJpeg(jpeg, "photo", nullptr, nullptr, {r.width, r.height, true});
+      EXPECT_EQ(scaled->width, r.decodedWidth);
+      EXPECT_EQ(scaled->height, r.decodedWidth * 3 / 4);
+      const testing_support::SurfacePtr fromScaled = Stretched(scaled, r.width, r.height);
+      const testing_support::SurfacePtr fromWhole = Stretched(whole, r.width, r.height);
+      const testing_support::SurfacePtr fromSource = Stretched(original, r.width, r.height);
+      EXPECT_LE(LargestDifference(*fromScaled, *fromSource), LargestDifference(*fromWhole, *fromSource));
+      if (photo.source == Source::kGrey) {
+        EXPECT_LE(LargestDifference(*fromScaled, *fromWhole), 1);
+      }
+    }
+  }
 }
 
 // A picture whose data is cut short or spoilt shows what libjpeg decodes of

@@ -158,7 +158,7 @@ TEST(PictureBatch, ResultsStandInTheOrderOfTheFiles) {
     ASSERT_TRUE(loaded[i].bitmap) << i;
     EXPECT_EQ(loaded[i].bitmap->width, static_cast<int>(10 + i));
   }
-  EXPECT_TRUE(platform::LoadPictureFiles({}).empty());
+  EXPECT_TRUE(platform::LoadPictureFiles(std::vector<platform::HostFile>{}).empty());
 }
 
 // Over a small budget the pictures of a batch decode one at a time, and
@@ -210,7 +210,8 @@ TEST(PictureBatch, APictureWithoutMemoryIsOneThatCannotBeRead) {
     const rlim_t limit = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{64} << 20);
     const rlimit cut{limit, limit};
     if (::setrlimit(RLIMIT_AS, &cut) != 0) ::_exit(3);
-    const std::vector<platform::LoadedPicture> loaded = platform::LoadPictureFiles({{name, name}});
+    const std::vector<platform::LoadedPicture> loaded =
+        platform::LoadPictureFiles(std::vector<platform::HostFile>{{name, name}});
     try {
       if (loaded[0].error) std::rethrow_exception(loaded[0].error);
     } catch (const platform::Error& error) {

@@ -144,26 +144,45 @@ TEST_F(ShowFrameTest, ACameraPhotoIsDecodedOnceAndOnlyWhereItShows) {
   EXPECT_TRUE(testing_support::Near(shown->At(799, 599) & 0xFFFFFF, 0x3070B0));
 }
 
-// A graphic object's picture that the cache cannot keep is not decoded
-// ahead, to be thrown away and decoded again at the click: the click
-// decodes it, once.
-TEST_F(ShowFrameTest, APictureTheCacheCannotKeepIsNotDecodedAhead) {
+// A graphic object's camera photo stretched to a small rectangle is decoded
+// at an eighth of its size, ahead of the click as at the click, and the
+// click decodes nothing more. Stretched to a large one, it is decoded whole,
+// which the cache cannot keep: it is not decoded ahead, to be thrown away
+// and decoded again at the click, but at the click, once.
+struct ObjectPhoto {
+  const char* rectangle;  // w and h of the object's section
+  uint64_t decodedAtTheClick;
+  int decodedWidth;
+};
+
+class ObjectPhotoTest : public ShowFrameTest, public testing::WithParamInterface<ObjectPhoto> {};
+
+TEST_P(ObjectPhotoTest, IsDecodedAtItsRectanglesScaleOnce) {
+  const ObjectPhoto& photo = GetParam();
   AddFrame("Начало");
   WritePicture("Кадры/Фото/Изображение_0.jpg", 4000, 3000, 0x3070B0);
   WriteText("Кадры/Фото/Глубина объектов.ini", u8"[Глубина объектов]\r\n1=image\r\n");
-  WriteText("Кадры/Фото/Графические_объекты.ini", u8"[0]\r\nактив=1\r\nx=10\r\ny=10\r\nw=200\r\nh=150\r\n");
+  const std::string section = "[0]\r\nактив=1\r\nx=10\r\ny=10\r\n" + std::string(photo.rectangle);
+  WriteText("Кадры/Фото/Графические_объекты.ini", {reinterpret_cast<const char8_t*>(section.data()), section.size()});
   AddFrame("Фото");
   WriteText("Кадры.txt", u8"Начало\r\nФото\r\n");
   std::this_thread::sleep_for(std::chrono::milliseconds(80));  // settled files are kept
   Start();
-  const uint64_t before = platform::PictureFilesDecoded();
   ASSERT_EQ(ShowFrame(ShowMode::smNewGame), "");
   Session().ahead->WaitIdle();
+  const uint64_t before = platform::PictureFilesDecoded();
   Session().MessageClick();
   ASSERT_EQ(State().frameFolder, testing_support::W(u8"Кадры\\Фото"));
-  EXPECT_EQ(platform::PictureFilesDecoded() - before, 5U)
-      << "the first frame's two pictures, the next frame's two ahead, and the object's at the click";
+  EXPECT_EQ(platform::PictureFilesDecoded() - before, photo.decodedAtTheClick);
+  ASSERT_EQ(Form1().ImageObjects.size(), 1U);
+  const platform::SharedBitmap& shown = Form1().ImageObjects[0]->GetPicture();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->width, photo.decodedWidth);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rectangles, ObjectPhotoTest,
+                         testing::Values(ObjectPhoto{"w=200\r\nh=150\r\n", 0, 500},
+                                         ObjectPhoto{"w=2001\r\nh=1500\r\n", 1, 4000}));
 
 // A frame reaches the window whole, when its presentation is over: its
 // pictures are not painted first under the previous frame's texts. (The
