@@ -1,8 +1,8 @@
 #include "app/check_probes.h"
 
-#include "platform/controls/caption.h"
 #include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
+#include "platform/fonts/caption.h"
 #include "platform/pictures/exif_orientation.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/pictures/picture_signature.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/command_line.h"
-#include "platform/controls/stage.h"
+#include "platform/desktop/stage.h"
 
 namespace app {
 

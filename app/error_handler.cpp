@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "platform/controls/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "platform/errors/error.h"
 #include "platform/text/cp1251.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/player.h"
-#include "platform/controls/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "sound/sound_slots.h"
 
 namespace app {

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/controls/message_box.h"
+#include "platform/desktop/message_box.h"
 
 namespace app {
 namespace {

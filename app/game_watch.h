@@ -5,7 +5,7 @@
 
 #include "engine/game_session.h"
 #include "engine/live_reload.h"
-#include "platform/controls/readable_events.h"
+#include "platform/desktop/readable_events.h"
 #include "platform/files/folder_watch.h"
 
 namespace app {

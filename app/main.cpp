@@ -20,9 +20,9 @@
 #include "app/working_directory.h"
 #include "engine/debug_mode.h"
 #include "engine/program_file.h"
-#include "platform/controls/event_loop.h"
-#include "platform/controls/font.h"
-#include "platform/controls/stage.h"
+#include "platform/desktop/event_loop.h"
+#include "platform/desktop/stage.h"
+#include "platform/fonts/font.h"
 #include "sound/mixer_output.h"
 
 namespace {

@@ -2,8 +2,9 @@
 
 #include "app/error_handler.h"
 #include "engine/saved_game.h"
-#include "platform/controls/event_loop.h"
-#include "platform/controls/message_box.h"
+#include "platform/desktop/event_loop.h"
+#include "platform/desktop/message_box.h"
+#include "platform/errors/escaped_errors.h"
 #include "platform/pictures/picture_cache.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/text/decimal_separator.h"

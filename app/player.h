@@ -9,7 +9,7 @@
 #include "engine/decode_ahead.h"
 #include "engine/game_files.h"
 #include "engine/game_session.h"
-#include "platform/controls/event_loop.h"
+#include "platform/errors/escaped_errors.h"
 #include "sound/sound_board.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"

@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "fixtures.h"
-#include "platform/controls/event_loop.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image_view.h"
 #include "platform/controls/label.h"
-#include "platform/controls/painter.h"
+#include "platform/desktop/event_loop.h"
 #include "platform/pictures/picture_file.h"
+#include "platform/raster/painter.h"
 #include "ratio_report.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "app/player.h"
 #include "fixtures.h"
-#include "platform/controls/event_loop.h"
-#include "platform/controls/stage.h"
+#include "platform/desktop/event_loop.h"
+#include "platform/desktop/stage.h"
 #include "platform/text/cp1251.h"
 #include "ratio_report.h"
 #include "windowless_player.h"

@@ -15,7 +15,7 @@
 #include "app/game_watch.h"
 #include "engine/headless_session.h"
 #include "fixtures.h"
-#include "platform/controls/event_loop.h"
+#include "platform/desktop/event_loop.h"
 #include "platform/text/cp1251.h"
 #include "ratio_report.h"
 #include "windowless_player.h"

@@ -89,7 +89,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries come from what the program links; the fonts it draws with
 # are no library: Liberation for the default face, Arial, Times New Roman
 # and Courier New, Wine's Tahoma, DejaVu for Verdana, Comic Sans MS and every
-# face the system lacks (platform/controls/font_aliases.cpp).
+# face the system lacks (platform/fonts/font_aliases.cpp).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2, fonts-wine")
 

@@ -7,7 +7,7 @@
 
 #include "app/display_memory.h"
 #include "fuzz_input.h"
-#include "platform/controls/stage.h"
+#include "platform/desktop/stage.h"
 #include "scratch_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

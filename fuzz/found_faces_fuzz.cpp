@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz_input.h"
-#include "platform/controls/face_cache.h"
+#include "platform/fonts/face_cache.h"
 #include "scratch_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

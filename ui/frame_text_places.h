@@ -2,7 +2,7 @@
 
 #include "engine/decode_ahead.h"
 #include "engine/text_layout.h"
-#include "platform/controls/font.h"
+#include "platform/fonts/font.h"
 #include "platform/pictures/bitmap.h"
 
 namespace ui {

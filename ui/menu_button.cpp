@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/controls/bitmap_caption.h"
+#include "platform/fonts/bitmap_caption.h"
 
 namespace ui {
 namespace {

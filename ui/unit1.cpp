@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/story_so_far.h"
-#include "platform/controls/stage.h"
+#include "platform/desktop/stage.h"
 #include "platform/text/cp1251.h"
 #include "ui/frame_text_places.h"
 

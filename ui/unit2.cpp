@@ -5,7 +5,7 @@
 
 #include "engine/file_services.h"
 #include "engine/game_names.h"
-#include "platform/controls/stage.h"
+#include "platform/desktop/stage.h"
 #include "platform/text/cp1251.h"
 #include "ui/menu_button.h"
 

@@ -1,7 +1,7 @@
 #include "platform/controls/button.h"
 
-#include "platform/controls/caption.h"
-#include "platform/controls/painter.h"
+#include "platform/fonts/caption.h"
+#include "platform/raster/painter.h"
 
 namespace platform {
 namespace {

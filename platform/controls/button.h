@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/controls/control.h"
-#include "platform/controls/font.h"
+#include "platform/fonts/font.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/controls/painter.h"
+#include "platform/raster/painter.h"
 
 namespace platform {
 namespace {

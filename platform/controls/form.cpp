@@ -6,12 +6,11 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/controls/changed_rows.h"
-#include "platform/controls/event_loop.h"
-#include "platform/controls/painter.h"
 #include "platform/controls/screen_bounds.h"
-#include "platform/controls/stage.h"
 #include "platform/errors/error.h"
+#include "platform/errors/escaped_errors.h"
+#include "platform/raster/changed_rows.h"
+#include "platform/raster/painter.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {
@@ -58,7 +57,7 @@ void GiveKeyboardToAShownForm(const Form* preferred) {
 Form::Form(std::string caption1251) : Control(true), caption_(std::move(caption1251)) { Forms().push_back(this); }
 
 Form::~Form() {
-  LeaveStage(*this);
+  if (placement_.leave) placement_.leave(*this);
   std::erase(Forms(), this);
   if (lastShown == this) lastShown = nullptr;
 }
@@ -129,7 +128,7 @@ void Form::MakeWindow() {
 }
 
 void Form::Show() {
-  if (OnStage(*this)) PlaceOnStage(*this);
+  if (placement_.place) placement_.place(*this);
   shown_ = true;
   lastShown = this;
   MarkDirty();

@@ -4,13 +4,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
-#include "platform/controls/colour.h"
 #include "platform/controls/control.h"
-#include "platform/controls/dirty_areas.h"
-#include "platform/controls/sdl_ptrs.h"
 #include "platform/controls/view_scale.h"
 #include "platform/controls/view_scaler.h"
+#include "platform/raster/colour.h"
+#include "platform/raster/dirty_areas.h"
+#include "platform/raster/sdl_ptrs.h"
 
 namespace platform {
 
@@ -93,6 +94,15 @@ class Form : public Control, public ControlHost {
   std::function<void(Form&)> OnClose;
   std::function<void(Form&)> OnCloseRequest;
 
+  // Where the form stands when it shows, and what is told when it goes: a
+  // group of windows that stand together (the stage) sets these when the
+  // form joins it, so the form knows nothing of the group.
+  struct Placement {
+    std::function<void(Form&)> place;
+    std::function<void(Form&)> leave;
+  };
+  void SetPlacement(Placement placement) { placement_ = std::move(placement); }
+
  private:
   void MakeWindow();
   void ApplyWindowMode();
@@ -108,6 +118,7 @@ class Form : public Control, public ControlHost {
   Control* FirstTabStop(Control& from);
 
   std::string caption_;
+  Placement placement_;
   Colour colour_ = kClBtnFace;
   bool shown_ = false;
   DirtyAreas dirty_;

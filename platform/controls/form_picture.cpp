@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/controls/painter.h"
-#include "platform/controls/sdl_ptrs.h"
 #include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
+#include "platform/raster/painter.h"
+#include "platform/raster/sdl_ptrs.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include "platform/controls/image_view.h"
 
-#include "platform/controls/painter.h"
 #include "platform/pictures/picture_file.h"
+#include "platform/raster/painter.h"
 
 namespace platform {
 

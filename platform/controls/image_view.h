@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/controls/colour.h"
 #include "platform/controls/control.h"
 #include "platform/files/host_file.h"
 #include "platform/pictures/bitmap.h"
+#include "platform/raster/colour.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/controls/caption_fit.h"
-#include "platform/controls/painter.h"
+#include "platform/fonts/caption_fit.h"
+#include "platform/raster/painter.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/controls/caption.h"
 #include "platform/controls/control.h"
-#include "platform/controls/font.h"
+#include "platform/fonts/caption.h"
+#include "platform/fonts/font.h"
 
 namespace platform {
 

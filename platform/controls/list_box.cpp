@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/controls/caption.h"
-#include "platform/controls/painter.h"
+#include "platform/fonts/caption.h"
+#include "platform/raster/painter.h"
 
 namespace platform {
 void ListBox::SetItems(std::vector<std::string> items1251) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/controls/control.h"
-#include "platform/controls/font.h"
+#include "platform/fonts/font.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/controls/panel.h"
 
-#include "platform/controls/painter.h"
+#include "platform/raster/painter.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/controls/colour.h"
 #include "platform/controls/control.h"
+#include "platform/raster/colour.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/controls/picture.h"
 
-#include "platform/controls/painter.h"
 #include "platform/pictures/picture_file.h"
+#include "platform/raster/painter.h"
 
 namespace platform {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/controls/helper_thread.h"
-#include "platform/controls/pixel_mix.h"
 #include "platform/controls/view_scale.h"
+#include "platform/raster/pixel_mix.h"
+#include "platform/threads/helper_thread.h"
 
 namespace platform {
 

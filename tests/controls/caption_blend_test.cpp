@@ -1,4 +1,4 @@
-#include "platform/controls/caption_blend.h"
+#include "platform/raster/caption_blend.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/controls/dirty_areas.h"
+#include "platform/raster/dirty_areas.h"
 
 #include <gtest/gtest.h>
 

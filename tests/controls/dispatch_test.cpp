@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "pixels.h"
-#include "platform/controls/event_loop.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image_view.h"
 #include "platform/controls/label.h"
 #include "platform/controls/list_box.h"
-#include "platform/controls/message_box.h"
+#include "platform/desktop/event_loop.h"
+#include "platform/desktop/message_box.h"
 #include "platform/errors/error.h"
+#include "platform/errors/escaped_errors.h"
 #include "temp_folder.h"
 
 namespace {

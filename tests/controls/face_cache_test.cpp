@@ -1,6 +1,6 @@
 // The faces found in an earlier run stand while everything their finding
 // depended on is as it was, and not a moment longer.
-#include "platform/controls/face_cache.h"
+#include "platform/fonts/face_cache.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The faces that games name are drawn by the faces chosen for their widths,
 // whatever else the system's font configuration would pick, in every style
 // and letter case of the name, with the Cyrillic letters of the games' texts.
-#include "platform/controls/font_aliases.h"
+#include "platform/fonts/font_aliases.h"
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <cctype>
 #include <string>
 
-#include "platform/controls/font.h"
+#include "platform/fonts/font.h"
 
 namespace {
 

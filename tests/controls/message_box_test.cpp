@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "pixels.h"
-#include "platform/controls/colour.h"
-#include "platform/controls/message_form.h"
-#include "platform/controls/message_layout.h"
+#include "platform/desktop/message_form.h"
+#include "platform/desktop/message_layout.h"
+#include "platform/raster/colour.h"
 #include "platform/text/cp1251.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "pixels.h"
-#include "platform/controls/event_loop.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image_view.h"
 #include "platform/controls/label.h"
-#include "platform/controls/painter.h"
+#include "platform/desktop/event_loop.h"
+#include "platform/raster/painter.h"
 
 namespace {
 

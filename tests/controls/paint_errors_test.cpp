@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "pixels.h"
-#include "platform/controls/event_loop.h"
 #include "platform/controls/form.h"
 #include "platform/controls/label.h"
 #include "platform/controls/panel.h"
+#include "platform/desktop/event_loop.h"
 #include "platform/errors/error.h"
+#include "platform/errors/escaped_errors.h"
 
 namespace {
 

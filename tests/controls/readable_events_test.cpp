@@ -1,6 +1,6 @@
 // A descriptor's data handed to the event loop's thread, with SDL's dummy
 // video driver and a pipe for the descriptor.
-#include "platform/controls/readable_events.h"
+#include "platform/desktop/readable_events.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -18,8 +18,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/controls/event_loop.h"
-#include "platform/controls/message_box.h"
+#include "platform/desktop/event_loop.h"
+#include "platform/desktop/message_box.h"
+#include "platform/errors/escaped_errors.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // keys that change the display choice, and a real window (SDL's dummy
 // driver, a 1024x768 screen) shown scaled and full screen, clicked through
 // the event loop.
-#include "platform/controls/stage.h"
+#include "platform/desktop/stage.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/event_loop.h"
 #include "platform/controls/form.h"
 #include "platform/controls/panel.h"
+#include "platform/desktop/event_loop.h"
 
 namespace {
 

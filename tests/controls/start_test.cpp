@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/controls/event_loop.h"
-#include "platform/controls/face_cache.h"
-#include "platform/controls/font.h"
+#include "platform/desktop/event_loop.h"
+#include "platform/fonts/face_cache.h"
+#include "platform/fonts/font.h"
 
 namespace {
 

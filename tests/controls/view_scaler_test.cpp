@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/changed_rows.h"
-#include "platform/controls/helper_thread.h"
-#include "platform/controls/pixel_mix.h"
 #include "platform/controls/view_scale.h"
+#include "platform/raster/changed_rows.h"
+#include "platform/raster/pixel_mix.h"
+#include "platform/threads/helper_thread.h"
 
 namespace {
 

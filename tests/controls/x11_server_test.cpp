@@ -1,6 +1,6 @@
 // A local X server is known by the connection it takes, before any word of
 // the X protocol; a display with no server behind it takes none.
-#include "platform/controls/x11_server.h"
+#include "platform/desktop/x11_server.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>

@@ -10,9 +10,9 @@
 
 #include "jpeg_kinds.h"
 #include "pixels.h"
-#include "platform/controls/painter.h"
 #include "platform/errors/error.h"
 #include "platform/pictures/picture_file.h"
+#include "platform/raster/painter.h"
 
 namespace {
 

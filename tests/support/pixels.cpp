@@ -6,7 +6,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "platform/controls/painter.h"
+#include "platform/raster/painter.h"
 
 namespace testing_support {
 

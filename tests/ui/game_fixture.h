@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/player.h"
-#include "platform/controls/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "sound/sound_slots.h"
 #include "temp_folder.h"
 

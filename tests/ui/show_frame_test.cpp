@@ -9,7 +9,7 @@
 #include "engine/decode_ahead.h"
 #include "game_fixture.h"
 #include "pixels.h"
-#include "platform/controls/event_loop.h"
+#include "platform/desktop/event_loop.h"
 #include "platform/pictures/picture_file.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include <string>
 
 #include "game_fixture.h"
-#include "platform/controls/caption.h"
-#include "platform/controls/font.h"
-#include "platform/controls/font_aliases.h"
+#include "platform/fonts/caption.h"
+#include "platform/fonts/font.h"
+#include "platform/fonts/font_aliases.h"
 #include "platform/text/cp1251.h"
 
 namespace {

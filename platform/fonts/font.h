@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/controls/colour.h"
+#include "platform/raster/colour.h"
 
 namespace platform {
 

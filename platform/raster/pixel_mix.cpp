@@ -1,4 +1,4 @@
-#include "platform/controls/pixel_mix.h"
+#include "platform/raster/pixel_mix.h"
 
 // Every x86-64 processor has SSE2; AVX2 is asked of the processor at run time.
 #if defined(__x86_64__)

@@ -1,4 +1,4 @@
-#include "platform/controls/message_box.h"
+#include "platform/desktop/message_box.h"
 
 #include <SDL.h>
 
@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/controls/form.h"
-#include "platform/controls/message_form.h"
+#include "platform/desktop/message_form.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {

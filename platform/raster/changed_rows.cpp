@@ -1,4 +1,4 @@
-#include "platform/controls/changed_rows.h"
+#include "platform/raster/changed_rows.h"
 
 #include <SDL.h>
 

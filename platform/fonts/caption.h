@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/controls/colour.h"
-#include "platform/controls/sdl_ptrs.h"
+#include "platform/raster/colour.h"
+#include "platform/raster/sdl_ptrs.h"
 
 namespace platform {
 

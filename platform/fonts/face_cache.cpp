@@ -1,4 +1,4 @@
-#include "platform/controls/face_cache.h"
+#include "platform/fonts/face_cache.h"
 
 #include <sys/stat.h>
 
@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string_view>
 
-#include "platform/controls/font_aliases.h"
 #include "platform/files/file_bytes.h"
 #include "platform/files/file_status.h"
+#include "platform/fonts/font_aliases.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/controls/event_loop.h"
+#include "platform/desktop/event_loop.h"
 
 #include <SDL.h>
 #include <signal.h>
@@ -14,10 +14,11 @@
 
 #include "platform/controls/form.h"
 #include "platform/controls/key_place.h"
-#include "platform/controls/readable_events.h"
-#include "platform/controls/stage.h"
-#include "platform/controls/x11_errors.h"
-#include "platform/controls/x11_server.h"
+#include "platform/desktop/readable_events.h"
+#include "platform/desktop/stage.h"
+#include "platform/desktop/x11_errors.h"
+#include "platform/desktop/x11_server.h"
+#include "platform/errors/escaped_errors.h"
 #include "platform/threads/idle_worker.h"
 
 namespace platform {
@@ -113,11 +114,6 @@ uint32_t WindowOf(const SDL_Event& event) {
 
 bool quitting = false;
 
-ErrorHandler& CurrentErrorHandler() {
-  static ErrorHandler handler;
-  return handler;
-}
-
 // A press on a form that a message box covers, or its activation by the
 // window manager, goes to the box instead, as the original's modal boxes do.
 bool TurnsToModal(const SDL_Event& event) {
@@ -126,22 +122,6 @@ bool TurnsToModal(const SDL_Event& event) {
 }
 
 }  // namespace
-
-ErrorHandler SetErrorHandler(ErrorHandler handler) { return std::exchange(CurrentErrorHandler(), std::move(handler)); }
-
-void HandleError(const std::exception_ptr& error) {
-  if (CurrentErrorHandler()) {
-    CurrentErrorHandler()(error);
-    return;
-  }
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    std::cerr << e.what() << '\n';
-  } catch (...) {
-    std::cerr << "An unknown error occurred\n";
-  }
-}
 
 const char* VideoError() { return SDL_GetError(); }
 

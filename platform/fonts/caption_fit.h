@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/controls/caption.h"
-#include "platform/controls/sdl_ptrs.h"
+#include "platform/fonts/caption.h"
+#include "platform/raster/sdl_ptrs.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/controls/caption.h"
+#include "platform/fonts/caption.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

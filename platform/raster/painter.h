@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/controls/colour.h"
-#include "platform/controls/sdl_ptrs.h"
 #include "platform/pictures/bitmap.h"
+#include "platform/raster/colour.h"
+#include "platform/raster/sdl_ptrs.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/controls/font_aliases.h"
+#include "platform/fonts/font_aliases.h"
 
 #include <cstdint>
 #include <iterator>

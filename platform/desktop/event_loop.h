@@ -1,6 +1,5 @@
 #pragma once
 
-#include <exception>
 #include <functional>
 #include <vector>
 
@@ -24,14 +23,6 @@ class Form;
 bool StartVideo(const std::vector<std::function<void()>>& meanwhile = {});
 // Why the video could not start.
 const char* VideoError();
-
-// The general error handler: every exception that escapes an event handler
-// or a painting comes here, and the program goes on with the next event.
-// The program installs one that shows the message; until then the error is
-// written to the standard error. Returns the handler it replaces.
-using ErrorHandler = std::function<void(std::exception_ptr error)>;
-ErrorHandler SetErrorHandler(ErrorHandler handler);
-void HandleError(const std::exception_ptr& error);
 
 // Hands one SDL event to the form whose window it concerns. While `modal`
 // is given (a message box is open), events for the other forms are dropped,

@@ -1,9 +1,9 @@
-#include "platform/controls/message_layout.h"
+#include "platform/desktop/message_layout.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "platform/controls/caption.h"
+#include "platform/fonts/caption.h"
 
 namespace platform {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/controls/far_stretch.h"
+#include "platform/raster/far_stretch.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
-#include "platform/controls/sdl_ptrs.h"
 #include "platform/errors/error.h"
+#include "platform/raster/sdl_ptrs.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/controls/colour.h"
+#include "platform/raster/colour.h"
 
 #include <array>
 

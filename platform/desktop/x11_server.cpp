@@ -1,4 +1,4 @@
-#include "platform/controls/x11_server.h"
+#include "platform/desktop/x11_server.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>

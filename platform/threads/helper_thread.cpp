@@ -1,4 +1,4 @@
-#include "platform/controls/helper_thread.h"
+#include "platform/threads/helper_thread.h"
 
 #include <system_error>
 #include <utility>

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/controls/colour.h"
-#include "platform/controls/font.h"
+#include "platform/fonts/font.h"
 #include "platform/pictures/bitmap.h"
+#include "platform/raster/colour.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/controls/bitmap_caption.h"
+#include "platform/fonts/bitmap_caption.h"
 
-#include "platform/controls/caption.h"
-#include "platform/controls/caption_blend.h"
-#include "platform/controls/sdl_ptrs.h"
 #include "platform/errors/error.h"
+#include "platform/fonts/caption.h"
+#include "platform/raster/caption_blend.h"
+#include "platform/raster/sdl_ptrs.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/controls/x11_errors.h"
+#include "platform/desktop/x11_errors.h"
 
 #include <X11/Xlib.h>
 

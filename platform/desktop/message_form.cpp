@@ -1,15 +1,15 @@
-#include "platform/controls/message_form.h"
+#include "platform/desktop/message_form.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 
-#include "platform/controls/caption.h"
-#include "platform/controls/event_loop.h"
-#include "platform/controls/message_layout.h"
 #include "platform/controls/screen_bounds.h"
-#include "platform/controls/stage.h"
+#include "platform/desktop/event_loop.h"
+#include "platform/desktop/message_layout.h"
+#include "platform/desktop/stage.h"
+#include "platform/fonts/caption.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {

@@ -1,10 +1,10 @@
-#include "platform/controls/painter.h"
+#include "platform/raster/painter.h"
 
 #include <algorithm>
 
-#include "platform/controls/caption_blend.h"
-#include "platform/controls/far_stretch.h"
 #include "platform/errors/error.h"
+#include "platform/raster/caption_blend.h"
+#include "platform/raster/far_stretch.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/controls/caption_fit.h"
+#include "platform/fonts/caption_fit.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/controls/readable_events.h"
+#include "platform/desktop/readable_events.h"
 
 #include <SDL.h>
 #include <poll.h>

@@ -1,4 +1,4 @@
-#include "platform/controls/font.h"
+#include "platform/fonts/font.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -12,11 +12,11 @@
 #include <optional>
 #include <tuple>
 
-#include "platform/controls/face_cache.h"
-#include "platform/controls/font_aliases.h"
-#include "platform/controls/sdl_ptrs.h"
 #include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
+#include "platform/fonts/face_cache.h"
+#include "platform/fonts/font_aliases.h"
+#include "platform/raster/sdl_ptrs.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/letter_case.h"
 

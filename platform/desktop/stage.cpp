@@ -1,4 +1,4 @@
-#include "platform/controls/stage.h"
+#include "platform/desktop/stage.h"
 
 #include <SDL.h>
 
@@ -65,7 +65,9 @@ bool IsOneOf(SDL_Scancode key, std::initializer_list<SDL_Scancode> keys) {
 }  // namespace
 
 void JoinStage(Form& form) {
-  if (!OnStage(form)) TheStage().forms.push_back(&form);
+  if (OnStage(form)) return;
+  TheStage().forms.push_back(&form);
+  form.SetPlacement({PlaceOnStage, LeaveStage});
 }
 
 void LeaveStage(Form& form) { std::erase(TheStage().forms, &form); }
