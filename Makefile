@@ -60,7 +60,7 @@ run-debug: player
 # The sources as .clang-format lays them out, and the checks and names of
 # .clang-tidy, over every file the build compiles (the layering probes,
 # which must not compile, aside). Fails when it finds no file to check.
-LINTED := /(app|ui|engine|sound|platform(/[a-z]+)?|bench|fuzz|tests/(support|ui|engine|controls|audio|platform|pictures|check))/[^/]*\.cpp$$
+LINTED := /((app|ui|engine|sound|platform|bench|fuzz)(/[a-z]+)?|tests/(?!layering/)[a-z]+(/[a-z]+)*)/[^/]*\.cpp$$
 lint: release
 	@tests/support/lint.sh build/release $(JOBS) '$(LINTED)'
 

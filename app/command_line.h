@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string>
 
-#include "app/explore_command.h"
-#include "app/map_command.h"
-#include "app/render_command.h"
-#include "app/report_format.h"
+#include "app/commands/explore_command.h"
+#include "app/commands/map_command.h"
+#include "app/commands/render_command.h"
+#include "app/commands/report_format.h"
 
 namespace app {
 

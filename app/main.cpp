@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/check_command.h"
 #include "app/command_line.h"
+#include "app/commands/check_command.h"
+#include "app/commands/explore_command.h"
+#include "app/commands/tool_guard.h"
 #include "app/display_memory.h"
-#include "app/explore_command.h"
 #include "app/menu_pictures_ahead.h"
 #include "app/no_game.h"
 #include "app/player.h"
-#include "app/tool_guard.h"
 #include "app/working_directory.h"
 #include "engine/debug_mode.h"
 #include "engine/program_file.h"

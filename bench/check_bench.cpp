@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/check_probes.h"
-#include "engine/game_check.h"
+#include "app/commands/player_probes.h"
+#include "engine/check/game_check.h"
 #include "fixtures.h"
 #include "platform/files/file_bytes.h"
 #include "platform/files/folder_entries.h"

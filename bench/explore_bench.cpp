@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/process_usage.h"
-#include "engine/story_explorer.h"
+#include "engine/explore/story_explorer.h"
 #include "platform/pictures/picture_batch.h"
 
 namespace {

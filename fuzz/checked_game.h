@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "app/check_probes.h"
-#include "engine/check_report.h"
-#include "engine/game_check.h"
-#include "engine/story_graph.h"
+#include "app/commands/player_probes.h"
+#include "engine/check/check_report.h"
+#include "engine/check/game_check.h"
+#include "engine/check/story_graph.h"
 #include "random_game.h"
 
 namespace fuzz {

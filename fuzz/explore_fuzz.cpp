@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/story_explorer.h"
+#include "engine/explore/story_explorer.h"
 #include "fuzz_input.h"
 #include "pictures_here.h"
 #include "random_game.h"

@@ -3,7 +3,7 @@
 // for every frame, whatever the frames' names and messages hold.
 #include <string>
 
-#include "app/story_map.h"
+#include "app/commands/story_map.h"
 #include "checked_game.h"
 #include "platform/text/cp1251.h"
 

@@ -1,4 +1,4 @@
-#include "app/check_output.h"
+#include "app/commands/check_output.h"
 
 #include <gtest/gtest.h>
 

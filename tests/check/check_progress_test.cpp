@@ -1,6 +1,6 @@
 // The progress line of a long check: when it shows, what it says and that
 // it leaves nothing behind, by a clock the test moves.
-#include "app/check_progress.h"
+#include "app/commands/check_progress.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // `kadry explore`: what it reports and its exit status.
-#include "app/explore_command.h"
+#include "app/commands/explore_command.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/game_check.h"
+#include "engine/check/game_check.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/check_probes.h"
+#include "app/commands/player_probes.h"
 #include "over_limit.h"
 #include "pixels.h"
 #include "platform/text/cp1251.h"

@@ -1,4 +1,4 @@
-#include "app/story_map.h"
+#include "app/commands/story_map.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <tuple>
 
-#include "app/check_probes.h"
-#include "engine/game_check.h"
+#include "app/commands/player_probes.h"
+#include "engine/check/game_check.h"
 #include "temp_folder.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // A command-line tool that runs out of memory ends with a word and status
 // 2, not with the program aborted.
-#include "app/tool_guard.h"
+#include "app/commands/tool_guard.h"
 
 #include <gtest/gtest.h>
 

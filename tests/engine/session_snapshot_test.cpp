@@ -1,6 +1,6 @@
 // A snapshot taken before a step, restored after more play, puts the session
 // back so exactly that the same step then gives the same state again.
-#include "engine/session_snapshot.h"
+#include "engine/explore/session_snapshot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The explorer plays games with no window: the demo end to end with its real
 // pictures, and a planted game whose one fault must be found once, by the
 // shortest way, with every line of its random list tried.
-#include "engine/story_explorer.h"
+#include "engine/explore/story_explorer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Frames presented with no display and written to PNG: the same pixels as
 // the player window shows, whichever frame, variables and score.
-#include "app/frame_render.h"
+#include "app/commands/frame_render.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

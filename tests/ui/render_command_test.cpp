@@ -1,5 +1,5 @@
 // `kadry render`: which files it writes, what it says and its status.
-#include "app/render_command.h"
+#include "app/commands/render_command.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
