@@ -5,22 +5,6 @@
 
 namespace engine {
 
-// A frame whose presentation failed is no step: the player cannot go back
-// to it.
-void GameSession::ShowFrame(ShowMode mode) {
-  Step step{std::make_shared<const std::string>(PackState(state)), frames.Index(), mode, {}, {}};
-  onScreen_ = OnScreen{.step = step};
-  try {
-    FramePresenter(*this).Present(mode);
-  } catch (...) {
-    steps.Failed();
-    throw;
-  }
-  step.message = record.MessageText;
-  steps.Add(std::move(step));
-  onScreen_->isStep = true;
-}
-
 namespace {
 
 // Tells the session's listener that a presentation begins, lets it hear the

@@ -196,4 +196,20 @@ void GameSession::MenuActivated() {
   if (FileSizeOf(files.Find(Place::WorkingDir, kFrameListFile)) < 1 && player_) player_->ClosePlayer();
 }
 
+// A frame whose presentation failed is no step: the player cannot go back
+// to it.
+void GameSession::ShowFrame(ShowMode mode) {
+  Step step{std::make_shared<const std::string>(PackState(state)), frames.Index(), mode, {}, {}};
+  onScreen_ = OnScreen{.step = step};
+  try {
+    FramePresenter(*this).Present(mode);
+  } catch (...) {
+    steps.Failed();
+    throw;
+  }
+  step.message = record.MessageText;
+  steps.Add(std::move(step));
+  onScreen_->isStep = true;
+}
+
 }  // namespace engine

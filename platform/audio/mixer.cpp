@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
-#include "platform/audio/decode_ahead.h"
 #include "platform/audio/file_source.h"
 #include "platform/audio/open_sound.h"
+#include "platform/audio/stream_ahead.h"
 #include "platform/audio/stream_feed.h"
 
 namespace platform {
@@ -33,7 +33,7 @@ uint32_t Mixer::CreateStream(std::unique_ptr<ByteSource> source, bool loop) {
   Entry entry{feed, {}, false};
   try {
     entry.worker = std::thread([decoder = std::move(decoder), feed, loop]() mutable {
-      DecodeAhead(*decoder, loop, {kRate, kChannels}, *feed);
+      DecodeStreamAhead(*decoder, loop, {kRate, kChannels}, *feed);
       decoder.reset();
       feed->Exited();
     });

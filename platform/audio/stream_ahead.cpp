@@ -1,4 +1,4 @@
-#include "platform/audio/decode_ahead.h"
+#include "platform/audio/stream_ahead.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,7 +12,7 @@ constexpr int kChunkFrames = 2048;
 
 }  // namespace
 
-void DecodeAhead(SoundDecoder& decoder, bool loop, SoundFormat output, StreamFeed& feed) {
+void DecodeStreamAhead(SoundDecoder& decoder, bool loop, SoundFormat output, StreamFeed& feed) {
   RateConverter converter(output);
   std::vector<float> chunk(static_cast<size_t>(kChunkFrames) * static_cast<size_t>(output.channels));
   bool decoded = false;

@@ -9,6 +9,6 @@ namespace platform {
 // `output`, into the feed's ring whenever it has room, until the sound ends
 // (a looping one starts again at its first sample instead) or the stream is
 // freed. Only this thread touches the file and the decoder.
-void DecodeAhead(SoundDecoder& decoder, bool loop, SoundFormat output, StreamFeed& feed);
+void DecodeStreamAhead(SoundDecoder& decoder, bool loop, SoundFormat output, StreamFeed& feed);
 
 }  // namespace platform
