@@ -5,7 +5,7 @@
 
 #include "engine/file_services.h"
 #include "engine/game_files.h"
-#include "engine/game_names.h"
+#include "engine/game_words.h"
 #include "platform/desktop/stage.h"
 #include "platform/text/cp1251.h"
 
@@ -188,10 +188,8 @@ bool HasFrameList(const std::filesystem::path& folder) {
 bool HasAnythingOfAGame(const std::filesystem::path& folder) {
   engine::GameFiles files(folder, folder);
   if (HasEntry(files, engine::kFrameListFile, false) || HasEntry(files, engine::kSettingsFile, false)) return true;
-  const std::array<std::string, 3> folders = {platform::Win1251(u8"Кадры"), platform::Win1251(u8"меню"),
-                                              platform::Win1251(u8"звуки")};
-  for (const std::string& name : folders) {
-    if (HasEntry(files, name, true)) return true;
+  for (const std::string* name : {&engine::kFramesFolderName, &engine::kMenuFolderName, &engine::kSoundsFolderName}) {
+    if (HasEntry(files, *name, true)) return true;
   }
   return false;
 }

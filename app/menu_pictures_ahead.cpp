@@ -2,7 +2,7 @@
 
 #include "engine/file_services.h"
 #include "engine/game_files.h"
-#include "engine/game_names.h"
+#include "engine/game_words.h"
 #include "platform/errors/error.h"
 #include "platform/pictures/picture_cache.h"
 #include "platform/pictures/picture_file.h"

@@ -7,8 +7,8 @@
 #include "engine/file_services.h"
 #include "engine/frame_dialog.h"
 #include "engine/frame_list.h"
-#include "engine/game_names.h"
 #include "engine/game_session.h"
+#include "engine/game_words.h"
 #include "engine/random_list.h"
 #include "platform/files/kept_bytes.h"
 #include "platform/files/text_list.h"
@@ -71,14 +71,14 @@ std::vector<int32_t> DecodeAhead::TargetsOf(const AheadPlan& plan, const std::fu
   std::vector<int32_t> targets;
   if (plan.messageTarget >= 0) {
     targets.push_back(plan.messageTarget);
-  } else if (!AddListTargets(plan, MessageRandomList(), targets) && plan.nextFrame >= 0) {
+  } else if (!AddListTargets(plan, kMessageRandomList, targets) && plan.nextFrame >= 0) {
     targets.push_back(plan.nextFrame);
   }
   for (size_t i = 0; i < plan.answerTargets.size(); ++i) {
     if (plan.answerTargets[i] >= 0) {
       targets.push_back(plan.answerTargets[i]);
     } else {
-      AddListTargets(plan, AnswerRandomList(static_cast<int>(i)), targets);
+      AddListTargets(plan, kAnswerRandomLists.at(i), targets);
     }
   }
   for (const auto& [kind, number] : plan.objects) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/game_words.h"
 #include "platform/files/kept_bytes.h"
 #include "platform/files/profile_file.h"
 #include "platform/text/cp1251.h"
@@ -11,17 +12,16 @@
 namespace engine {
 
 const DialogNames& DialogIni() {
-  using platform::Win1251;
   static const DialogNames names{
-      .file = Win1251(u8"\\диалог.ini"),
-      .actions = Win1251(u8"действия"),
-      .background = Win1251(u8"фон"),
-      .colour = Win1251(u8"цвет"),
-      .dialog = Win1251(u8"диалог"),
-      .score = Win1251(u8"очки"),
-      .show = Win1251(u8"показывать"),
-      .text = Win1251(u8"текст"),
-      .answers = {Win1251(u8"ответ1"), Win1251(u8"ответ2"), Win1251(u8"ответ3"), Win1251(u8"ответ4")},
+      .file = kDialogFile,
+      .actions = kActionsSection,
+      .background = kBackgroundSection,
+      .colour = kColourSection,
+      .dialog = kDialogKey,
+      .score = kScoreKey,
+      .show = kShowKey,
+      .text = kTextKey,
+      .answers = kAnswerKeys,
   };
   return names;
 }
@@ -38,11 +38,10 @@ FrameDialog ReadFrameDialog(GameFiles& files, std::string_view frameFolder, int 
 }
 
 FrameDialog ReadFrameDialog(const platform::ProfileText& ini, int frameCount) {
-  using platform::Win1251;
   const DialogNames& n = DialogIni();
   FrameDialog dialog;
   dialog.textColour = ini.ReadInteger(n.colour, n.text, 0);
-  dialog.highlightColour = ini.ReadInteger(n.colour, Win1251(u8"выделение"), dialog.highlightColour);
+  dialog.highlightColour = ini.ReadInteger(n.colour, kHighlightKey, dialog.highlightColour);
   for (size_t i = 0; i < n.answers.size(); ++i) {
     dialog.answerTargets[i] = TargetInRange(ini.ReadInteger(n.actions, n.answers[i], -1), frameCount);
     dialog.answerTexts[i] = ini.ReadString(n.dialog, n.answers[i], "");
@@ -52,8 +51,8 @@ FrameDialog ReadFrameDialog(const platform::ProfileText& ini, int frameCount) {
   dialog.showDialog = ini.ReadInteger(n.dialog, n.show, 1) == 1;
   dialog.backgroundText = ini.ReadString(n.background, n.text, "");
   dialog.messageText = ini.ReadString(n.dialog, n.dialog, "");
-  dialog.backgroundTextColour = ini.ReadInteger(n.colour, Win1251(u8"текст фона"), dialog.backgroundTextColour);
-  dialog.windowColour = ini.ReadInteger(n.colour, Win1251(u8"цвет фона"), 0);
+  dialog.backgroundTextColour = ini.ReadInteger(n.colour, kBackgroundTextKey, dialog.backgroundTextColour);
+  dialog.windowColour = ini.ReadInteger(n.colour, kBackgroundColourKey, 0);
   dialog.scoreAction = ini.ReadInteger(n.actions, n.score, 1);
   return dialog;
 }

@@ -1,7 +1,7 @@
 #include "engine/frame_list.h"
 
 #include "engine/file_services.h"
-#include "engine/game_names.h"
+#include "engine/game_words.h"
 #include "platform/errors/error.h"
 
 namespace engine {

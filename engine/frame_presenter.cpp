@@ -1,7 +1,7 @@
 #include "engine/frame_presenter.h"
 
 #include "engine/file_services.h"
-#include "engine/game_names.h"
+#include "engine/game_words.h"
 
 namespace engine {
 

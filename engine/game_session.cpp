@@ -2,7 +2,7 @@
 
 #include "engine/file_services.h"
 #include "engine/frame_presenter.h"
-#include "engine/game_names.h"
+#include "engine/game_words.h"
 #include "engine/saved_game.h"
 #include "platform/files/text_list.h"
 #include "platform/text/cp1251.h"

@@ -17,11 +17,6 @@ namespace engine {
 
 class DecodeAhead;
 
-// The random lists of a frame folder by which the message and the answers
-// pick their targets: "Рандом_Диалог.txt", "Рандом_Ответ 1.txt".
-const std::string& MessageRandomList();
-const std::string& AnswerRandomList(int answer);
-
 // Hears each presentation of a frame: as it begins, every name it looks up
 // (before looking it up), and once it has ended, whole or not.
 class PresentationListener : public LookupListener {

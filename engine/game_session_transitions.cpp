@@ -4,8 +4,8 @@
 
 #include "engine/file_services.h"
 #include "engine/frame_dialog.h"
-#include "engine/game_names.h"
 #include "engine/game_session.h"
+#include "engine/game_words.h"
 #include "platform/files/text_list.h"
 #include "platform/text/cp1251.h"
 
@@ -16,23 +16,12 @@ using platform::Win1251;
 
 }  // namespace
 
-const std::string& AnswerRandomList(int answer) {
-  static const std::array<std::string, 4> kLists = {Win1251(u8"Рандом_Ответ 1.txt"), Win1251(u8"Рандом_Ответ 2.txt"),
-                                                    Win1251(u8"Рандом_Ответ 3.txt"), Win1251(u8"Рандом_Ответ 4.txt")};
-  return kLists.at(static_cast<size_t>(answer));
-}
-
-const std::string& MessageRandomList() {
-  static const std::string kList = Win1251(u8"Рандом_Диалог.txt");
-  return kList;
-}
-
 // A press is one step of the game: its jump, its click sound and the frame
 // it shows see the game's folders as they were when it began.
 void GameSession::AnswerClick(int answer) {
   const GameFiles::Steady steady(files);
   const std::string chosen = record.AnswerText.at(static_cast<size_t>(answer));
-  if (Jump(record.AnswerTarget.at(static_cast<size_t>(answer)), AnswerRandomList(answer))) {
+  if (Jump(record.AnswerTarget.at(static_cast<size_t>(answer)), kAnswerRandomLists.at(static_cast<size_t>(answer)))) {
     steps.AnswerChosen(chosen);
     JumpDone(Place::GameFolder);
   }
@@ -41,7 +30,7 @@ void GameSession::AnswerClick(int answer) {
 // Without a target or a list the message leads to the next frame.
 void GameSession::MessageClick() {
   const GameFiles::Steady steady(files);
-  if (!Jump(record.MessageTarget, MessageRandomList())) {
+  if (!Jump(record.MessageTarget, kMessageRandomList)) {
     if (frames.Index() >= frames.Count() - 1) {
       Message(Win1251(u8"Кадры закончились, нажмите ESC!"));
       return;
@@ -68,11 +57,11 @@ void GameSession::FrameLineChosen(int index) {
 
 bool GameSession::AnswerLeadsOn(int answer) {
   return TargetInRange(record.AnswerTarget.at(static_cast<size_t>(answer)), frames.Count()) >= 0 ||
-         FileExists(RandomListFile(AnswerRandomList(answer)));
+         FileExists(RandomListFile(kAnswerRandomLists.at(static_cast<size_t>(answer))));
 }
 
 bool GameSession::MessageLeadsOn() {
-  return TargetInRange(record.MessageTarget, frames.Count()) >= 0 || FileExists(RandomListFile(MessageRandomList())) ||
+  return TargetInRange(record.MessageTarget, frames.Count()) >= 0 || FileExists(RandomListFile(kMessageRandomList)) ||
          frames.Index() < frames.Count() - 1;
 }
 

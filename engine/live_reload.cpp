@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/game_names.h"
+#include "engine/game_words.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/letter_case.h"
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/file_services.h"
+#include "engine/game_words.h"
 #include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
 #include "platform/files/file_status.h"
@@ -17,15 +18,6 @@
 
 namespace engine {
 namespace {
-
-using platform::Win1251;
-
-const std::string kSaveFile = Win1251(u8"игра.ini");
-const std::string kGameSection = Win1251(u8"игра");
-const std::string kVariablesSection = Win1251(u8"Переменные");
-const std::string kFrameKey = Win1251(u8"сохранение");
-const std::string kScoreKey = Win1251(u8"репа");
-const std::string kMusicKey = Win1251(u8"фоновая мелодия");
 
 // Two games in folders of the same name keep their saves apart.
 std::string ShortHash(const std::string& text) {
@@ -99,9 +91,9 @@ bool SavedGameExists(GameFiles& files) { return ModifiedAt(SaveToRead(files)) >=
 
 void WriteSavedGame(GameFiles& files, int32_t frameIndex, const GameState& state) {
   const Edits edits = [&](platform::ProfileText& text) {
-    text.WriteString(kGameSection, kFrameKey, std::to_string(frameIndex));
-    text.WriteString(kGameSection, kScoreKey, std::to_string(state.score));
-    text.WriteString(kGameSection, kMusicKey, state.musicPath);
+    text.WriteString(kGameSection, kSavedFrameKey, std::to_string(frameIndex));
+    text.WriteString(kGameSection, kSavedScoreKey, std::to_string(state.score));
+    text.WriteString(kGameSection, kSavedMusicKey, state.musicPath);
     for (size_t i = 0; i < state.variables.size(); ++i) {
       text.WriteString(kVariablesSection, std::to_string(i), state.variables[i]);
     }
@@ -129,9 +121,9 @@ SavedGame ReadSavedGame(GameFiles& files, const GameState& state) {
   SavedGame saved;
   saved.file = file.name;
   saved.whole = !CutShort(bytes);
-  saved.frameIndex = ini.ReadInteger(kGameSection, kFrameKey, 1);
-  saved.score = ini.ReadInteger(kGameSection, kScoreKey, 0);
-  saved.musicPath = ini.ReadString(kGameSection, kMusicKey, state.musicPath);
+  saved.frameIndex = ini.ReadInteger(kGameSection, kSavedFrameKey, 1);
+  saved.score = ini.ReadInteger(kGameSection, kSavedScoreKey, 0);
+  saved.musicPath = ini.ReadString(kGameSection, kSavedMusicKey, state.musicPath);
   for (size_t i = 0; i < saved.variables.size(); ++i) {
     saved.variables[i] = ini.ReadString(kVariablesSection, std::to_string(i), state.variables[i]);
   }

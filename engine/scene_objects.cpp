@@ -5,25 +5,20 @@
 
 #include "engine/file_services.h"
 #include "engine/frame_dialog.h"
+#include "engine/game_words.h"
 #include "platform/files/profile_file.h"
 #include "platform/text/cp1251.h"
 
 namespace engine {
 namespace {
 
-using platform::Win1251;
-
 const std::string& ObjectFileName(ObjectKind kind) {
-  static const std::string kImages = Win1251(u8"\\Графические_объекты.ini");
-  static const std::string kTexts = Win1251(u8"\\Текстовые_объекты.ini");
-  return kind == ObjectKind::Image ? kImages : kTexts;
+  return kind == ObjectKind::Image ? kImageObjectsFile : kTextObjectsFile;
 }
 
 platform::ProfileFile OpenObjectFile(GameFiles& files, std::string_view frameFolder, ObjectKind kind) {
   return platform::ProfileFile(files.Find(Place::WorkingDir, std::string(frameFolder).append(ObjectFileName(kind))));
 }
-
-const std::string kDepthFileName = Win1251(u8"\\Глубина объектов.ini");
 
 // Places and sizes beyond a million pixels are off any screen whatever the
 // window's scale, yet the controls add places, sizes and the window's own
@@ -40,15 +35,14 @@ int32_t ClampedFontHeight(int32_t value) { return std::clamp(value, -kLargestFon
 }  // namespace
 
 void LoadObjectDepth(GameFiles& files, std::string_view frameFolder, ObjectDepth& depth) {
-  const platform::ProfileFile ini(files.Find(Place::WorkingDir, std::string(frameFolder).append(kDepthFileName)));
+  const platform::ProfileFile ini(files.Find(Place::WorkingDir, std::string(frameFolder).append(kObjectDepthFile)));
   LoadObjectDepth(ini.Text(), depth);
 }
 
 void LoadObjectDepth(const platform::ProfileText& ini, ObjectDepth& depth) {
-  static const std::string kSection = Win1251(u8"Глубина объектов");
   depth.fill("");
   for (size_t slot = 0; slot < depth.size(); ++slot) {
-    std::string kind = ini.ReadString(kSection, std::to_string(slot + 1), "");
+    std::string kind = ini.ReadString(kObjectDepthSection, std::to_string(slot + 1), "");
     if (kind.empty()) return;
     depth[slot] = std::move(kind);
   }
@@ -84,8 +78,7 @@ std::vector<PlannedObject> FrameObjects::Plan(const ObjectDepth& depth) {
 }
 
 bool FrameObjects::Exists(PlannedObject& object) {
-  static const std::string kActive = Win1251(u8"актив");
-  if (File(object.kind).ReadInteger(std::to_string(object.number), kActive, 0) != 1) return false;
+  if (File(object.kind).ReadInteger(std::to_string(object.number), kActiveKey, 0) != 1) return false;
   if (object.kind == ObjectKind::Text) return true;
   object.picture = Picture(object.number);
   return FileExists(object.picture);
@@ -100,7 +93,7 @@ ObjectRect FrameObjects::Rect(ObjectKind kind, int number) const {
 
 platform::HostFile FrameObjects::Picture(int number) {
   std::string name = frameFolder_;
-  name.append(Win1251(u8"\\Изображение_")).append(std::to_string(number)).append(".jpg");
+  name.append(kObjectPicturePrefix).append(std::to_string(number)).append(kObjectPictureExtension);
   return files_.Find(Place::WorkingDir, name);
 }
 
@@ -108,7 +101,7 @@ TextObjectLook FrameObjects::Look(int number) const {
   const std::string section = std::to_string(number);
   const auto integer = [&](std::string_view key) { return texts_.ReadInteger(section, key, 0); };
   TextObjectLook look;
-  look.text = texts_.ReadString(section, Win1251(u8"текст"), "");
+  look.text = texts_.ReadString(section, kTextKey, "");
   look.size = ClampedFontHeight(integer("size"));
   look.colour = integer("color");
   look.height = ClampedFontHeight(integer("height"));
@@ -121,7 +114,7 @@ TextObjectLook FrameObjects::Look(int number) const {
 
 int32_t ReadObjectTarget(GameFiles& files, std::string_view frameFolder, ObjectKind kind, int number, int frameCount) {
   const platform::ProfileFile ini = OpenObjectFile(files, frameFolder, kind);
-  return TargetInRange(ini.ReadInteger(std::to_string(number), Win1251(u8"действие"), -1), frameCount);
+  return TargetInRange(ini.ReadInteger(std::to_string(number), kActionKey, -1), frameCount);
 }
 
 ObjectFont TextObjectFont(const TextObjectLook& look) {
@@ -137,7 +130,7 @@ ObjectFont TextObjectFont(const TextObjectLook& look) {
 }
 
 std::string ObjectRandomList(ObjectKind kind, int number) {
-  std::string name = Win1251(kind == ObjectKind::Image ? u8"Рандом_Изображение " : u8"Рандом_Текст ");
+  std::string name = kind == ObjectKind::Image ? kImageRandomListPrefix : kTextRandomListPrefix;
   return name.append(std::to_string(number)).append(".txt");
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/game_words.h"
 #include "platform/errors/error.h"
 #include "platform/files/profile_file.h"
 #include "platform/files/profile_integer.h"
@@ -28,10 +29,7 @@ constexpr int kAssign = 6;
 // that values feeding each other's placeholders cannot exhaust memory.
 constexpr size_t kMaxSubstitutedSize = size_t{1} << 20;
 
-const std::string& VariableListFile() {
-  static const std::string kName = platform::Win1251(u8"Переменные.txt");
-  return kName;
-}
+const std::string& VariableListFile() { return kVariablesListFile; }
 
 // The 15 significant digits of a number, trailing zeros dropped, and the
 // power of ten of the first one, both after rounding: 9.99999999999999999E-5
@@ -219,16 +217,11 @@ int Variables::IndexOf(std::string_view name) {
 }
 
 void Variables::ApplyFrameVariables(std::string_view frameFolder) {
-  using platform::Win1251;
-  static const std::string kFileName = Win1251(u8"\\переменные.ini");
-  static const std::string kValue = Win1251(u8"значение");
-  static const std::string kAction = Win1251(u8"действие");
-
   const std::vector<std::string> names = ReadNames();
-  const platform::ProfileFile ini(files_.Find(Place::WorkingDir, std::string(frameFolder) + kFileName));
+  const platform::ProfileFile ini(files_.Find(Place::WorkingDir, std::string(frameFolder) + kFrameVariablesFile));
   for (size_t i = 0; i < names.size(); ++i) {
-    ApplyVariableAction(static_cast<int>(i), ini.ReadInteger(names[i], kAction, kKeep),
-                        ini.ReadString(names[i], kValue, ""));
+    ApplyVariableAction(static_cast<int>(i), ini.ReadInteger(names[i], kActionKey, kKeep),
+                        ini.ReadString(names[i], kValueKey, ""));
   }
 }
 

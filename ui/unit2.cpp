@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/file_services.h"
-#include "engine/game_names.h"
+#include "engine/game_words.h"
 #include "platform/desktop/stage.h"
 #include "platform/text/cp1251.h"
 #include "ui/menu_button.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/commands/check_output.h"
-#include "engine/game_names.h"
+#include "engine/game_words.h"
 
 namespace app {
 namespace {

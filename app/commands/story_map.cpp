@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/helper_program.h"
-#include "engine/game_names.h"
+#include "engine/game_words.h"
 #include "platform/text/cp1251.h"
 
 namespace app {

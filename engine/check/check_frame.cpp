@@ -3,7 +3,7 @@
 #include "engine/check/check_context.h"
 #include "engine/file_services.h"
 #include "engine/frame_dialog.h"
-#include "engine/game_names.h"
+#include "engine/game_words.h"
 #include "platform/files/name_resolver.h"
 #include "platform/files/profile_integer.h"
 #include "platform/files/profile_text.h"
@@ -12,8 +12,6 @@
 
 namespace engine {
 namespace {
-
-using platform::Win1251;
 
 constexpr std::array<FrameText, 4> kAnswerTexts = {FrameText::Answer1, FrameText::Answer2, FrameText::Answer3,
                                                    FrameText::Answer4};
@@ -41,7 +39,7 @@ void CheckAnswers(CheckContext& context, FrameUnderCheck& frame, const DialogFil
   for (size_t i = 0; i < DialogIni().answers.size(); ++i) {
     const std::string number = std::to_string(i + 1);
     const WayOn way = Target(file, DialogIni().answers[i], "answer " + number, WayKind::Answer,
-                             file.dialog.answerTexts[i], Win1251(u8"Рандом_Ответ ") + number + ".txt");
+                             file.dialog.answerTexts[i], kAnswerRandomLists.at(i));
     const WayState state = CheckWayOn(context, frame, way);
     const std::string& text = file.dialog.answerTexts[i];
     const int textLine = file.ini.LineOfKey(DialogIni().dialog, DialogIni().answers[i]);
@@ -60,8 +58,7 @@ void CheckAnswers(CheckContext& context, FrameUnderCheck& frame, const DialogFil
 }
 
 void CheckMessage(CheckContext& context, FrameUnderCheck& frame, const DialogFile& file) {
-  const WayOn way =
-      Target(file, DialogIni().dialog, "the message", WayKind::Message, "message", Win1251(u8"Рандом_Диалог.txt"));
+  const WayOn way = Target(file, DialogIni().dialog, "the message", WayKind::Message, "message", kMessageRandomList);
   const int textLine = file.ini.LineOfKey(DialogIni().dialog, DialogIni().dialog);
   CheckPlaceholders(context, file.name, textLine, file.dialog.messageText, way.what);
   if (file.dialog.showDialog)

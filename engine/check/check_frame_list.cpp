@@ -1,6 +1,6 @@
 #include "engine/check/check_context.h"
 #include "engine/file_services.h"
-#include "engine/game_names.h"
+#include "engine/game_words.h"
 #include "platform/files/text_list.h"
 #include "platform/text/message_cut.h"
 

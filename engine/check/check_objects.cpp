@@ -3,6 +3,7 @@
 
 #include "engine/check/check_context.h"
 #include "engine/file_services.h"
+#include "engine/game_words.h"
 #include "engine/scene_objects.h"
 #include "platform/files/profile_integer.h"
 #include "platform/files/profile_text.h"
@@ -11,12 +12,6 @@
 
 namespace engine {
 namespace {
-
-using platform::Win1251;
-
-const std::string kDepthSection = Win1251(u8"Глубина объектов");
-const std::string kActive = Win1251(u8"актив");
-const std::string kAction = Win1251(u8"действие");
 
 struct ObjectFile {
   ObjectKind kind;
@@ -29,7 +24,7 @@ struct ObjectFile {
 std::string KindName(ObjectKind kind) { return kind == ObjectKind::Image ? "graphic object" : "text object"; }
 
 std::string PictureName(const FrameUnderCheck& frame, int number) {
-  return frame.folder + Win1251(u8"\\Изображение_") + std::to_string(number) + ".jpg";
+  return frame.folder + kObjectPicturePrefix + std::to_string(number) + kObjectPictureExtension;
 }
 
 // The depth list as the player reads it: entries of other kinds and keys
@@ -39,13 +34,13 @@ void CheckDepth(CheckContext& context, const std::string& name, const platform::
   size_t slot = 0;
   for (; slot < depth.size() && !depth[slot].empty(); ++slot) {
     if (depth[slot] == "image" || depth[slot] == "label") continue;
-    context.Report().Add(name, ini.LineOfKey(kDepthSection, std::to_string(slot + 1)), CheckLevel::Warning,
+    context.Report().Add(name, ini.LineOfKey(kObjectDepthSection, std::to_string(slot + 1)), CheckLevel::Warning,
                          "entry " + std::to_string(slot + 1) + " is " + platform::QuotedForMessage(depth[slot]) +
                              ", neither image nor label (letter case counts): it creates nothing");
   }
-  if (ini.LineOfSection(kDepthSection) == 0) return;
+  if (ini.LineOfSection(kObjectDepthSection) == 0) return;
   for (size_t key = slot + 2; key <= depth.size(); ++key) {
-    const int line = ini.LineOfKey(kDepthSection, std::to_string(key));
+    const int line = ini.LineOfKey(kObjectDepthSection, std::to_string(key));
     if (line == 0) continue;
     context.Report().Add(name, line, CheckLevel::Warning,
                          "entry " + std::to_string(key) + " is never read: the list ends at the missing entry " +
@@ -66,7 +61,7 @@ void CheckStoppedKind(CheckContext& context, const FrameUnderCheck& frame, const
   }
   const std::string number = std::to_string(file.created);
   const std::string later = std::to_string(file.wanted - file.created - 1);
-  const bool active = platform::ParseProfileInteger(file.ini.ReadString(number, kActive, "")) == 1;
+  const bool active = platform::ParseProfileInteger(file.ini.ReadString(number, kActiveKey, "")) == 1;
   if (file.kind == ObjectKind::Image && active) {
     const std::string picture = PictureName(frame, file.created);
     context.Report().Add(file.name, file.ini.LineOfSection(number), CheckLevel::Warning,
@@ -76,8 +71,8 @@ void CheckStoppedKind(CheckContext& context, const FrameUnderCheck& frame, const
                              " after it in the depth list" + NearMissFix(context, picture, IsFixedFrameFile));
     return;
   }
-  const int line = std::max(file.ini.LineOfKey(number, kActive), file.ini.LineOfSection(number));
-  const std::string fault = line == 0 ? "is missing" : "is not active (\"" + kActive + "\" is not 1)";
+  const int line = std::max(file.ini.LineOfKey(number, kActiveKey), file.ini.LineOfSection(number));
+  const std::string fault = line == 0 ? "is missing" : "is not active (\"" + kActiveKey + "\" is not 1)";
   context.Report().Add(file.name, line, CheckLevel::Warning,
                        "section " + number + " " + fault + ", so " + KindName(file.kind) + " " + number +
                            " is not created, nor the " + later + " after it in the depth list");
@@ -89,7 +84,7 @@ void CheckUnusedSections(CheckContext& context, const ObjectFile& file) {
     const std::optional<int32_t> number = platform::ParseProfileInteger(section);
     const bool plain = number && *number >= 0 && std::to_string(*number) == section;
     if (plain && *number < file.wanted) continue;  // created, or told with the object that stops its kind
-    const bool switchedOff = platform::ParseProfileInteger(file.ini.ReadString(section, kActive, "")) != 1;
+    const bool switchedOff = platform::ParseProfileInteger(file.ini.ReadString(section, kActiveKey, "")) != 1;
     context.Report().Add(file.name, file.ini.LineOfSection(section),
                          switchedOff ? CheckLevel::Note : CheckLevel::Warning,
                          "section " + platform::CutForMessage(section) + " makes no object: " +
@@ -109,10 +104,10 @@ void CheckObjectWays(CheckContext& context, FrameUnderCheck& frame, const Object
               WayKind::Object,
               what,
               file.name,
-              file.ini.LineOfKey(section, kAction),
+              file.ini.LineOfKey(section, kActionKey),
               std::nullopt,
               ObjectRandomList(file.kind, number)};
-    if (way.line > 0) way.value = file.ini.ReadString(section, kAction, "");
+    if (way.line > 0) way.value = file.ini.ReadString(section, kActionKey, "");
     CheckWayOn(context, frame, way);
   }
 }
@@ -121,15 +116,14 @@ void CheckObjectWays(CheckContext& context, FrameUnderCheck& frame, const Object
 
 void CheckObjects(CheckContext& context, FrameUnderCheck& frame) {
   // Each file is read once, here, and handed to the player's own readers.
-  const std::string depthName = frame.folder + Win1251(u8"\\Глубина объектов.ini");
+  const std::string depthName = frame.folder + kObjectDepthFile;
   const platform::ProfileText depthIni(context.files.ReadText(depthName).value_or(""));
   ObjectDepth depth;
   LoadObjectDepth(depthIni, depth);
   CheckDepth(context, depthName, depthIni, depth);
   std::array<ObjectFile, 2> files{
-      ObjectFile{ObjectKind::Image, frame.folder + Win1251(u8"\\Графические_объекты.ini"), platform::ProfileText(), 0,
-                 0},
-      ObjectFile{ObjectKind::Text, frame.folder + Win1251(u8"\\Текстовые_объекты.ini"), platform::ProfileText(), 0, 0}};
+      ObjectFile{ObjectKind::Image, frame.folder + kImageObjectsFile, platform::ProfileText(), 0, 0},
+      ObjectFile{ObjectKind::Text, frame.folder + kTextObjectsFile, platform::ProfileText(), 0, 0}};
   for (ObjectFile& file : files) file.ini = platform::ProfileText(context.files.ReadText(file.name).value_or(""));
   const std::vector<PlannedObject> plan =
       FrameObjects(context.files.Files(), frame.folder, files[0].ini, files[1].ini).Plan(depth);

@@ -2,7 +2,7 @@
 
 #include "engine/check/check_context.h"
 #include "engine/file_services.h"
-#include "engine/game_names.h"
+#include "engine/game_words.h"
 #include "platform/text/message_cut.h"
 
 namespace engine {

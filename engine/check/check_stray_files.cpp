@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/check/check_context.h"
+#include "engine/game_words.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/letter_case.h"
 #include "platform/text/message_cut.h"
@@ -10,19 +11,20 @@
 
 namespace engine {
 
-using platform::Win1251;
-
 namespace {
 
-const std::array<std::string, 9> kFixedNames = {Win1251(u8"диалог.ini"),
-                                                Win1251(u8"фон.jpg"),
-                                                Win1251(u8"диалог.jpg"),
-                                                Win1251(u8"фон.mp3"),
-                                                Win1251(u8"звук.mp3"),
-                                                Win1251(u8"переменные.ini"),
-                                                Win1251(u8"глубина объектов.ini"),
-                                                Win1251(u8"графические_объекты.ini"),
-                                                Win1251(u8"текстовые_объекты.ini")};
+// The files a frame reads by a fixed name, in small letters, without the
+// separator before them.
+std::array<std::string, 9> FixedNames() {
+  std::array<std::string, 9> names;
+  std::ranges::transform(
+      std::array{&kDialogFile, &kBackgroundPictureFile, &kDialogPictureFile, &kFrameMusicFile, &kFrameSoundFile,
+                 &kFrameVariablesFile, &kObjectDepthFile, &kImageObjectsFile, &kTextObjectsFile},
+      names.begin(), [](const std::string* name) { return platform::LowerCase1251(name->substr(1)); });
+  return names;
+}
+
+const std::array<std::string, 9> kFixedNames = FixedNames();
 
 // A file nothing reads a slip of the keyboard away from a file the frame
 // reads by a fixed name, and lacks: "; the frame reads "звук.mp3", one letter
@@ -46,7 +48,7 @@ bool IsFixedFrameFile(const std::string& name) {
 // A random list that nothing reads is a warning: its author meant it to
 // be read. Any other file is only noted.
 void CheckStrayFiles(CheckContext& context, const FrameUnderCheck& frame) {
-  static const std::string kRandomPrefix = Win1251(u8"рандом_");
+  static const std::string kRandomPrefix = platform::LowerCase1251(kRandomListPrefix);
   std::vector<std::string> names = context.files.Files().NamesIn(frame.folder);
   std::ranges::sort(names);
   for (const std::string& name : names) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/check/check_context.h"
+#include "engine/game_words.h"
 #include "engine/variables.h"
 #include "platform/files/profile_integer.h"
 #include "platform/files/profile_text.h"
@@ -11,8 +12,6 @@
 
 namespace engine {
 namespace {
-
-using platform::Win1251;
 
 constexpr int kKeep = 1;
 constexpr int kMultiply = 4;
@@ -34,10 +33,8 @@ std::string NearVariable(const CheckContext& context, std::string_view name) {
 
 void CheckAction(CheckContext& context, const std::string& file, const platform::ProfileText& ini,
                  const std::string& variable) {
-  static const std::string kAction = Win1251(u8"действие");
-  static const std::string kValue = Win1251(u8"значение");
-  const int actionLine = ini.LineOfKey(variable, kAction);
-  const std::string written = ini.ReadString(variable, kAction, "");
+  const int actionLine = ini.LineOfKey(variable, kActionKey);
+  const std::string written = ini.ReadString(variable, kActionKey, "");
   const int action = platform::ParseProfileInteger(written).value_or(kKeep);
   const std::string quoted = platform::QuotedForMessage(variable);
   if (actionLine > 0 && (action < kKeep || action > kAssign || !platform::ParseProfileInteger(written))) {
@@ -46,8 +43,8 @@ void CheckAction(CheckContext& context, const std::string& file, const platform:
                              ", which does nothing (1 keeps, 2 adds, 3 subtracts, 4 multiplies, 5 divides, "
                              "6 assigns)");
   }
-  const std::string operand = ini.ReadString(variable, kValue, "");
-  const int operandLine = ini.LineOfKey(variable, kValue);
+  const std::string operand = ini.ReadString(variable, kValueKey, "");
+  const int operandLine = ini.LineOfKey(variable, kValueKey);
   if (operand.starts_with('?')) {
     const std::string_view name =
         operand.size() < 2 ? std::string_view() : std::string_view(operand).substr(1, operand.size() - 2);
@@ -70,7 +67,7 @@ void CheckAction(CheckContext& context, const std::string& file, const platform:
 }  // namespace
 
 void CheckFrameVariables(CheckContext& context, const FrameUnderCheck& frame) {
-  const std::string file = frame.folder + Win1251(u8"\\переменные.ini");
+  const std::string file = frame.folder + kFrameVariablesFile;
   const std::optional<std::string> bytes = context.files.ReadText(file);
   if (!bytes) return;
   const platform::ProfileText ini(*bytes);
@@ -78,8 +75,7 @@ void CheckFrameVariables(CheckContext& context, const FrameUnderCheck& frame) {
     if (IsVariable(context, section)) continue;
     context.Report().Add(file, ini.LineOfSection(section), CheckLevel::Warning,
                          "changes " + platform::QuotedForMessage(section) + ", which is not a line of " +
-                             Win1251(u8"Переменные.txt") + ": the player never reads it" +
-                             NearVariable(context, section));
+                             kVariablesListFile + ": the player never reads it" + NearVariable(context, section));
   }
   for (const std::string& variable : context.lists.variables) {
     if (ini.LineOfSection(variable) > 0) CheckAction(context, file, ini, variable);

@@ -10,7 +10,7 @@
 
 #include "engine/check/check_context.h"
 #include "engine/game_files.h"
-#include "engine/game_names.h"
+#include "engine/game_words.h"
 
 namespace engine {
 namespace {

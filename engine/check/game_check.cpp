@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/check/check_context.h"
-#include "engine/game_names.h"
+#include "engine/game_words.h"
 #include "engine/variables.h"
 #include "platform/files/text_list.h"
 #include "platform/text/cp1251.h"
@@ -13,20 +13,17 @@
 namespace engine {
 namespace {
 
-using platform::Win1251;
-
 void ReadVariableNames(CheckContext& context, CheckedLists& lists) {
-  static const std::string kName = Win1251(u8"Переменные.txt");
-  std::optional<std::vector<std::string>> names = context.files.ReadList(kName, "showing any frame fails");
+  std::optional<std::vector<std::string>> names = context.files.ReadList(kVariablesListFile, "showing any frame fails");
   if (!names) {
-    if (!context.files.Present(kName)) {
-      context.Report().Add(kName, 0, CheckLevel::Error, "is missing: showing any frame fails");
+    if (!context.files.Present(kVariablesListFile)) {
+      context.Report().Add(kVariablesListFile, 0, CheckLevel::Error, "is missing: showing any frame fails");
     }
     return;
   }
   lists.variables = std::move(*names);
   if (lists.variables.size() > kVariableCount) {
-    context.Report().Add(kName, kVariableCount + 1, CheckLevel::Error,
+    context.Report().Add(kVariablesListFile, kVariableCount + 1, CheckLevel::Error,
                          "holds more than " + std::to_string(kVariableCount) +
                              " names, the number of variables there are: showing any frame fails");
     // The player looks a name up among the first ones only; every text of
