@@ -13,25 +13,12 @@
 #include <utility>
 
 #include "platform/files/file_bytes.h"
+#include "platform/files/unique_fd.h"
 
 extern char** environ;
 
 namespace app {
 namespace {
-
-// Closes a descriptor when it goes out of scope.
-struct Descriptor {
-  int fd = -1;
-  Descriptor() = default;
-  explicit Descriptor(int descriptor) : fd(descriptor) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() { Close(); }
-  void Close() {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
-  }
-};
 
 std::string ReadAll(int fd) {
   std::string text;
@@ -48,9 +35,9 @@ std::string ReadAll(int fd) {
 // little of it as it likes, and may write its errors before it reads, without
 // either side waiting on the other.
 int InputFile(std::string_view input) {
-  Descriptor file(::memfd_create("kadry-input", MFD_CLOEXEC));
-  if (file.fd < 0 || !platform::WriteAll(file.fd, input) || ::lseek(file.fd, 0, SEEK_SET) != 0) return -1;
-  return std::exchange(file.fd, -1);
+  platform::UniqueFd file(::memfd_create("kadry-input", MFD_CLOEXEC));
+  if (file.get() < 0 || !platform::WriteAll(file.get(), input) || ::lseek(file.get(), 0, SEEK_SET) != 0) return -1;
+  return file.release();
 }
 
 std::string Failure(const std::filesystem::path& program, int error) {
@@ -71,28 +58,28 @@ std::filesystem::path HelperProgram(std::string_view name) {
 
 HelperResult RunHelper(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                        std::string_view input) {
-  const Descriptor in(InputFile(input));
-  if (in.fd < 0) return {false, Failure(program, errno)};
+  const platform::UniqueFd in(InputFile(input));
+  if (in.get() < 0) return {false, Failure(program, errno)};
   int pipeEnds[2];
   if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return {false, Failure(program, errno)};
-  Descriptor errorsRead(pipeEnds[0]);
-  Descriptor errorsWrite(pipeEnds[1]);
+  platform::UniqueFd errorsRead(pipeEnds[0]);
+  platform::UniqueFd errorsWrite(pipeEnds[1]);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   const std::unique_ptr<posix_spawn_file_actions_t, int (*)(posix_spawn_file_actions_t*)> actionsOwner(
       &actions, posix_spawn_file_actions_destroy);
-  posix_spawn_file_actions_adddup2(&actions, in.fd, STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, errorsWrite.fd, STDERR_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, in.get(), STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, errorsWrite.get(), STDERR_FILENO);
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 
   pid_t child = 0;
   const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-  errorsWrite.Close();
+  errorsWrite.Reset();
   if (spawned != 0) return {false, Failure(program, spawned)};
-  HelperResult result{false, ReadAll(errorsRead.fd)};
+  HelperResult result{false, ReadAll(errorsRead.get())};
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }

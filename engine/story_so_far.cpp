@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/files/line_end.h"
+
 namespace engine {
 namespace {
 
@@ -19,13 +21,7 @@ void AddWrapped(std::string_view text, size_t width, std::vector<std::string>& l
 }
 
 void AddText(std::string_view text, size_t width, std::vector<std::string>& lines) {
-  for (;;) {
-    const size_t end = text.find_first_of("\r\n");
-    AddWrapped(text.substr(0, end), width, lines);
-    if (end == std::string_view::npos) return;
-    const bool pair = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-    text.remove_prefix(end + (pair ? 2 : 1));
-  }
+  platform::ForEachLine(text, [&](std::string_view line) { AddWrapped(line, width, lines); });
 }
 
 }  // namespace

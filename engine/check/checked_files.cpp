@@ -6,6 +6,7 @@
 #include "engine/file_services.h"
 #include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
+#include "platform/files/line_end.h"
 #include "platform/files/text_list.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/letter_case.h"
@@ -49,22 +50,6 @@ std::optional<size_t> FirstUtf8Letter(std::string_view bytes) {
   return static_cast<size_t>(beyondAscii - bytes.begin());
 }
 
-// A list of a million lines has a million line ends, which are not looked
-// at one byte after another: each LF, found by a search, must follow a CR,
-// and then there are as many CRs as LFs unless one stands alone, which is
-// looked for only then.
-size_t FirstLoneLineEnd(std::string_view bytes) {
-  size_t lineFeeds = 0;
-  for (size_t i = bytes.find('\n'); i != std::string_view::npos; i = bytes.find('\n', i + 1), ++lineFeeds) {
-    if (i == 0 || bytes[i - 1] != '\r') return i;
-  }
-  if (static_cast<size_t>(std::ranges::count(bytes, '\r')) == lineFeeds) return std::string_view::npos;
-  for (size_t i = bytes.find('\r'); i != std::string_view::npos; i = bytes.find('\r', i + 1)) {
-    if (i + 1 >= bytes.size() || bytes[i + 1] != '\n') return i;
-  }
-  return std::string_view::npos;
-}
-
 }  // namespace
 
 std::string TooLarge(platform::SizeLimit limit) {
@@ -78,8 +63,7 @@ std::string TooLong() {
 int LineOfByte(std::string_view bytes, size_t offset) {
   int line = 1;
   for (size_t i = 0; i < offset && i < bytes.size(); ++i) {
-    const bool lineEnd = bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'));
-    if (lineEnd) ++line;
+    if (platform::EndsLine(bytes, i)) ++line;
   }
   return line;
 }
@@ -224,7 +208,7 @@ void CheckedFiles::CheckCodePage(std::string_view name, std::string& bytes) {
 }
 
 void CheckedFiles::CheckLineEnds(std::string_view name, std::string_view bytes) {
-  const size_t lone = FirstLoneLineEnd(bytes);
+  const size_t lone = platform::FirstLoneLineEnd(bytes);
   if (lone == std::string_view::npos) return;
   report_.Add(name, LineOfByte(bytes, lone), CheckLevel::Note,
               "has line ends other than CR LF: the player reads them, the game's Windows tools may not");

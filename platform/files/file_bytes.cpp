@@ -14,26 +14,11 @@
 #include "platform/errors/error.h"
 #include "platform/files/regular_file.h"
 #include "platform/files/replacement_files.h"
+#include "platform/files/unique_fd.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {
 namespace {
-
-// Closes a descriptor on every way out of a function.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
 
 [[noreturn]] void ThrowCannotOpen(const HostFile& file, int errorNumber, SizeLimit limit) {
   throw Error("Cannot open file \"" + file.name + "\". " + OpenFailureReason(errorNumber, limit));
@@ -64,7 +49,7 @@ int CreateTemporary(const std::filesystem::path& target, std::string& name) {
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
-  Descriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  UniqueFd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
 }
 
@@ -95,7 +80,7 @@ namespace {
 int ReadInto(const HostFile& file, SizeLimit limit, std::string& bytes, struct stat& info,
              Links links = Links::Followed) {
   if (file.absent) return ENOENT;
-  Descriptor fd(OpenRegularFile(file.path, info, links));
+  UniqueFd fd(OpenRegularFile(file.path, info, links));
   if (fd.get() < 0) return errno;
   const uint64_t size = static_cast<uint64_t>(std::max<off_t>(info.st_size, 0));
   if (size > limit.bytes) return EFBIG;
@@ -173,7 +158,7 @@ namespace {
 bool WriteAndRename(const std::filesystem::path& target, std::string_view bytes, std::optional<mode_t> mode) {
   RemoveInterruptedReplacements(target);
   std::string temporary;
-  Descriptor fd(CreateTemporary(target, temporary));
+  UniqueFd fd(CreateTemporary(target, temporary));
   if (fd.get() < 0) return false;
   const bool written = (!mode || ::fchmod(fd.get(), *mode) == 0) && WriteAll(fd.get(), bytes) &&
                        ::fsync(fd.get()) == 0 && ::close(fd.release()) == 0 &&

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/files/unique_fd.h"
+
 namespace platform {
 namespace {
 
@@ -19,20 +21,6 @@ struct KernelEntry {
   unsigned short length;
   unsigned char type;
   char name[1];
-};
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
 };
 
 EntryKind KindOf(unsigned char type) {
@@ -53,7 +41,7 @@ EntryKind KindOf(unsigned char type) {
 
 bool ForEachFolderEntry(const std::string& path,
                         const std::function<void(std::string_view name, EntryKind kind)>& entry) {
-  const Descriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const UniqueFd folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() < 0) return false;
   alignas(KernelEntry) thread_local std::array<char, 32768> buffer;
   while (true) {

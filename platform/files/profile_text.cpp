@@ -34,9 +34,7 @@ struct Line {
 Line LineAt(std::string_view bytes, size_t begin) {
   size_t end = FindLineEnd(bytes, begin);
   if (end == std::string_view::npos) return {begin, bytes.size(), bytes.size()};
-  size_t next = end + 1;
-  if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') ++next;
-  return {begin, end, next};
+  return {begin, end, NextLineStart(bytes, end)};
 }
 
 }  // namespace

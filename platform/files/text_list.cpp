@@ -21,8 +21,7 @@ void Split(std::string_view bytes, size_t most, std::vector<Line>& lines) {
       break;
     }
     lines.emplace_back(bytes.substr(start, end - start));
-    start = end + 1;
-    if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+    start = NextLineStart(bytes, end);
   }
 }
 

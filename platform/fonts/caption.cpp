@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/errors/error.h"
+#include "platform/files/line_end.h"
 #include "platform/text/cp1251.h"
 
 namespace platform {
@@ -118,14 +119,8 @@ CaptionLayout::Line LayOutLine(TTF_Font* font, const ShownLine& shown, int tabWi
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find_first_of("\r\n", start);
-    lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return lines;
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-  }
+  ForEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
+  return lines;
 }
 
 std::string ShownAsWritten(std::string_view text) {
