@@ -25,6 +25,7 @@
 #include "platform/desktop/event_loop.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/raster/painter.h"
+#include "platform/raster/sdl_ptrs.h"
 #include "ratio_report.h"
 
 namespace {
@@ -87,17 +88,16 @@ BENCHMARK(BM_DecodeCmykBare)->Unit(benchmark::kMicrosecond);
 
 // An 800x600 surface in the pixel format of a window on a 24-bit X display.
 struct Canvas {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_RGB888);
-  ~Canvas() { SDL_FreeSurface(surface); }
+  platform::SdlSurfacePtr owned{SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_RGB888)};
+  SDL_Surface* surface = owned.get();
 };
 
 void BM_DrawBackgroundAlone(benchmark::State& state) {
   Canvas canvas;
   const auto picture = platform::LoadPictureFile({JpegFile(), "picture.jpg"});
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture->pixels.data()), 800, 600, 32,
-                                                           800 * 4, SDL_PIXELFORMAT_RGB888);
-  for (auto _ : state) SDL_BlitSurface(source, nullptr, canvas.surface, nullptr);
-  SDL_FreeSurface(source);
+  const platform::SdlSurfacePtr source(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint32_t*>(picture->pixels.data()), 800, 600, 32, 800 * 4, SDL_PIXELFORMAT_RGB888));
+  for (auto _ : state) SDL_BlitSurface(source.get(), nullptr, canvas.surface, nullptr);
 }
 BENCHMARK(BM_DrawBackgroundAlone)->Unit(benchmark::kMicrosecond);
 

@@ -11,8 +11,7 @@
 namespace testing_support {
 
 SurfacePtr Snapshot(platform::Form& form) {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, form.Width(), form.Height(), 32, SDL_PIXELFORMAT_ARGB8888),
-                     SDL_FreeSurface);
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, form.Width(), form.Height(), 32, SDL_PIXELFORMAT_ARGB8888));
   platform::Painter painter(surface.get());
   form.PaintWhole(painter);
   return surface;

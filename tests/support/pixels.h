@@ -8,10 +8,11 @@
 
 #include "platform/controls/form.h"
 #include "platform/pictures/bitmap.h"
+#include "platform/raster/sdl_ptrs.h"
 
 namespace testing_support {
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+using SurfacePtr = platform::SdlSurfacePtr;
 
 // The form as it would show on screen, painted whole into a surface.
 SurfacePtr Snapshot(platform::Form& form);

@@ -63,7 +63,7 @@ class PaintChangesTest : public testing::Test {
   platform::Label& label_ = view_.Add<platform::Label>();
   platform::ImageView& panel_ = view_.Add<platform::ImageView>();
   platform::Label& panelLabel_ = panel_.Add<platform::Label>();
-  SurfacePtr screen_{SDL_CreateRGBSurfaceWithFormat(0, 300, 200, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface};
+  SurfacePtr screen_{SDL_CreateRGBSurfaceWithFormat(0, 300, 200, 32, SDL_PIXELFORMAT_ARGB8888)};
   platform::Painter painter_{screen_.get()};
 };
 

@@ -76,7 +76,7 @@ TEST_F(PaintErrorsTest, AFailedControlIsLeftOutAndReportedOnce) {
 }
 
 TEST_F(PaintErrorsTest, TheRestOfTheFormIsPainted) {
-  auto shot = testing_support::SurfacePtr(nullptr, SDL_FreeSurface);
+  testing_support::SurfacePtr shot;
   EXPECT_THROW(shot = testing_support::Snapshot(form_), platform::Error);
   faulty_.failing = false;
   faulty_.Changed();

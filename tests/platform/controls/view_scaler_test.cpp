@@ -16,6 +16,7 @@
 #include "platform/controls/view_scale.h"
 #include "platform/raster/changed_rows.h"
 #include "platform/raster/pixel_mix.h"
+#include "platform/raster/sdl_ptrs.h"
 #include "platform/threads/helper_thread.h"
 
 namespace {
@@ -24,10 +25,10 @@ using platform::FitInside;
 using platform::ViewScale;
 using platform::ViewScaler;
 
-using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+using Surface = platform::SdlSurfacePtr;
 
 Surface Make(int width, int height, uint32_t format = SDL_PIXELFORMAT_RGB888) {
-  return {SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format), SDL_FreeSurface};
+  return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
 }
 
 uint32_t& At(SDL_Surface& surface, int x, int y) {

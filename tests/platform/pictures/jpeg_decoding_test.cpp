@@ -143,8 +143,7 @@ TEST(JpegParts, ACameraPhotoShowsItsCornerAsTheWholeDecodeDoes) {
 // the smallest of libjpeg's scales still no smaller than the rectangle,
 // then stretched to it as before.
 testing_support::SurfacePtr Stretched(const platform::SharedBitmap& bitmap, int width, int height) {
-  testing_support::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
-                                      SDL_FreeSurface);
+  testing_support::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   platform::Painter painter(surface.get());
   painter.DrawBitmap(bitmap, {0, 0, width, height});
   return surface;

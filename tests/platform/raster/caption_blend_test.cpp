@@ -12,7 +12,7 @@ namespace {
 using testing_support::SurfacePtr;
 
 SurfacePtr MakeSurface(int width, int height, uint32_t format) {
-  return {SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format), SDL_FreeSurface};
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
 }
 
 // A caption of every coverage, from clear to solid, in changing colours; its
