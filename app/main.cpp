@@ -17,6 +17,7 @@
 #include "app/menu_pictures_ahead.h"
 #include "app/no_game.h"
 #include "app/player.h"
+#include "app/shown_signal.h"
 #include "app/working_directory.h"
 #include "engine/debug_mode.h"
 #include "engine/program_file.h"
@@ -36,16 +37,6 @@ bool Enter(const std::filesystem::path& folder) {
   return !error;
 }
 
-// The start-up benchmark learns when the menu is on screen by a byte on the
-// descriptor it names.
-void TellShown() {
-  const char* named = std::getenv("KADRY_SHOWN_FD");
-  if (!named) return;
-  const int fd = std::atoi(named);
-  if (::write(fd, "1", 1) != 1) std::cerr << "kadry: the start-up benchmark's descriptor is closed\n";
-  ::close(fd);
-}
-
 // The file that runs, links resolved: where the player is installed.
 std::filesystem::path InstalledProgram(const std::filesystem::path& asStarted) {
   std::error_code error;
@@ -54,12 +45,9 @@ std::filesystem::path InstalledProgram(const std::filesystem::path& asStarted) {
   return installed;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const app::ParsedCommandLine parsed = app::ParseCommandLine(argc, argv, std::cout, std::cerr);
-  if (parsed.exitStatus) return *parsed.exitStatus;
-  const app::CommandLine& options = parsed.options;
+// The author tools' commands, each run apart from the player's windows;
+// nothing when the command line asks for none.
+std::optional<int> RunTool(const app::CommandLine& options) {
   if (options.check) {
     return app::RunGuarded("check", std::cerr, [&options] {
       return app::RunCheck(*options.check, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
@@ -76,34 +64,76 @@ int main(int argc, char** argv) {
     return app::RunGuarded("explore", std::cerr,
                            [&options] { return app::RunExplore(*options.explore, std::cout, std::cerr); });
   }
+  return std::nullopt;
+}
+
+// The game to play: the folder named on the command line, entered, or the
+// one found beside the program. Nothing, with the reason told, when the
+// named one is none.
+struct GameToPlay {
+  std::filesystem::path folder;
+  bool noGame = false;
+};
+std::optional<GameToPlay> FindGameToPlay(const app::CommandLine& options, const std::filesystem::path& program,
+                                         std::string_view argv0, const std::filesystem::path& workingDir) {
+  if (options.game) {
+    const auto given = app::GameFolderOf(*options.game);
+    if (!given) {
+      std::cerr << "kadry: " << *options.game << " is neither a game folder nor a file in one\n";
+      return std::nullopt;
+    }
+    if (!Enter(*given)) return std::nullopt;
+    return GameToPlay{*given, false};
+  }
+  const app::FoundGame found = app::FindGame(
+      {.asStarted = program, .installed = InstalledProgram(program), .alongPath = argv0.find('/') == argv0.npos},
+      workingDir);
+  if (found.search == app::GameSearch::WithoutFrameList) std::cerr << app::Usage();
+  return GameToPlay{found.folder, found.search == app::GameSearch::NoGame};
+}
+
+// Plays the game until its menu closes; the display is open.
+[[noreturn]] void Play(const app::CommandLine& options, const std::filesystem::path& folder,
+                       const std::filesystem::path& program, size_t pictureCacheBytes) {
+  // The command line decides for this run; a key pressed during play is
+  // what the player remembers.
+  const std::filesystem::path memory = app::DisplayMemoryFile();
+  platform::ChooseDisplay(app::WithCommandLine(app::RecallDisplay(memory), options));
+  platform::OnDisplayChosen([memory](const platform::DisplayChoice& choice) { app::RememberDisplay(memory, choice); });
+  const bool debug = options.debug || engine::IsDebugProgramName(engine::ProgramName1251(program));
+  sound::MixerOutput audio;
+  app::Player player(folder, debug, audio, pictureCacheBytes, app::ShownSignal());
+  if (options.watch || debug) player.Watch(std::cerr);
+  player.Run();
+  // Nothing is left to save once the menu has closed. While SDL shuts down on
+  // X11 it puts Xlib's own error handler back, and a late error about a window
+  // just taken down would end the program with a failure; the system closes
+  // the windows with the process instead.
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const app::ParsedCommandLine parsed = app::ParseCommandLine(argc, argv, std::cout, std::cerr);
+  if (parsed.exitStatus) return *parsed.exitStatus;
+  const app::CommandLine& options = parsed.options;
+  if (const std::optional<int> status = RunTool(options)) return *status;
   const std::optional<std::filesystem::path> workingDir = app::WorkingDirectory(std::cerr);
   if (!workingDir) return 1;
   const char* searchPath = std::getenv("PATH");
   const std::string_view argv0 = argc > 0 ? argv[0] : "kadry";
   const auto program = engine::ProgramFileAsStarted(argv0, *workingDir, searchPath ? searchPath : "");
-  std::filesystem::path folder;
-  bool noGame = false;
-  if (parsed.options.game) {
-    const auto given = app::GameFolderOf(*parsed.options.game);
-    if (!given) {
-      std::cerr << "kadry: " << *parsed.options.game << " is neither a game folder nor a file in one\n";
-      return 2;
-    }
-    if (!Enter(*given)) return 2;
-    folder = *given;
-  } else {
-    const app::FoundGame found = app::FindGame(
-        {.asStarted = program, .installed = InstalledProgram(program), .alongPath = argv0.find('/') == argv0.npos},
-        *workingDir);
-    folder = found.folder;
-    if (found.search == app::GameSearch::WithoutFrameList) std::cerr << app::Usage();
-    noGame = found.search == app::GameSearch::NoGame;
-  }
+  const std::optional<GameToPlay> game = FindGameToPlay(options, program, argv0, *workingDir);
+  if (!game) return 2;
 
   // What the menu needs is prepared on other threads while the display opens.
-  const size_t pictureCacheBytes = static_cast<size_t>(parsed.options.pictureCacheMiB) << 20;
+  const size_t pictureCacheBytes = static_cast<size_t>(options.pictureCacheMiB) << 20;
   std::vector<std::function<void()>> preparations{platform::FontPreparation()};
-  if (!noGame && pictureCacheBytes > 0) preparations.push_back(app::MenuPicturesDecoding(folder, pictureCacheBytes));
+  if (!game->noGame && pictureCacheBytes > 0) {
+    preparations.push_back(app::MenuPicturesDecoding(game->folder, pictureCacheBytes));
+  }
   if (!platform::StartVideo(preparations)) {
     std::cerr << "The player needs a graphical display, and none was found (" << platform::VideoError() << ").\n"
               << "Start it in a desktop session, or name a running X server in DISPLAY.\n";
@@ -113,24 +143,9 @@ int main(int argc, char** argv) {
     std::fflush(nullptr);
     std::_Exit(1);
   }
-  if (noGame) {
+  if (game->noGame) {
     app::TellHowToOpenAGame();
     return 1;
   }
-  // The command line decides for this run; a key pressed during play is
-  // what the player remembers.
-  const std::filesystem::path memory = app::DisplayMemoryFile();
-  platform::ChooseDisplay(app::WithCommandLine(app::RecallDisplay(memory), parsed.options));
-  platform::OnDisplayChosen([memory](const platform::DisplayChoice& choice) { app::RememberDisplay(memory, choice); });
-  const bool debug = parsed.options.debug || engine::IsDebugProgramName(engine::ProgramName1251(program));
-  sound::MixerOutput audio;
-  app::Player player(folder, debug, audio, pictureCacheBytes, TellShown);
-  if (options.watch || debug) player.Watch(std::cerr);
-  player.Run();
-  // Nothing is left to save once the menu has closed. While SDL shuts down on
-  // X11 it puts Xlib's own error handler back, and a late error about a window
-  // just taken down would end the program with a failure; the system closes
-  // the windows with the process instead.
-  std::fflush(nullptr);
-  std::_Exit(0);
+  Play(options, game->folder, program, pictureCacheBytes);
 }

@@ -60,7 +60,7 @@ FrameDialog ReadFrameDialog(const platform::ProfileText& ini, int frameCount) {
 int32_t TargetInRange(int32_t target, int frameCount) { return target >= 0 && target < frameCount ? target : -1; }
 
 int32_t ScoreAfter(int32_t score, int32_t scoreAction) {
-  // The score wraps around like every whole number of the original.
+  // The score wraps around like every whole number of the games' platform.
   const auto wrapped = [score](uint32_t step) { return static_cast<int32_t>(static_cast<uint32_t>(score) + step); };
   if (scoreAction == 0) return wrapped(1u);
   if (scoreAction == 2) return wrapped(~0u);

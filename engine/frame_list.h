@@ -8,7 +8,7 @@
 namespace engine {
 
 // The frame list, "Кадры.txt", and the current frame: the index of a line,
-// -1 when no frame is current. Indexes are refused as the original's list
+// -1 when no frame is current. Indexes are refused as the games' platform's list
 // refused them: -1 or a line of the list, nothing else.
 class FrameList {
  public:

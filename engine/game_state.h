@@ -12,9 +12,10 @@ namespace engine {
 // How ShowFrame came to be called.
 enum class ShowMode { smGoto = 0, smResume = 1, smNewGame = 2 };
 
-// The state of play, one for the whole program, read and written by both
-// windows. The frame list and the current frame index are not here: the
-// player window's list `ep` holds them, as its items and its selection.
+// The state of play, one for the whole program: the session owns it and
+// changes it, the windows only show it. The frame list and the current
+// frame index are not here: the session's FrameList holds them (`frames`),
+// which the player window's list `ep` shows.
 struct GameState {
   int32_t score = 0;
   std::string scoreCaption;  // shown before the score

@@ -71,7 +71,7 @@ int32_t ReadWholeNumber(const std::string& text) {
   return *number;
 }
 
-// The original's integers were 32 bits wide and overflowed silently.
+// The games' platform's integers were 32 bits wide and overflowed silently.
 std::string Wrapped(int64_t value) {
   return std::to_string(static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value))));
 }
@@ -142,7 +142,7 @@ bool WouldOutgrow(size_t size, size_t placeholderSize, size_t valueSize) {
   return valueSize > placeholderSize && size - placeholderSize + valueSize > kMaxSubstitutedSize;
 }
 
-// The original searched again from the start of the text after every
+// The games' platform searched again from the start of the text after every
 // replacement, so a placeholder that a value forms with the text around it is
 // replaced too. Nothing before the replaced place changed and no placeholder
 // started there, so going back by the placeholder's length less one finds the

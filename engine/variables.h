@@ -20,7 +20,7 @@ using VariableSlots = std::array<std::string, kVariableCount>;
 // (the empty text included); a sign or a blank makes it text.
 bool IsNotNumber(std::string_view value);
 
-// A quotient written as the original wrote it: at most 15 significant digits,
+// A quotient written as the games' platform wrote it: at most 15 significant digits,
 // no trailing zeros, and below 0.0001 in the form "3.5E-5".
 std::string FormatQuotient(double value, char decimalSeparator);
 

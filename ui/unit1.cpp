@@ -132,7 +132,7 @@ void TForm1::FormCreate(bool debug) {
   session_.PlayerCreate();
 }
 
-// The original put the window back in the screen's corner; the stage keeps
+// The games' platform put the window back in the screen's corner; the stage keeps
 // it where the menu stands, at the size the user chose.
 void TForm1::FormActivate() { platform::PlaceOnStage(*this); }
 

@@ -15,7 +15,7 @@ namespace platform {
 class StreamFeed;
 
 // Audio streams made from sound files and summed into one output, as the
-// audio library of the original was used: a stream is created (0 on any
+// audio library of the games' platform was used: a stream is created (0 on any
 // failure), played, and stopped at once.
 //
 // Each stream has a worker thread of its own that reads the file and

@@ -17,7 +17,7 @@ class Painter;
 enum class Cursor { Default, Hand };
 enum class MouseButton { Left, Right, Middle };
 
-// Virtual key codes of the original platform, as key handlers receive them.
+// Virtual key codes of the games' platform, as key handlers receive them.
 enum Key : int {
   kKeyBack = 8,
   kKeyTab = 9,

@@ -65,7 +65,7 @@ void Route(Form& form, const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN: {
       // The second press of a double-click is a double-click, as on the
-      // original's platform; a third press is a plain press again.
+      // games' platform; a third press is a plain press again.
       const SDL_Point at = form.ToClient(event.button.x, event.button.y);
       form.MouseDown(at.x, at.y, ButtonOf(event.button.button), event.button.clicks % 2 == 0);
       break;
@@ -115,7 +115,7 @@ uint32_t WindowOf(const SDL_Event& event) {
 bool quitting = false;
 
 // A press on a form that a message box covers, or its activation by the
-// window manager, goes to the box instead, as the original's modal boxes do.
+// window manager, goes to the box instead, as the games' platform's modal boxes do.
 bool TurnsToModal(const SDL_Event& event) {
   return event.type == SDL_MOUSEBUTTONDOWN ||
          (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
@@ -287,12 +287,12 @@ bool StartVideo(const std::vector<std::function<void()>>& meanwhile) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Closing a window is the program's own decision (Escape or Exit).
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  // A double-click is two presses within a few pixels, as on the original's
+  // A double-click is two presses within a few pixels, as on the games'
   // platform; SDL's own default allows 32.
   SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
   SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(KADRY_DOUBLE_CLICK_MS).c_str());
   // A click on a window that is not yet active activates it and acts, as on
-  // the original's platform.
+  // the games' platform.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (!StartDesktopVideo(meanwhile)) return false;

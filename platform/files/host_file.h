@@ -15,7 +15,7 @@ struct HostFile {
   bool absent = false;
 };
 
-// The file's name expanded to a full path, as some of the original's messages
+// The file's name expanded to a full path, as some of the games' platform's messages
 // show it: a relative name is put after the working directory.
 std::string ExpandedName(const HostFile& file);
 

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-// A caption laid out as the original platform's labels draw it: CR, LF or
+// A caption laid out as the games' platform's labels draw it: CR, LF or
 // CR LF start a line; tabs move to the next tab stop (eight average character
 // widths); "&" is not shown and underlines the next character, "&&" shows one
 // "&". An empty caption takes the size of one blank.

@@ -12,11 +12,11 @@ namespace platform {
 
 enum class Pitch { Default, Variable, Fixed };
 
-// The face that the original platform's controls are drawn with unless told
+// The face that the games' platform's controls are drawn with unless told
 // otherwise.
 constexpr char kDefaultFace[] = "MS Sans Serif";
 
-// A font as the original platform described it. The face name is 1251 text.
+// A font as the games' platform described it. The face name is 1251 text.
 // The height is in pixels: a negative height is the character height, a
 // positive one the cell height (characters and internal leading), and 0 the
 // face's default height.

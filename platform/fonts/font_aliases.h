@@ -11,7 +11,7 @@ namespace platform {
 
 // The faces that games name and the freely licensed faces that draw them,
 // chosen for their widths: the games' texts are cut into lines of a fixed
-// number of characters, laid out for the original faces.
+// number of characters, laid out for the faces of the games' platform.
 struct FaceAlias {
   const char* name;
   const char* substitute;

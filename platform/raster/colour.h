@@ -16,7 +16,7 @@ struct Rgb {
 // colour, or FF, 00, 00, n for the system colour n.
 using Colour = int32_t;
 
-// The system colours by the original platform's names, numbered as there.
+// The system colours by the games' platform's names, numbered as there.
 constexpr Colour kClScrollBar = -16777216;
 constexpr Colour kClBackground = -16777215;
 constexpr Colour kClActiveCaption = -16777214;
@@ -48,7 +48,7 @@ constexpr Colour kClGradientInactiveCaption = -16777188;
 constexpr Colour kClMenuHighlight = -16777187;
 constexpr Colour kClMenuBar = -16777186;
 
-// The system colours are those of the original platform's standard scheme.
+// The system colours are those of the games' platform's standard scheme.
 // As there, any negative value names the system colour of its lowest byte
 // (black when there is none), and any other value is blue, green and red in
 // its lower three bytes.

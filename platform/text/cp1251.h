@@ -14,7 +14,7 @@ namespace platform {
 // carried as U+0098 so that a round trip never loses a byte.
 std::string Cp1251ToUtf8(std::string_view text1251);
 
-// Characters that 1251 lacks become "?", as the original platform wrote them;
+// Characters that 1251 lacks become "?", as the games' platform wrote them;
 // a byte that is not part of valid UTF-8 is taken as a 1251 byte.
 std::string Utf8ToCp1251(std::string_view utf8);
 
