@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/files/folder_entries.h"
+#include "platform/files/name_matching.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/letter_case.h"
 
@@ -20,50 +21,14 @@ constexpr time_t kSettleSeconds = 1;
 // memory of a long game that asks for many names that do not exist.
 constexpr size_t kMaxAnswers = 16384;
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
 }  // namespace
 
-// As Windows walks them.
-std::vector<std::string> GameNameComponents(std::string_view name) {
-  name = name.substr(0, name.find('\0'));
-  std::vector<std::string> components;
-  size_t pos = 0;
-  while (pos <= name.size()) {
-    size_t end = pos;
-    while (end < name.size() && !IsSeparator(name[end])) ++end;
-    std::string_view component = name.substr(pos, end - pos);
-    pos = end + 1;
-    if (component == ".") continue;
-    if (component == "..") {
-      if (!components.empty() && components.back() != "..") {
-        components.pop_back();
-      } else {
-        components.emplace_back("..");
-      }
-      continue;
-    }
-    while (!component.empty() && (component.back() == ' ' || component.back() == '.')) component.remove_suffix(1);
-    if (!component.empty()) components.emplace_back(component);
-  }
-  return components;
-}
-
 namespace {
-
-// A last component that the walk would take as it is.
-bool IsPlainComponent(std::string_view component) {
-  return !component.empty() && component != "." && component != ".." && component.back() != ' ' &&
-         component.back() != '.';
-}
 
 void AppendComponent(std::string& path, std::string_view component) {
   if (!path.empty() && path.back() != '/') path += '/';
   path += component;
 }
-
-// Folders with more entries than this are indexed by name.
-constexpr size_t kIndexedFrom = 24;
 
 // What resolvers share: the folders of a few frames to come, each of a size
 // that a frame's folder has. A large folder (the frame folders' own) is
@@ -71,31 +36,6 @@ constexpr size_t kIndexedFrom = 24;
 // the stat() that keeps it.
 constexpr size_t kSharedFolders = 16;
 constexpr size_t kLargestSharedFolder = 256;
-
-// Of two entries with the same 1251 name, one named in UTF-8 wins over one
-// named in raw 1251, then the smaller name, so the choice never depends on the
-// order in which the folder lists them.
-template <typename Entry>
-bool Preferred(const Entry& candidate, const Entry* held) {
-  return !held || (candidate.utf8 && !held->utf8) ||
-         (candidate.utf8 == held->utf8 && candidate.hostName < held->hostName);
-}
-
-template <typename Entry, typename Index>
-void Offer(Index& index, std::string_view key, const Entry& entry) {
-  const auto [it, added] = index.try_emplace(key, &entry);
-  if (!added && Preferred(entry, it->second)) it->second = &entry;
-}
-
-// The entry a name chooses, looking through the whole list.
-template <typename Entry>
-const Entry* Choose(const std::vector<Entry>& entries, std::string_view key, std::string Entry::*name) {
-  const Entry* chosen = nullptr;
-  for (const Entry& entry : entries) {
-    if (entry.*name == key && Preferred(entry, chosen)) chosen = &entry;
-  }
-  return chosen;
-}
 
 bool IsSettled(const timespec& modified) {
   timespec now{};
@@ -119,19 +59,13 @@ bool StatIsFolder(const std::string& path, struct stat& info) {
 
 }  // namespace
 
-// A step up that nothing before it undoes stays at the front of the walk.
-bool LeadsOutOf(std::string_view name) {
-  const std::vector<std::string> components = GameNameComponents(name);
-  return !components.empty() && components.front() == "..";
-}
-
 class NameResolver::SharedListings {
  public:
   void Offer(const std::string& hostPath, const Listing& listing) {
     std::lock_guard lock(mutex_);
     std::erase_if(offered_, [&hostPath](const Offered& offered) { return offered.hostPath == hostPath; });
     if (offered_.size() >= kSharedFolders) offered_.erase(offered_.begin());
-    offered_.push_back({hostPath, listing.stamp, listing.entries});
+    offered_.push_back({hostPath, listing.stamp, listing.entries.All()});
   }
   // The entries of the folder as listed with this stamp, if one was.
   bool Take(const std::string& hostPath, const Stamp& stamp, std::vector<ListedEntry>& entries) {
@@ -160,7 +94,8 @@ void NameResolver::ShareListingsWith(NameResolver& other) {
 }
 
 void NameResolver::Share(const std::string& hostPath, const Listing& listing) {
-  if (shared_ && listing.settled && listing.entries.size() <= kLargestSharedFolder) shared_->Offer(hostPath, listing);
+  if (shared_ && listing.settled && listing.entries.All().size() <= kLargestSharedFolder)
+    shared_->Offer(hostPath, listing);
 }
 
 void NameResolver::BeginSteady() {
@@ -237,7 +172,7 @@ NameResolver::Resolved NameResolver::ResolveInSnapshot(const std::string& base, 
     folder = {walked.path.native(), walked.absent ? nullptr : ListingOf(walked.path.native()), walked.absent};
   }
   std::string path = folder.hostPath;
-  const Match match = folder.listing ? Find(*folder.listing, leaf) : Match{};
+  const EntryMatch match = folder.listing ? folder.listing->entries.Find(leaf) : EntryMatch{};
   if (!match.entry) {
     AppendComponent(path, Cp1251ToUtf8(leaf));
     return {std::move(path), folder.absent || folder.listing != nullptr, EntryKind::Unknown};
@@ -261,7 +196,7 @@ std::optional<NameResolver::Resolved> NameResolver::ResolveInStretch(const std::
   const Answer& way = known->second;
   std::string path = way.path.native();
   const Listing* listing = way.absent ? nullptr : ListingOf(path);
-  const Match match = listing ? Find(*listing, leaf) : Match{};
+  const EntryMatch match = listing ? listing->entries.Find(leaf) : EntryMatch{};
   if (!match.entry) {
     AppendComponent(path, Cp1251ToUtf8(leaf));
     return Resolved{std::move(path), way.absent || listing != nullptr, EntryKind::Unknown};
@@ -274,8 +209,8 @@ std::vector<std::string> NameResolver::NamesIn(const std::filesystem::path& base
   std::vector<std::string> names;
   const Listing* listing = ListingOf(Resolve(base, name).native());
   if (!listing) return names;
-  names.reserve(listing->entries.size());
-  for (const ListedEntry& entry : listing->entries) names.push_back(entry.name1251);
+  names.reserve(listing->entries.All().size());
+  for (const ListedEntry& entry : listing->entries.All()) names.push_back(entry.name1251);
   std::ranges::sort(names);
   names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
@@ -299,7 +234,7 @@ NameResolver::Answer NameResolver::Walk(const std::string& base, std::string_vie
       if (!leaf) listing = ListingOf(current);
       continue;
     }
-    const Match match = listing ? Find(*listing, components[i]) : Match{};
+    const EntryMatch match = listing ? listing->entries.Find(components[i]) : EntryMatch{};
     if (!match.entry) {
       answer.absent = listing != nullptr;
       if (!leaf) {
@@ -356,48 +291,26 @@ const NameResolver::Listing* NameResolver::ListingOf(const std::string& hostPath
   Listing& listing = listings_[hostPath];
   if (!snapshot_ && listing.settled && listing.stamp == stamp) return &listing;
 
-  listing = Listing{stamp, snapshot_ || IsSettled(stamp.modified), {}, {}, {}};
-  if (shared_ && listing.settled && shared_->Take(hostPath, stamp, listing.entries)) {
-    Index(listing);
+  listing = Listing{stamp, snapshot_ || IsSettled(stamp.modified), {}};
+  std::vector<ListedEntry> entries;
+  if (shared_ && listing.settled && shared_->Take(hostPath, stamp, entries)) {
+    listing.entries = ListedEntries(std::move(entries));
     return &listing;
   }
-  const bool read = ForEachFolderEntry(hostPath, [&listing](std::string_view hostName, EntryKind kind) {
+  const bool read = ForEachFolderEntry(hostPath, [&entries](std::string_view hostName, EntryKind kind) {
     const bool utf8 = IsValidUtf8(hostName);
     std::optional<std::string> name1251 = utf8 ? Utf8ToCp1251Exact(hostName) : std::string(hostName);
     if (!name1251) return;  // a character 1251 lacks: no game can name it
     std::string folded = LowerCase1251(*name1251);
-    listing.entries.push_back({std::string(hostName), std::move(*name1251), std::move(folded), kind, utf8});
+    entries.push_back({std::string(hostName), std::move(*name1251), std::move(folded), kind, utf8});
   });
   if (!read) {
     listings_.erase(hostPath);
     return nullptr;
   }
-  Index(listing);
+  listing.entries = ListedEntries(std::move(entries));
   Share(hostPath, listing);
   return &listing;
-}
-
-// Done once the list is complete: the index points into it.
-void NameResolver::Index(Listing& listing) {
-  if (listing.entries.size() < kIndexedFrom) return;
-  listing.exact.reserve(listing.entries.size());
-  listing.folded.reserve(listing.entries.size());
-  for (const ListedEntry& entry : listing.entries) {
-    Offer(listing.exact, entry.name1251, entry);
-    Offer(listing.folded, entry.folded, entry);
-  }
-}
-
-NameResolver::Match NameResolver::Find(const Listing& listing, std::string_view component) {
-  if (listing.entries.size() < kIndexedFrom) {
-    if (const ListedEntry* entry = Choose(listing.entries, component, &ListedEntry::name1251)) return {entry, true};
-    const std::string folded = LowerCase1251(component);
-    if (const ListedEntry* entry = Choose(listing.entries, folded, &ListedEntry::folded)) return {entry, false};
-    return {};
-  }
-  if (auto it = listing.exact.find(component); it != listing.exact.end()) return {it->second, true};
-  if (auto it = listing.folded.find(LowerCase1251(component)); it != listing.folded.end()) return {it->second, false};
-  return {};
 }
 
 }  // namespace platform

@@ -14,28 +14,19 @@
 #include <vector>
 
 #include "platform/files/folder_entries.h"
+#include "platform/files/name_matching.h"
 
 namespace platform {
-
-// The name, walked as the resolver walks it (".." a step up), leads out of
-// the folder it is looked up in: "Кадры\..\..\Маяк" does, "Кадры\..\Маяк"
-// does not.
-bool LeadsOutOf(std::string_view name);
-// The components of a game's name as the resolver walks them: split at
-// backslashes and slashes, "." and empty ones left out, ".." taking a step
-// back (kept at the front when nothing is left to step back over), trailing
-// blanks and dots cut off.
-std::vector<std::string> GameNameComponents(std::string_view name);
 
 // Turns a game's file name (1251 text, folders separated by backslashes) into
 // a host path. A game made on Windows names its files without regard to
 // letter case and in its own code page, while the host's names are UTF-8 (or
 // raw 1251 bytes, when copied without conversion) and case-sensitive.
 //
-// Each component is looked up in its parent folder: an entry whose name
-// equals the component wins over one that equals it without regard to case.
-// Trailing blanks and dots of a component are ignored, and "." and ".." step
-// as on Windows. Components that do not exist are appended in UTF-8, which is
+// Each component is looked up in its parent folder as name_matching.h says:
+// an entry whose name equals the component wins over one that equals it
+// without regard to case; trailing blanks and dots of a component are
+// ignored, and "." and ".." step as on Windows. Components that do not exist are appended in UTF-8, which is
 // the name a new file gets.
 //
 // Folder listings are cached and checked against the folder's modification
@@ -100,26 +91,11 @@ class NameResolver {
     timespec modified{};
     bool operator==(const Stamp& other) const;
   };
-  struct ListedEntry {
-    std::string hostName;
-    std::string name1251;
-    std::string folded;  // name1251 in small letters
-    EntryKind kind = EntryKind::Unknown;
-    bool utf8 = false;  // the host name is UTF-8, not raw 1251
-  };
-  // A folder's entries as they were listed. Most folders of a game hold a
-  // handful of files, which a look through the list finds sooner than a
-  // hash; a large folder also has its entries indexed by name.
+  // A folder's entries as they were listed.
   struct Listing {
     Stamp stamp;
     bool settled = false;  // read long enough after its last change to be trusted
-    std::vector<ListedEntry> entries;
-    std::unordered_map<std::string_view, const ListedEntry*> exact;   // by 1251 name, large folders only
-    std::unordered_map<std::string_view, const ListedEntry*> folded;  // by folded name, large folders only
-  };
-  struct Match {
-    const ListedEntry* entry = nullptr;
-    bool exact = false;
+    ListedEntries entries;
   };
   // A name looked up before: its answer holds while its folder is unchanged
   // and the folders on the way were chosen as before.
@@ -146,10 +122,8 @@ class NameResolver {
   std::optional<Resolved> ResolveInStretch(const std::string& base, std::string_view name);
   bool StillHolds(Answer& answer);
   const Listing* ListingOf(const std::string& hostPath);
-  static Match Find(const Listing& listing, std::string_view component);
   // stat() of a folder; false when it is none. Once per steady stretch.
   bool StatFolder(const std::string& path, struct stat& info);
-  static void Index(Listing& listing);
   void Share(const std::string& hostPath, const Listing& listing);
 
   bool snapshot_;
