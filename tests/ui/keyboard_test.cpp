@@ -37,7 +37,7 @@ class KeyboardTest : public GameTest {
     ASSERT_EQ(ShowFrame(ShowMode::smNewGame), "");
     audio_.calls.clear();
   }
-  int Index() { return Form1().ep.ItemIndex(); }
+  int Index() { return Session().frames.Index(); }
   void Key(int key, bool shift = false) { Form1().KeyDown(key, shift); }
   bool Played(const std::string& part) {
     return std::any_of(audio_.calls.begin(), audio_.calls.end(),

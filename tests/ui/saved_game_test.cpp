@@ -67,7 +67,7 @@ TEST_F(SavedGameTest, LoadResumesTheSavedFrameWithItsScoreMusicAndVariables) {
             u8"[Переменные]\r\n0=40\r\n1= Ира \r\n");
   State().variables[2] = W(u8"синий");
   ASSERT_EQ(Click(&ui::TForm2::Label3Click), "");
-  EXPECT_EQ(Form1().ep.ItemIndex(), 1);
+  EXPECT_EQ(Session().frames.Index(), 1);
   EXPECT_EQ(State().score, 3) << "the frame's own score change is not applied again";
   EXPECT_EQ(State().variables[0], "41") << "the frame's actions run once more";
   EXPECT_EQ(State().variables[1], W(u8"Ира")) << "blanks around a value do not come back";
@@ -86,7 +86,7 @@ TEST_F(SavedGameTest, SaveThenNewGameThenLoadBringsTheSaveBack) {
   ASSERT_EQ(Click(&ui::TForm2::Label1Click), "");
   EXPECT_EQ(State().variables[5], "");
   ASSERT_EQ(Click(&ui::TForm2::Label3Click), "");
-  EXPECT_EQ(Form1().ep.ItemIndex(), 2);
+  EXPECT_EQ(Session().frames.Index(), 2);
   EXPECT_EQ(State().score, 7);
   EXPECT_EQ(State().variables[5], "x");
 }
@@ -94,7 +94,7 @@ TEST_F(SavedGameTest, SaveThenNewGameThenLoadBringsTheSaveBack) {
 TEST_F(SavedGameTest, ASaveWithoutItsKeysResumesTheSecondFrame) {
   WriteText("игра.ini", u8"[заметки]\r\n");
   ASSERT_EQ(Click(&ui::TForm2::Label3Click), "");
-  EXPECT_EQ(Form1().ep.ItemIndex(), 1);
+  EXPECT_EQ(Session().frames.Index(), 1);
   EXPECT_EQ(State().score, 0);
 }
 
@@ -123,7 +123,7 @@ TEST_P(RefusedLoadTest, SaysWhyAndChangesNothing) {
   EXPECT_EQ(messages_, (std::vector<std::string>{GetParam().message}));
   EXPECT_EQ(State().score, 2);
   EXPECT_EQ(State().variables[0], "7");
-  EXPECT_EQ(Form1().ep.ItemIndex(), -1);
+  EXPECT_EQ(Session().frames.Index(), -1);
   EXPECT_FALSE(Form1().IsShown());
   EXPECT_EQ(audio_.calls, soundsBefore) << "the menu music plays on";
 }

@@ -31,7 +31,7 @@ class SceneObjectsTest : public GameTest {
     Form1().MouseDown(x, y, button);
     Form1().MouseUp(x, y, button);
   }
-  int Index() { return Form1().ep.ItemIndex(); }
+  int Index() { return Session().frames.Index(); }
 
   const std::string kScene = "Кадры/Сцена/";
 };

@@ -39,7 +39,7 @@ TEST_F(ShowFrameTest, NewGameStartsAtTheFirstFrameWithScoreZero) {
   Start();
   State().score = 7;
   ASSERT_EQ(ShowFrame(ShowMode::smNewGame), "");
-  EXPECT_EQ(Form1().ep.ItemIndex(), 0);
+  EXPECT_EQ(Session().frames.Index(), 0);
   EXPECT_EQ(State().frameFolder, W(u8"Кадры\\Начало"));
   EXPECT_EQ(State().score, 1) << "0, then the frame's own change";
   EXPECT_EQ(Form1().Label4.Caption(), W(u8"Очки: 1"));

@@ -30,7 +30,7 @@ class TransitionsTest : public GameTest {
       return std::min(drawn_, count - 1);
     };
   }
-  int Index() { return Form1().ep.ItemIndex(); }
+  int Index() { return Session().frames.Index(); }
   void Click(platform::Control& control) {
     const SDL_Point at = control.FormPosition();
     platform::Form& form = *platform::FormOf(control);
