@@ -18,13 +18,6 @@
 namespace engine {
 namespace {
 
-constexpr int kKeep = 1;
-constexpr int kAdd = 2;
-constexpr int kSubtract = 3;
-constexpr int kMultiply = 4;
-constexpr int kDivide = 5;
-constexpr int kAssign = 6;
-
 // A text that keeps growing while it is substituted stops growing here, so
 // that values feeding each other's placeholders cannot exhaust memory.
 constexpr size_t kMaxSubstitutedSize = size_t{1} << 20;

@@ -24,6 +24,15 @@ bool IsNotNumber(std::string_view value);
 // no trailing zeros, and below 0.0001 in the form "3.5E-5".
 std::string FormatQuotient(double value, char decimalSeparator);
 
+// The codes of a frame's "переменные.ini" key "действие": what it does to a
+// variable with the key "значение". Any other code keeps the value.
+inline constexpr int kKeep = 1;
+inline constexpr int kAdd = 2;
+inline constexpr int kSubtract = 3;
+inline constexpr int kMultiply = 4;
+inline constexpr int kDivide = 5;
+inline constexpr int kAssign = 6;
+
 // The game's variables: slots named by the lines of "Переменные.txt", changed
 // by the frames' "переменные.ini" and shown in texts as "?name?". The name
 // list is read at every use, so a game that rewrites it sees the change at

@@ -13,11 +13,6 @@
 namespace engine {
 namespace {
 
-constexpr int kKeep = 1;
-constexpr int kMultiply = 4;
-constexpr int kDivide = 5;
-constexpr int kAssign = 6;
-
 bool IsVariable(const CheckContext& context, std::string_view name) {
   return std::ranges::any_of(context.lists.variables,
                              [name](const std::string& line) { return platform::SameText1251(line, name); });

@@ -31,6 +31,22 @@ class ShowFrameTest : public GameTest {
     Session().SelectFrame(index);
     return ShowFrame(ShowMode::smGoto);
   }
+  // A game of two frames, "Начало" and "Фото", whose pictures the test
+  // wrote: New game, the decoding ahead let finish, and the message clicked
+  // on to "Фото". The pictures the click decoded.
+  uint64_t DecodedByTheClickToAPhoto() {
+    AddFrame("Начало");
+    AddFrame("Фото");
+    WriteText("Кадры.txt", u8"Начало\r\nФото\r\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));  // settled files are kept
+    Start();
+    EXPECT_EQ(ShowFrame(ShowMode::smNewGame), "");
+    Session().ahead->WaitIdle();
+    const uint64_t before = platform::PictureFilesDecoded();
+    Session().MessageClick();
+    EXPECT_EQ(State().frameFolder, testing_support::W(u8"Кадры\\Фото"));
+    return platform::PictureFilesDecoded() - before;
+  }
 };
 
 TEST_F(ShowFrameTest, NewGameStartsAtTheFirstFrameWithScoreZero) {
@@ -125,18 +141,8 @@ TEST_F(ShowFrameTest, ThePicturesShowAtTheirPlaces) {
 // only where the window shows it, ahead of the click as at the click: the
 // click decodes nothing more, and shows the corner of the photo.
 TEST_F(ShowFrameTest, ACameraPhotoIsDecodedOnceAndOnlyWhereItShows) {
-  AddFrame("Начало");
   WritePicture("Кадры/Фото/фон.jpg", 4000, 3000, 0x3070B0);
-  AddFrame("Фото");
-  WriteText("Кадры.txt", u8"Начало\r\nФото\r\n");
-  std::this_thread::sleep_for(std::chrono::milliseconds(80));  // settled files are kept
-  Start();
-  ASSERT_EQ(ShowFrame(ShowMode::smNewGame), "");
-  Session().ahead->WaitIdle();
-  const uint64_t before = platform::PictureFilesDecoded();
-  Session().MessageClick();
-  EXPECT_EQ(State().frameFolder, testing_support::W(u8"Кадры\\Фото"));
-  EXPECT_EQ(platform::PictureFilesDecoded(), before) << "the pictures decoded ahead are the ones shown";
+  EXPECT_EQ(DecodedByTheClickToAPhoto(), 0U) << "the pictures decoded ahead are the ones shown";
   const platform::SharedBitmap& shown = Form1().fon.Picture();
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->height, 600);
@@ -159,21 +165,11 @@ class ObjectPhotoTest : public ShowFrameTest, public testing::WithParamInterface
 
 TEST_P(ObjectPhotoTest, IsDecodedAtItsRectanglesScaleOnce) {
   const ObjectPhoto& photo = GetParam();
-  AddFrame("Начало");
   WritePicture("Кадры/Фото/Изображение_0.jpg", 4000, 3000, 0x3070B0);
   WriteText("Кадры/Фото/Глубина объектов.ini", u8"[Глубина объектов]\r\n1=image\r\n");
   const std::string section = "[0]\r\nактив=1\r\nx=10\r\ny=10\r\n" + std::string(photo.rectangle);
   WriteText("Кадры/Фото/Графические_объекты.ini", {reinterpret_cast<const char8_t*>(section.data()), section.size()});
-  AddFrame("Фото");
-  WriteText("Кадры.txt", u8"Начало\r\nФото\r\n");
-  std::this_thread::sleep_for(std::chrono::milliseconds(80));  // settled files are kept
-  Start();
-  ASSERT_EQ(ShowFrame(ShowMode::smNewGame), "");
-  Session().ahead->WaitIdle();
-  const uint64_t before = platform::PictureFilesDecoded();
-  Session().MessageClick();
-  ASSERT_EQ(State().frameFolder, testing_support::W(u8"Кадры\\Фото"));
-  EXPECT_EQ(platform::PictureFilesDecoded() - before, photo.decodedAtTheClick);
+  EXPECT_EQ(DecodedByTheClickToAPhoto(), photo.decodedAtTheClick);
   ASSERT_EQ(Form1().ImageObjects.size(), 1U);
   const platform::SharedBitmap& shown = Form1().ImageObjects[0]->GetPicture();
   ASSERT_NE(shown, nullptr);
