@@ -173,8 +173,13 @@ def commit():
     return head.stdout.strip() + (" with changes not committed" if others else "")
 
 
-def machine():
-    """The rows that tell which machine ran the benchmarks."""
+def load_average():
+    """The machine's load over the last minute: other work that shared it."""
+    return first_line_with("/proc/loadavg", "").split(" ")[0] or "not known"
+
+
+def machine(load_at_start):
+    """The rows that tell which machine ran the benchmarks, and how busy it was."""
     model = first_line_with("/proc/cpuinfo", "model name") or platform.processor() or "not known"
     model = model.lstrip(": ").strip()
     usable = len(os.sched_getaffinity(0))
@@ -190,6 +195,7 @@ def machine():
         ("memory", memory),
         ("kernel", "%s %s" % (platform.system(), platform.release())),
         ("Debian", debian),
+        ("load average (1 minute) at the start and the end", "%s and %s" % (load_at_start, load_average())),
     ]
 
 
@@ -251,6 +257,7 @@ def main(argv):
         return 2
     report = argv[1]
     started = datetime.datetime.now(datetime.timezone.utc)
+    load_at_start = load_average()
     run = read_run(sys.stdin, sys.stdout)
     minutes = (datetime.datetime.now(datetime.timezone.utc) - started).total_seconds() / 60
     if not run.complete:
@@ -263,7 +270,7 @@ def main(argv):
     except OSError as error:
         print("bench: cannot read %s: %s" % (report, error.strerror), file=sys.stderr)
         return 1
-    block = render(run, machine(), started.strftime("%Y-%m-%d %H:%M UTC"), minutes, commit())
+    block = render(run, machine(load_at_start), started.strftime("%Y-%m-%d %H:%M UTC"), minutes, commit())
     updated = replace_block(text, block)
     if updated is None:
         print("bench: %s lacks the lines %s and %s between which the figures go" % (report, BEGIN, END),

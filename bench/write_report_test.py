@@ -160,6 +160,7 @@ class WritingTheReport(unittest.TestCase):
         self.assertIn("| explore_bench | FILES | open files after the explorer / before it | 6 / 6 | equal | ok |",
                       text)
         self.assertIn("| Debian |", text)
+        self.assertIn("| load average (1 minute) at the start and the end |", text)
         self.assertIn("14 figures, 2 of them over their limits.", text)
         self.assertEqual(os.listdir(self.folder.name), ["benchmarks.md"])
 
