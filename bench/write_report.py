@@ -103,10 +103,10 @@ def parse_line(program, tag, text):
         if note:
             head = note["head"]
             notes.append(note["note"])
-    parts = split_figure(head.strip())
-    if parts is None:
+    words_and_figure = split_figure(head.strip())
+    if words_and_figure is None:
         return None
-    figure = Figure(program, tag, parts[0], parts[1], notes=notes)
+    figure = Figure(program, tag, *words_and_figure, notes=notes)
     if limit:
         figure.limit = limit_text(limit["kind"], limit["limit"])
         figure.status = limit["status"] or ""

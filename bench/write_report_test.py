@@ -3,7 +3,6 @@
 programs print read into its figure, limit and status, and the report
 written only after a whole run, between its markers."""
 
-import importlib.util
 import io
 import os
 import subprocess
@@ -13,9 +12,9 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, "write_report.py")
-spec = importlib.util.spec_from_file_location("write_report", SCRIPT)
-report = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(report)
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+import write_report as report  # noqa: E402  (found once HERE is on the path)
 
 # One line of each kind, as the programs print them (their printf formats).
 OUTPUT = """\
@@ -134,9 +133,9 @@ class WritingTheReport(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
         self.path = os.path.join(self.folder.name, "benchmarks.md")
-        self.original = self.BEFORE + report.BEGIN + "\nold figures\n" + report.END + self.AFTER
+        self.before_run = self.BEFORE + report.BEGIN + "\nold figures\n" + report.END + self.AFTER
         with open(self.path, "w", encoding="utf-8") as out:
-            out.write(self.original)
+            out.write(self.before_run)
 
     def tearDown(self):
         self.folder.cleanup()
@@ -171,7 +170,7 @@ class WritingTheReport(unittest.TestCase):
         result = self.run_script(OUTPUT[: OUTPUT.index("BENCH build/release/bench/walk_bench")])
         self.assertNotEqual(result.returncode, 0)
         self.assertIn("startup_bench failed", result.stderr)
-        self.assertEqual(self.text(), self.original)
+        self.assertEqual(self.text(), self.before_run)
 
     def test_a_report_without_its_markers_fails(self):
         with open(self.path, "w", encoding="utf-8") as out:
