@@ -69,8 +69,14 @@ test: release asan lint
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir build/asan -j $(JOBS) --output-on-failure
 
+# Every benchmark program on a virtual 1920x1080 display of its own. Their
+# figures and the machine's description go into docs/benchmarks.md, which
+# bench/write_report.py writes only when every program ended well ("BENCH
+# END" reaches it); the whole output stays in build/release/bench.log.
 bench: release
-	@for b in build/release/bench/*_bench; do DISPLAY= KADRY_E2E_SCREEN=1920x1080 tests/support/with_display.sh $$b || exit 1; done
+	@{ for b in build/release/bench/*_bench; do printf '\nBENCH %s\n' "$$b"; \
+	     DISPLAY= KADRY_E2E_SCREEN=1920x1080 tests/support/with_display.sh $$b || exit 1; done; \
+	   printf '\nBENCH END\n'; } | tee build/release/bench.log | bench/write_report.py docs/benchmarks.md
 
 # Every reader of game files under libFuzzer (clang, with AddressSanitizer
 # and UndefinedBehaviorSanitizer), each for FUZZ_SECONDS, FUZZ_JOBS at once;
