@@ -4,6 +4,7 @@
 # checks, the fuzzers and the package need besides.
 PLAYER_PACKAGES := cmake g++ make pkg-config libcli11-dev libsdl2-dev libsdl2-ttf-dev libx11-dev libfontconfig-dev \
             libturbojpeg0-dev libjpeg62-turbo-dev libpng-dev libmpg123-dev libvorbis-dev libsndfile1-dev libgraphviz-dev \
+            libarchive-dev \
             fonts-dejavu-core fonts-liberation2 fonts-wine
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev graphviz clang libclang-rt-14-dev clang-format clang-tidy \
             xvfb x11-utils x11-apps x11-xkb-utils xkb-data xdotool openbox python3 vim git file dpkg-dev lintian \

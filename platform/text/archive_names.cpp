@@ -81,12 +81,12 @@ NameCodePage CodePageOfNames(const std::vector<std::string>& names) {
 }
 
 std::string NameToUtf8(std::string_view name, NameCodePage page) {
+  // A name that reads as UTF-8 is UTF-8 whatever the others are (a packer
+  // that flags some names as UTF-8 and not others): Cyrillic in 866 or
+  // 1251 never does.
+  if (IsValidUtf8(name)) return std::string(name);
   switch (page) {
     case NameCodePage::Utf8:
-      // A name flagged as UTF-8 that is none was written by no tool of the
-      // games' platform's: read as the platform's own code page.
-      if (IsValidUtf8(name)) return std::string(name);
-      return Cp1251ToUtf8(name);
     case NameCodePage::Cp1251:
       return Cp1251ToUtf8(name);
     case NameCodePage::Cp866:

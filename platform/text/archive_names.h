@@ -18,9 +18,9 @@ enum class NameCodePage { Utf8, Cp866, Cp1251 };
 // bytes as Cyrillic letters, 1251 when the two read as many.
 NameCodePage CodePageOfNames(const std::vector<std::string>& names);
 
-// A name of the archive in UTF-8, as the host names its files; a byte that
-// the code page lacks becomes U+FFFD, and a name said to be UTF-8 that is
-// not is read as 1251.
+// A name of the archive in UTF-8, as the host names its files: one that
+// reads as UTF-8 as it is, any other in the code page (1251 when the page
+// says UTF-8); a byte that the code page lacks becomes U+FFFD.
 std::string NameToUtf8(std::string_view name, NameCodePage page);
 
 }  // namespace platform

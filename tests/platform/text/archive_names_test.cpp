@@ -52,7 +52,11 @@ TEST(ArchiveNames, TheWholeArchiveDecides) {
 // in 1251) leaves the choice to 1251, the games' own code page.
 TEST(ArchiveNames, ATieIsReadAs1251) { EXPECT_EQ(platform::CodePageOfNames({"\xE0\xE1.txt"}), NameCodePage::Cp1251); }
 
-TEST(ArchiveNames, ANameSaidToBeUtf8ThatIsNoneIsReadAs1251) {
+// A name in UTF-8 stays so among names in 866 (a packer that flagged some
+// names as UTF-8 and not the others), and one said to be UTF-8 that is
+// not reads as 1251.
+TEST(ArchiveNames, ANameInUtf8IsTakenAsItIsWhateverTheOthers) {
+  EXPECT_EQ(platform::NameToUtf8(kInUtf8[1], NameCodePage::Cp866), kInUtf8[1]);
   EXPECT_EQ(platform::NameToUtf8(kIn1251[0], NameCodePage::Utf8), kInUtf8[0]);
 }
 
