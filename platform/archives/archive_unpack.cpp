@@ -2,7 +2,6 @@
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <locale.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "platform/errors/error.h"
 #include "platform/text/archive_names.h"
 #include "platform/text/cp1251.h"
+#include "platform/text/utf8_locale.h"
 
 namespace platform {
 namespace {
@@ -29,29 +29,6 @@ using ReadPtr = std::unique_ptr<archive, ReadDeleter>;
 using WritePtr = std::unique_ptr<archive, WriteDeleter>;
 
 constexpr size_t kReadBlock = size_t{64} << 10;
-
-// libarchive turns names between the archive's character set and the
-// locale's. For the unpacking this thread's locale is one of UTF-8, so that
-// names flagged as UTF-8 come out as they are, names in no flagged set as
-// their bytes (which archive_names.h then reads), and both are written as
-// given.
-class Utf8Locale {
- public:
-  Utf8Locale() : locale_(::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr)) {
-    if (locale_) previous_ = ::uselocale(locale_);
-  }
-  ~Utf8Locale() {
-    if (!locale_) return;
-    ::uselocale(previous_);
-    ::freelocale(locale_);
-  }
-  Utf8Locale(const Utf8Locale&) = delete;
-  Utf8Locale& operator=(const Utf8Locale&) = delete;
-
- private:
-  locale_t locale_;
-  locale_t previous_ = nullptr;
-};
 
 [[noreturn]] void Refuse(const std::filesystem::path& file, const std::string& why1251) {
   std::string message = "The archive \"";
@@ -202,6 +179,9 @@ void Extract(const std::filesystem::path& file, const std::filesystem::path& int
 
 void UnpackArchive(const std::filesystem::path& archive, const std::filesystem::path& target,
                    const ArchiveLimits& limits) {
+  // Names flagged as UTF-8 come out as they are, names in no flagged set as
+  // their bytes (which archive_names.h then reads), and both are written
+  // as given.
   const Utf8Locale utf8;
   std::error_code error;
   if (std::filesystem::exists(target, error)) Refuse(archive, "its folder is there already");

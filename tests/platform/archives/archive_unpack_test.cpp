@@ -6,16 +6,17 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <gtest/gtest.h>
-#include <locale.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/errors/error.h"
+#include "platform/text/utf8_locale.h"
 #include "temp_folder.h"
 
 namespace {
@@ -30,31 +31,14 @@ struct Entry {
 
 std::string U8(std::u8string_view text) { return {reinterpret_cast<const char*>(text.data()), text.size()}; }
 
-// Names written by libarchive as the thread's locale reads them: UTF-8
-// names under a UTF-8 locale, other bytes as they are under "C".
-class WritingLocale {
- public:
-  explicit WritingLocale(bool utf8) : locale_(utf8 ? ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr) : nullptr) {
-    if (locale_) previous_ = ::uselocale(locale_);
-  }
-  ~WritingLocale() {
-    if (!locale_) return;
-    ::uselocale(previous_);
-    ::freelocale(locale_);
-  }
-  WritingLocale(const WritingLocale&) = delete;
-  WritingLocale& operator=(const WritingLocale&) = delete;
-
- private:
-  locale_t locale_;
-  locale_t previous_ = nullptr;
-};
-
 // An archive made by libarchive's own writer: "zip" or "7zip", with the
 // writer's options ("zip:hdrcharset=UTF-8" flags names as UTF-8).
 void WriteArchive(const fs::path& file, const char* format, const std::vector<Entry>& entries, bool utf8Names,
                   const char* options = nullptr) {
-  const WritingLocale locale(utf8Names);
+  // Names written as the thread's locale reads them: UTF-8 names under a
+  // UTF-8 locale, other bytes as they are under "C".
+  std::optional<platform::Utf8Locale> locale;
+  if (utf8Names) locale.emplace();
   archive* writing = archive_write_new();
   ASSERT_EQ(archive_write_set_format_by_name(writing, format), ARCHIVE_OK);
   if (options) {
