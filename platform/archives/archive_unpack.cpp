@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/errors/error.h"
@@ -36,6 +37,12 @@ constexpr size_t kReadBlock = size_t{64} << 10;
   throw Error(message);
 }
 
+// libarchive's own words for its last error; it may have none.
+std::string ReasonOf(archive* reading) {
+  const char* reason = archive_error_string(reading);
+  return reason ? reason : "it cannot be read";
+}
+
 std::string Quoted(std::string_view name, NameCodePage page) {
   std::string quoted(1, '"');
   quoted.append(Utf8ToCp1251(NameToUtf8(name, page))).push_back('"');
@@ -50,7 +57,7 @@ ReadPtr OpenArchive(const std::filesystem::path& file) {
   archive_read_support_format_rar(reading.get());
   archive_read_support_format_rar5(reading.get());
   if (archive_read_open_filename(reading.get(), file.c_str(), kReadBlock) != ARCHIVE_OK) {
-    Refuse(file, archive_error_string(reading.get()));
+    Refuse(file, ReasonOf(reading.get()));
   }
   return reading;
 }
@@ -60,7 +67,7 @@ ReadPtr OpenArchive(const std::filesystem::path& file) {
 bool NextEntry(archive* reading, archive_entry*& entry, const std::filesystem::path& file) {
   const int result = archive_read_next_header(reading, &entry);
   if (result == ARCHIVE_EOF) return false;
-  if (result != ARCHIVE_OK && result != ARCHIVE_WARN) Refuse(file, archive_error_string(reading));
+  if (result != ARCHIVE_OK && result != ARCHIVE_WARN) Refuse(file, ReasonOf(reading));
   return true;
 }
 
@@ -95,9 +102,15 @@ struct Listed {
   uint64_t size = 0;
 };
 
+// The names of an archive's entries as it holds them, and their code page.
+struct ArchiveNames {
+  std::vector<std::string> names;
+  NameCodePage page = NameCodePage::Utf8;
+};
+
 // The first pass reads the headers alone: what the archive holds is judged,
 // and the code page of its names told, before a byte is written.
-std::vector<std::string> CheckedNames(const std::filesystem::path& file, const ArchiveLimits& limits) {
+ArchiveNames CheckedNames(const std::filesystem::path& file, const ArchiveLimits& limits) {
   const ReadPtr reading = OpenArchive(file);
   std::vector<Listed> listed;
   archive_entry* entry = nullptr;
@@ -126,7 +139,7 @@ std::vector<std::string> CheckedNames(const std::filesystem::path& file, const A
     bytes += entry.size;
     if (bytes > limits.bytes) Refuse(file, "it unpacks to more than " + std::to_string(limits.bytes >> 20) + " MiB");
   }
-  return names;
+  return {std::move(names), page};
 }
 
 // Copies the data of the entry just read, within the limits: the bytes
@@ -141,7 +154,7 @@ void CopyData(archive* reading, archive* disk, const std::string& quoted, const 
   for (;;) {
     const int result = archive_read_data_block(reading, &block, &size, &offset);
     if (result == ARCHIVE_EOF) return;
-    if (result != ARCHIVE_OK && result != ARCHIVE_WARN) Refuse(file, archive_error_string(reading));
+    if (result != ARCHIVE_OK && result != ARCHIVE_WARN) Refuse(file, ReasonOf(reading));
     written += size;
     total += size;
     const auto packed = static_cast<uint64_t>(archive_filter_bytes(reading, -1) - packedBefore);
@@ -149,29 +162,29 @@ void CopyData(archive* reading, archive* disk, const std::string& quoted, const 
       Refuse(file, quoted + " unpacks to more than " + std::to_string(limits.ratio) + " times its packed size");
     }
     if (total > limits.bytes) Refuse(file, "it unpacks to more than " + std::to_string(limits.bytes >> 20) + " MiB");
-    if (archive_write_data_block(disk, block, size, offset) != ARCHIVE_OK) Refuse(file, archive_error_string(disk));
+    if (archive_write_data_block(disk, block, size, offset) != ARCHIVE_OK) Refuse(file, ReasonOf(disk));
   }
 }
 
-void Extract(const std::filesystem::path& file, const std::filesystem::path& into,
-             const std::vector<std::string>& names, const ArchiveLimits& limits) {
-  const NameCodePage page = CodePageOfNames(names);
+void Extract(const std::filesystem::path& file, const std::filesystem::path& into, const ArchiveNames& archived,
+             const ArchiveLimits& limits) {
+  const NameCodePage page = archived.page;
   const ReadPtr reading = OpenArchive(file);
   const WritePtr disk(archive_write_disk_new());
   archive_write_disk_set_options(
       disk.get(), ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_NO_OVERWRITE);
   uint64_t total = 0;
   archive_entry* entry = nullptr;
-  for (const std::string& name : names) {
+  for (const std::string& name : archived.names) {
     if (!NextEntry(reading.get(), entry, file)) Refuse(file, "it changed while it was unpacked");
     std::string utf8 = NameToUtf8(name, page);
     std::replace(utf8.begin(), utf8.end(), '\\', '/');
     const bool folder = archive_entry_filetype(entry) == AE_IFDIR;
     archive_entry_set_pathname(entry, (into / utf8).c_str());
     archive_entry_set_perm(entry, folder ? 0755 : 0644);
-    if (archive_write_header(disk.get(), entry) != ARCHIVE_OK) Refuse(file, archive_error_string(disk.get()));
+    if (archive_write_header(disk.get(), entry) != ARCHIVE_OK) Refuse(file, ReasonOf(disk.get()));
     if (!folder) CopyData(reading.get(), disk.get(), Quoted(name, page), file, limits, total);
-    if (archive_write_finish_entry(disk.get()) != ARCHIVE_OK) Refuse(file, archive_error_string(disk.get()));
+    if (archive_write_finish_entry(disk.get()) != ARCHIVE_OK) Refuse(file, ReasonOf(disk.get()));
   }
 }
 
@@ -191,9 +204,9 @@ void UnpackArchive(const std::filesystem::path& archive, const std::filesystem::
   std::filesystem::create_directories(into.parent_path(), error);
   std::filesystem::remove_all(into, error);
   try {
-    const std::vector<std::string> names = CheckedNames(archive, limits);
+    const ArchiveNames archived = CheckedNames(archive, limits);
     std::filesystem::create_directory(into);
-    Extract(archive, into, names, limits);
+    Extract(archive, into, archived, limits);
     std::filesystem::rename(into, target);
   } catch (...) {
     std::filesystem::remove_all(into, error);

@@ -184,6 +184,12 @@ SharedBitmap LoadNamedPicture(const HostFile& file, DecodeBudget* budget, Pictur
   });
 }
 
+// What the cache keeps a picture file by: nothing while it keeps nothing,
+// for a file of no picture kind, or for one that is not settled yet.
+std::optional<FileIdentity> CacheIdentity(const PictureCache& cache, const HostFile& file) {
+  return cache.ByteBound() > 0 && HasJpegExtension(file) ? SettledIdentityOf(file) : std::nullopt;
+}
+
 }  // namespace
 
 SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name, DecodeBudget* budget, JpegTold* told,
@@ -196,8 +202,7 @@ SharedBitmap DecodeJpeg(std::string_view bytes, const std::string& name, DecodeB
 // is tried once more under the full name, to fail with that in its message.
 SharedBitmap LoadPictureFile(const HostFile& file, DecodeBudget* budget, PictureShown shown) {
   PictureCache& cache = Pictures();
-  const std::optional<FileIdentity> identity =
-      cache.ByteBound() > 0 && HasJpegExtension(file) ? SettledIdentityOf(file) : std::nullopt;
+  const std::optional<FileIdentity> identity = CacheIdentity(cache, file);
   if (identity) {
     if (SharedBitmap kept = cache.Find({*identity, shown})) return kept;
   }
@@ -215,8 +220,7 @@ SharedBitmap LoadPictureFile(const HostFile& file, DecodeBudget* budget, Picture
 // picture before anything of it is decoded.
 size_t KeepPictureFile(const HostFile& file, PictureShown shown) {
   PictureCache& cache = Pictures();
-  const std::optional<FileIdentity> identity =
-      cache.ByteBound() > 0 && HasJpegExtension(file) ? SettledIdentityOf(file) : std::nullopt;
+  const std::optional<FileIdentity> identity = CacheIdentity(cache, file);
   if (!identity) return 0;
   if (const SharedBitmap kept = cache.Find({*identity, shown})) return kept->pixels.size() * sizeof(uint32_t);
   const SharedBitmap bitmap = WithinMemory(file.name, [&]() -> SharedBitmap {

@@ -3,8 +3,6 @@
 #include <iconv.h>
 
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 
 #include "platform/text/cp1251.h"
 
@@ -22,7 +20,9 @@ bool IsLetterIn866(unsigned char byte) { return byte <= 0xAF || (byte >= 0xE0 &&
 class From866 {
  public:
   // iconv_open tells a failure by (iconv_t)-1, which no converter is.
-  From866() : converter_(::iconv_open("UTF-8", "CP866")), ready_(Opened(converter_)) {}
+  From866()
+      : converter_(::iconv_open("UTF-8", "CP866")),
+        ready_(converter_ != reinterpret_cast<iconv_t>(-1)) {}  // NOLINT(performance-no-int-to-ptr)
   ~From866() {
     if (Ready()) ::iconv_close(converter_);
   }
@@ -50,12 +50,6 @@ class From866 {
   }
 
  private:
-  static bool Opened(iconv_t converter) {
-    iconv_t failed{};
-    const auto minusOne = static_cast<uintptr_t>(-1);
-    std::memcpy(&failed, &minusOne, sizeof failed);
-    return converter != failed;
-  }
   bool Ready() const { return ready_; }
   iconv_t converter_;
   bool ready_;
