@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <functional>
 #include <string_view>
 #include <system_error>
@@ -15,18 +14,10 @@
 #include "platform/files/profile_text.h"
 #include "platform/files/replacement_files.h"
 #include "platform/text/cp1251.h"
+#include "platform/text/short_hash.h"
 
 namespace engine {
 namespace {
-
-// Two games in folders of the same name keep their saves apart.
-std::string ShortHash(const std::string& text) {
-  uint64_t hash = 14695981039346656037ull;  // FNV-1a
-  for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-  char hex[9];
-  std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(hash ^ (hash >> 32)));
-  return hex;
-}
 
 // A save is a regular file of its own: a link in its place is not one.
 int64_t ModifiedAt(const platform::HostFile& file) {
@@ -76,9 +67,10 @@ bool CutShort(std::string_view bytes) {
 }  // namespace
 
 platform::HostFile UserSaveFile(GameFiles& files) {
+  // Two games in folders of the same name keep their saves apart.
   const std::filesystem::path& game = files.GameFolder();
-  const std::filesystem::path path =
-      platform::UserDataFolder() / "kadry" / (game.filename().string() + "-" + ShortHash(game.string())) / "игра.ini";
+  const std::filesystem::path path = platform::UserDataFolder() / "kadry" /
+                                     (game.filename().string() + "-" + platform::ShortHash(game.string())) / "игра.ini";
   return {path, platform::Utf8ToCp1251(path.string())};
 }
 
