@@ -178,11 +178,6 @@ bool HasEntry(engine::GameFiles& files, const std::string& name1251, bool folder
   return folder ? engine::FileSizeOf(file) == 0 && !engine::FileExists(file) : engine::FileExists(file);
 }
 
-bool HasFrameList(const std::filesystem::path& folder) {
-  engine::GameFiles files(folder, folder);
-  return HasEntry(files, engine::kFrameListFile, false);
-}
-
 // A frame list, a settings file, or one of the folders of frames, menu
 // pictures and sounds.
 bool HasAnythingOfAGame(const std::filesystem::path& folder) {
@@ -256,6 +251,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                      arguments.strict};
   }
   return parsed;
+}
+
+bool HasFrameList(const std::filesystem::path& folder) {
+  engine::GameFiles files(folder, folder);
+  return HasEntry(files, engine::kFrameListFile, false);
 }
 
 std::optional<std::filesystem::path> GameFolderOf(const std::filesystem::path& game) {

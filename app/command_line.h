@@ -45,6 +45,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
 // The usage, as --help prints it.
 std::string Usage();
 
+// The folder holds the frame list, its name matched as the games' platform
+// matches names (letter case aside).
+bool HasFrameList(const std::filesystem::path& folder);
+
 // The game folder GAME names: GAME itself when it is a folder, else the
 // folder of the file (the frame list, the game's Windows program, any file
 // of the game). None when GAME is neither a folder nor a file.

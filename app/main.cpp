@@ -6,7 +6,9 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "app/command_line.h"
@@ -14,6 +16,7 @@
 #include "app/commands/explore_command.h"
 #include "app/commands/tool_guard.h"
 #include "app/display_memory.h"
+#include "app/library/archived_games.h"
 #include "app/menu_pictures_ahead.h"
 #include "app/no_game.h"
 #include "app/player.h"
@@ -22,8 +25,11 @@
 #include "engine/debug_mode.h"
 #include "engine/program_file.h"
 #include "platform/desktop/event_loop.h"
+#include "platform/desktop/message_box.h"
 #include "platform/desktop/stage.h"
+#include "platform/errors/error.h"
 #include "platform/fonts/font.h"
+#include "platform/text/cp1251.h"
 #include "sound/mixer_output.h"
 
 namespace {
@@ -67,15 +73,27 @@ std::optional<int> RunTool(const app::CommandLine& options) {
   return std::nullopt;
 }
 
-// The game to play: the folder named on the command line, entered, or the
-// one found beside the program. Nothing, with the reason told, when the
-// named one is none.
+// The game to play: the folder named on the command line (or that of the
+// archive named, unpacked), entered, or the one found beside the program.
+// Nothing, with the reason told, when the named one is none.
 struct GameToPlay {
   std::filesystem::path folder;
   bool noGame = false;
+  std::string refusal;  // why the archive named cannot be played, in 1251
 };
 std::optional<GameToPlay> FindGameToPlay(const app::CommandLine& options, const std::filesystem::path& program,
                                          std::string_view argv0, const std::filesystem::path& workingDir) {
+  std::error_code error;
+  if (options.game && app::IsArchiveName(*options.game) && std::filesystem::is_regular_file(*options.game, error)) {
+    try {
+      const std::filesystem::path folder = app::OpenArchivedGame(*options.game);
+      if (!Enter(folder)) return std::nullopt;
+      return GameToPlay{folder, false, {}};
+    } catch (const platform::Error& refused) {
+      std::cerr << "kadry: " << platform::Cp1251ToUtf8(refused.what()) << '\n';
+      return GameToPlay{{}, true, refused.what()};
+    }
+  }
   if (options.game) {
     const auto given = app::GameFolderOf(*options.game);
     if (!given) {
@@ -83,13 +101,13 @@ std::optional<GameToPlay> FindGameToPlay(const app::CommandLine& options, const 
       return std::nullopt;
     }
     if (!Enter(*given)) return std::nullopt;
-    return GameToPlay{*given, false};
+    return GameToPlay{*given, false, {}};
   }
   const app::FoundGame found = app::FindGame(
       {.asStarted = program, .installed = InstalledProgram(program), .alongPath = argv0.find('/') == argv0.npos},
       workingDir);
   if (found.search == app::GameSearch::WithoutFrameList) std::cerr << app::Usage();
-  return GameToPlay{found.folder, found.search == app::GameSearch::NoGame};
+  return GameToPlay{found.folder, found.search == app::GameSearch::NoGame, {}};
 }
 
 // Plays the game until its menu closes; the display is open.
@@ -142,6 +160,11 @@ int main(int argc, char** argv) {
     // pictures from under them.
     std::fflush(nullptr);
     std::_Exit(1);
+  }
+  if (!game->refusal.empty()) {
+    // Started from a file manager, the player has no terminal to tell.
+    platform::ShowMessage(game->refusal);
+    return 1;
   }
   if (game->noGame) {
     app::TellHowToOpenAGame();

@@ -3,64 +3,26 @@
 // and leaves nothing behind.
 #include "platform/archives/archive_unpack.h"
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "archive_writer.h"
 #include "platform/errors/error.h"
-#include "platform/text/utf8_locale.h"
 #include "temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Entry {
-  std::string name;  // the bytes the archive holds
-  std::string data;
-  enum Kind { File, Folder, Link } kind = File;
-};
-
-std::string U8(std::u8string_view text) { return {reinterpret_cast<const char*>(text.data()), text.size()}; }
-
-// An archive made by libarchive's own writer: "zip" or "7zip", with the
-// writer's options ("zip:hdrcharset=UTF-8" flags names as UTF-8).
-void WriteArchive(const fs::path& file, const char* format, const std::vector<Entry>& entries, bool utf8Names,
-                  const char* options = nullptr) {
-  // Names written as the thread's locale reads them: UTF-8 names under a
-  // UTF-8 locale, other bytes as they are under "C".
-  std::optional<platform::Utf8Locale> locale;
-  if (utf8Names) locale.emplace();
-  archive* writing = archive_write_new();
-  ASSERT_EQ(archive_write_set_format_by_name(writing, format), ARCHIVE_OK);
-  if (options) {
-    ASSERT_EQ(archive_write_set_options(writing, options), ARCHIVE_OK);
-  }
-  ASSERT_EQ(archive_write_open_filename(writing, file.c_str()), ARCHIVE_OK);
-  for (const Entry& entry : entries) {
-    archive_entry* header = archive_entry_new();
-    archive_entry_set_pathname(header, entry.name.c_str());
-    archive_entry_set_filetype(header, entry.kind == Entry::Folder ? AE_IFDIR
-                                       : entry.kind == Entry::Link ? AE_IFLNK
-                                                                   : AE_IFREG);
-    if (entry.kind == Entry::Link) archive_entry_set_symlink(header, entry.data.c_str());
-    archive_entry_set_perm(header, 0644);
-    archive_entry_set_size(header, entry.kind == Entry::File ? static_cast<la_int64_t>(entry.data.size()) : 0);
-    ASSERT_EQ(archive_write_header(writing, header), ARCHIVE_OK) << archive_error_string(writing);
-    if (entry.kind == Entry::File) archive_write_data(writing, entry.data.data(), entry.data.size());
-    archive_entry_free(header);
-  }
-  archive_write_close(writing);
-  archive_write_free(writing);
-}
+using testing_support::ArchiveEntry;
+using testing_support::U8;
+using testing_support::WriteArchive;
 
 std::string Read(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -84,8 +46,8 @@ const std::string kPicture1251 = "\xCC\xE0\xFF\xEA/\xF4\xEE\xED.jpg";
 TEST(ArchiveUnpack, EachPackersNamesComeOutAsTheAuthorWroteThem) {
   struct Case {
     const char* what;
-    const char* format;
-    std::vector<Entry> entries;
+    const char* format;  // with no entries, a file of tests/data (see make_rar.py)
+    std::vector<ArchiveEntry> entries;
     bool utf8Names;
     const char* options;
     bool flagged;  // of a zip: whether its names carry the UTF-8 flag
@@ -105,12 +67,18 @@ TEST(ArchiveUnpack, EachPackersNamesComeOutAsTheAuthorWroteThem) {
        "zip:hdrcharset=UTF-8",
        true},
       {"7z", "7zip", {{U8(u8"Кадры.txt"), "frames"}, {U8(u8"Маяк/фон.jpg"), "picture"}}, true, nullptr, false},
+      {"rar, names in 866 and Unicode (WinRAR)", "game.rar", {}, false, nullptr, false},
+      {"rar, names in 866 alone (WinRAR, a name its DOS code page holds)", "game-866.rar", {}, false, nullptr, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const testing_support::TempFolder folder;
     const fs::path archive = folder.path() / "game.archive";
-    WriteArchive(archive, c.format, c.entries, c.utf8Names, c.options);
+    if (c.entries.empty()) {
+      fs::copy_file(fs::path(KADRY_TEST_DATA) / c.format, archive);
+    } else {
+      WriteArchive(archive, c.format, c.entries, c.utf8Names, c.options);
+    }
     if (std::string(c.format) == "zip") {
       ASSERT_EQ(FirstNameFlaggedUtf8(archive), c.flagged) << "the test's own zip";
     }
@@ -125,7 +93,7 @@ TEST(ArchiveUnpack, EachPackersNamesComeOutAsTheAuthorWroteThem) {
 TEST(ArchiveUnpack, AHostileArchiveIsRefusedAndLeavesNothing) {
   struct Case {
     const char* what;
-    std::vector<Entry> entries;
+    std::vector<ArchiveEntry> entries;
     platform::ArchiveLimits limits;
     const char* reason;
   };
@@ -134,7 +102,7 @@ TEST(ArchiveUnpack, AHostileArchiveIsRefusedAndLeavesNothing) {
       {"a name that steps up", {{"game/../../outside.txt", "x"}}, {}, "lies outside the archive's folder"},
       {"a backslash step up", {{"..\\outside.txt", "x"}}, {}, "lies outside the archive's folder"},
       {"an absolute name", {{"/tmp/outside.txt", "x"}}, {}, "lies outside the archive's folder"},
-      {"a link", {{"a.txt", "x"}, {"link", "/etc/passwd", Entry::Link}}, {}, "\"link\" is a link or no file"},
+      {"a link", {{"a.txt", "x"}, {"link", "/etc/passwd", ArchiveEntry::Link}}, {}, "\"link\" is a link or no file"},
       {"more entries than allowed",
        {{"1", "x"}, {"2", "x"}, {"3", "x"}, {"4", "x"}},
        {.entries = 3},
