@@ -71,6 +71,9 @@ HelperResult RunHelper(const std::filesystem::path& program, const std::vector<s
       &actions, posix_spawn_file_actions_destroy);
   posix_spawn_file_actions_adddup2(&actions, in.get(), STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, errorsWrite.get(), STDERR_FILENO);
+  // A helper writes what it makes to the file it is given; what it would
+  // say on the standard output would mix with the player's own.
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);

@@ -19,8 +19,8 @@ struct HelperResult {
   std::string errors;      // what it wrote to standard error, or why it did not start
 };
 
-// Runs `program` with `arguments`, `input` on its standard input, and waits
-// for it. The child starts from a fresh image (posix_spawn), so that it
+// Runs `program` with `arguments`, `input` on its standard input and its
+// standard output thrown away, and waits for it. The child starts from a fresh image (posix_spawn), so that it
 // inherits no lock another thread of this process held.
 HelperResult RunHelper(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                        std::string_view input);

@@ -17,8 +17,8 @@
 #include "app/commands/tool_guard.h"
 #include "app/display_memory.h"
 #include "app/library/archived_games.h"
+#include "app/library/library.h"
 #include "app/menu_pictures_ahead.h"
-#include "app/no_game.h"
 #include "app/player.h"
 #include "app/shown_signal.h"
 #include "app/working_directory.h"
@@ -110,25 +110,44 @@ std::optional<GameToPlay> FindGameToPlay(const app::CommandLine& options, const 
   return GameToPlay{found.folder, found.search == app::GameSearch::NoGame, {}};
 }
 
-// Plays the game until its menu closes; the display is open.
-[[noreturn]] void Play(const app::CommandLine& options, const std::filesystem::path& folder,
-                       const std::filesystem::path& program, size_t pictureCacheBytes) {
-  // The command line decides for this run; a key pressed during play is
-  // what the player remembers.
+// The command line decides for this run; a key pressed during play is what
+// the player remembers.
+void ChooseDisplay(const app::CommandLine& options) {
   const std::filesystem::path memory = app::DisplayMemoryFile();
   platform::ChooseDisplay(app::WithCommandLine(app::RecallDisplay(memory), options));
   platform::OnDisplayChosen([memory](const platform::DisplayChoice& choice) { app::RememberDisplay(memory, choice); });
+}
+
+// Plays the game in `folder`, entered, until its menu closes; the display is
+// open.
+void PlayGame(const app::CommandLine& options, const std::filesystem::path& folder,
+              const std::filesystem::path& program, size_t pictureCacheBytes) {
   const bool debug = options.debug || engine::IsDebugProgramName(engine::ProgramName1251(program));
   sound::MixerOutput audio;
   app::Player player(folder, debug, audio, pictureCacheBytes, app::ShownSignal());
   if (options.watch || debug) player.Watch(std::cerr);
   player.Run();
-  // Nothing is left to save once the menu has closed. While SDL shuts down on
-  // X11 it puts Xlib's own error handler back, and a late error about a window
-  // just taken down would end the program with a failure; the system closes
-  // the windows with the process instead.
+}
+
+// Nothing is left to save once the last window has closed. While SDL shuts
+// down on X11 it puts Xlib's own error handler back, and a late error about a
+// window just taken down would end the program with a failure; the system
+// closes the windows with the process instead.
+[[noreturn]] void End() {
   std::fflush(nullptr);
   std::_Exit(0);
+}
+
+// The library of games, where the installed player starts with no game: a
+// game played from it comes back to it, and leaving it ends the program.
+[[noreturn]] void RunLibrary(const app::CommandLine& options, const std::filesystem::path& program,
+                             size_t pictureCacheBytes) {
+  ChooseDisplay(options);
+  app::Library library(InstalledProgram(program), [&](const std::filesystem::path& folder) {
+    PlayGame(options, folder, program, pictureCacheBytes);
+  });
+  library.Run();
+  End();
 }
 
 }  // namespace
@@ -166,9 +185,8 @@ int main(int argc, char** argv) {
     platform::ShowMessage(game->refusal);
     return 1;
   }
-  if (game->noGame) {
-    app::TellHowToOpenAGame();
-    return 1;
-  }
-  Play(options, game->folder, program, pictureCacheBytes);
+  if (game->noGame) RunLibrary(options, program, pictureCacheBytes);
+  ChooseDisplay(options);
+  PlayGame(options, game->folder, program, pictureCacheBytes);
+  End();
 }

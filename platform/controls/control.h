@@ -26,8 +26,12 @@ enum Key : int {
   kKeyPageDown = 34,
   kKeyEnd = 35,
   kKeyHome = 36,
+  kKeyLeft = 37,
   kKeyUp = 38,
+  kKeyRight = 39,
   kKeyDown = 40,
+  kKeyInsert = 45,
+  kKeyDelete = 46,
   kKeyReturn = 13,
   kKeySpace = 32,
   kKeyF1 = 112,
@@ -136,6 +140,9 @@ class Control {
 
   std::function<void(Control&)> OnClick;
   std::function<void(Control&, MouseButton)> OnMouseDown;
+  // The second press of a double-click with the left button, after its
+  // OnMouseDown.
+  std::function<void(Control&)> OnDoubleClick;
   std::function<void(Control&)> OnMouseEnter;
   std::function<void(Control&)> OnMouseLeave;
   std::function<void(Control&, int key, bool shift)> OnKeyDown;

@@ -298,6 +298,7 @@ void Form::MouseDown(int x, int y, MouseButton button, bool doubleClick) {
     hit->HandleMouseDown(x - origin.x, y - origin.y, button);
   }
   if (hit->OnMouseDown && Attached(hit)) hit->OnMouseDown(*hit, button);
+  if (doubleClick && button == MouseButton::Left && hit->OnDoubleClick && Attached(hit)) hit->OnDoubleClick(*hit);
 }
 
 void Form::MouseUp(int x, int y, MouseButton button) {
@@ -343,6 +344,11 @@ void Form::KeyDown(int key, bool shift) {
   Control* target = focused_ ? focused_ : this;
   target->HandleKeyDown(key);
   if (target->OnKeyDown && (target == this || Attached(target))) target->OnKeyDown(*target, key, shift);
+}
+
+void Form::Dropped(const std::string& path) {
+  EventScope scope;
+  if (OnDrop) OnDrop(*this, path);
 }
 
 Control* Form::FirstTabStop(Control& from) {

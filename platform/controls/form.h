@@ -82,6 +82,8 @@ class Form : public Control, public ControlHost {
   void MouseLeft();
   void MouseWheel(int steps);
   void KeyDown(int key, bool shift);
+  // A file or folder dropped on the window, by its path on the host.
+  void Dropped(const std::string& path);
   // The form became the active window.
   void Activated();
 
@@ -93,6 +95,7 @@ class Form : public Control, public ControlHost {
   std::function<void(Form&)> OnActivate;
   std::function<void(Form&)> OnClose;
   std::function<void(Form&)> OnCloseRequest;
+  std::function<void(Form&, const std::string& path)> OnDrop;
 
   // Where the form stands when it shows, and what is told when it goes: a
   // group of windows that stand together (the stage) sets these when the

@@ -33,6 +33,14 @@ int KeyOfPlace(const SDL_Keysym& key) {
       return kKeyTab;
     case SDL_SCANCODE_UP:
       return kKeyUp;
+    case SDL_SCANCODE_LEFT:
+      return kKeyLeft;
+    case SDL_SCANCODE_RIGHT:
+      return kKeyRight;
+    case SDL_SCANCODE_INSERT:
+      return kKeyInsert;
+    case SDL_SCANCODE_DELETE:
+      return kKeyDelete;
     case SDL_SCANCODE_DOWN:
       return kKeyDown;
     case SDL_SCANCODE_HOME:

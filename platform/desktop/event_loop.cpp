@@ -89,6 +89,9 @@ void Route(Form& form, const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       HandleWindowEvent(form, event.window);
       break;
+    case SDL_DROPFILE:
+      if (event.drop.file) form.Dropped(event.drop.file);
+      break;
     default:
       break;
   }
@@ -107,6 +110,8 @@ uint32_t WindowOf(const SDL_Event& event) {
       return event.key.windowID;
     case SDL_WINDOWEVENT:
       return event.window.windowID;
+    case SDL_DROPFILE:
+      return event.drop.windowID;
     default:
       return 0;
   }
@@ -355,6 +360,8 @@ void RunEventLoop(const std::function<bool()>& done, Form* modal) {
         return;
       }
       DispatchEvent(event, modal);
+      // The name of a file dropped is the receiver's to free.
+      if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) SDL_free(event.drop.file);
     } while (!done() && SDL_PollEvent(&event));
   }
 }

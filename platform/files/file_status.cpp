@@ -28,11 +28,15 @@ namespace {
 std::filesystem::path XdgFolder(const char* variable, const char* underHome) {
   const char* given = std::getenv(variable);
   if (given && given[0] == '/') return given;
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home && home[0] ? home : "/") / underHome;
+  return HomeFolder() / underHome;
 }
 
 }  // namespace
+
+std::filesystem::path HomeFolder() {
+  const char* home = std::getenv("HOME");
+  return home && home[0] ? home : "/";
+}
 
 std::filesystem::path UserDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
 

@@ -25,6 +25,8 @@ bool LeadsToItself(const std::filesystem::path& path);
 // A regular file that this user may run, as a shell looks for programs.
 bool IsRunnableFile(const std::filesystem::path& path);
 
+// The user's home folder: $HOME, else the root.
+std::filesystem::path HomeFolder();
 // The user's folder for a program's data, by the desktop's rules:
 // $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
 std::filesystem::path UserDataFolder();

@@ -50,14 +50,6 @@ expect_exit
 rmdir "$game/Кадры.txt"
 mv "$game/Кадры.txt.away" "$game/Кадры.txt"
 
-# The installed player where there is no game says how to open one, in a
-# box of its own, and ends with a failure: nothing was played.
-start_installed_player "$game/empty"
-expect_some "the installed player with no game says how to open one" 164,200,636,260 $box_caption 400
-expect_some "in dark letters" 170,240,630,370 $black 40
-key Return
-expect_exit "Return closes the box and the program ends with status 1" 1
-
 # A first frame whose picture is no picture: the box over the menu, and the
 # keyboard is the menu's again once it closes: Down and Return press New
 # game again.

@@ -274,6 +274,10 @@ TEST_F(EventLoopTest, KeysReachTheFormByTheirPlace) {
       {"Backspace", SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, KMOD_NONE, {"form key 8"}},
       {"Shift+Tab", SDL_SCANCODE_TAB, SDLK_TAB, KMOD_RSHIFT, {"form key 9"}},
       {"F1", SDL_SCANCODE_F1, SDLK_F1, KMOD_NONE, {"form key 112"}},
+      {"Left", SDL_SCANCODE_LEFT, SDLK_LEFT, KMOD_NONE, {"form key 37"}},
+      {"Right", SDL_SCANCODE_RIGHT, SDLK_RIGHT, KMOD_NONE, {"form key 39"}},
+      {"Insert", SDL_SCANCODE_INSERT, SDLK_INSERT, KMOD_NONE, {"form key 45"}},
+      {"Delete", SDL_SCANCODE_DELETE, SDLK_DELETE, KMOD_NONE, {"form key 46"}},
       {"Ctrl+1 is no answer key", SDL_SCANCODE_1, SDLK_1, KMOD_LCTRL, {}},
       {"Alt+H is no story key", SDL_SCANCODE_H, SDLK_h, KMOD_RALT, {}},
       {"Ctrl+Escape is no Escape", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_RCTRL, {}},
@@ -290,6 +294,25 @@ TEST_F(EventLoopTest, KeysReachTheFormByTheirPlace) {
     Push(event);
     EXPECT_EQ(heard_, c.heard) << c.name;
   }
+}
+
+// A file or folder dropped on the window reaches the form by its path, the
+// path SDL made freed by the loop; the second press of a double-click
+// reaches the control under the pointer.
+TEST_F(EventLoopTest, DropsAndDoubleClicks) {
+  form_.OnDrop = [this](Form&, const std::string& path) { heard_.push_back("drop " + path); };
+  first_.OnDoubleClick = [this](Control&) { heard_.emplace_back("first double"); };
+  for (const char* path : {"/home/u/Маяк.zip", "/home/u/Игры"}) {
+    SDL_Event event{};
+    event.drop.type = SDL_DROPFILE;
+    event.drop.windowID = form_.WindowId();
+    event.drop.file = SDL_strdup(path);
+    Push(event);
+  }
+  PushClick(15, 15, 1);
+  PushClick(15, 15, 2);
+  EXPECT_EQ(heard_, (std::vector<std::string>{"drop /home/u/Маяк.zip", "drop /home/u/Игры", "first down", "first click",
+                                              "first down", "first double"}));
 }
 
 }  // namespace

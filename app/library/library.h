@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/library/library_window.h"
+#include "app/library/thumbnail_filler.h"
+
+namespace app {
+
+// The library of games: its window, its folders and its thumbnails. A game
+// played from it runs in the window's place, and its Exit comes back here.
+class Library {
+ public:
+  // Plays the game in the folder (the working directory entered) until its
+  // menu closes.
+  using PlayGame = std::function<void(const std::filesystem::path& gameFolder)>;
+  // `program` is the player's own file, which renders thumbnails.
+  Library(const std::filesystem::path& program, PlayGame play);
+
+  // Shows the window and handles events until the user leaves.
+  void Run();
+
+  LibraryWindow& Window() { return window_; }
+  // The library's folders read and searched again.
+  void Refresh(const std::filesystem::path& keep = {});
+  // What the window's buttons, keys and drops do.
+  void Play(const LibraryGame& game);
+  void AddFolder(const std::filesystem::path& folder);
+  void Forget(const LibraryGame& game);
+  void Dropped(const std::string& path);
+  bool ThumbnailsBusy() { return filler_.Busy(); }
+
+ private:
+  void ChooseFolder();
+  std::filesystem::path Unpacked(const LibraryGame& game);
+
+  PlayGame play_;
+  bool left_ = false;
+  LibraryWindow window_;
+  ThumbnailFiller filler_;
+};
+
+}  // namespace app

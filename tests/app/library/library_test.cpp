@@ -1,0 +1,88 @@
+// The library as the user works it: folders added, forgotten and dropped,
+// a game played and the way back to the list.
+#include "app/library/library.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/library/library_folders.h"
+#include "app/library/played_games.h"
+#include "temp_folder.h"
+#include "user_folders.h"
+
+namespace {
+
+using testing_support::TempFolder;
+using testing_support::UserFoldersIn;
+using testing_support::W;
+
+class LibraryScene : public testing::Test {
+ protected:
+  LibraryScene() : user_(home_.path()) {
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    home_.Write("Games/Маяк/Кадры.txt", "Начало\r\n");
+  }
+  ~LibraryScene() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+
+  std::vector<std::string> Titles() {
+    std::vector<std::string> titles;
+    for (const app::LibraryGame& game : library_.Window().Games()) titles.push_back(game.title1251);
+    return titles;
+  }
+
+  TempFolder home_;
+  UserFoldersIn user_;
+  std::vector<std::filesystem::path> played_;
+  app::Library library_{KADRY_PROGRAM, [this](const std::filesystem::path& folder) { played_.push_back(folder); }};
+};
+
+TEST_F(LibraryScene, AFolderAddedIsListedAndKeptForgottenAndGone) {
+  TempFolder other;
+  other.Write("Автор/Вторая/Кадры.txt", "Начало\r\n");
+  library_.Refresh();
+  EXPECT_EQ(Titles(), std::vector<std::string>{W(u8"Маяк")});
+
+  library_.AddFolder(other.path() / "./");
+  EXPECT_EQ(Titles(), (std::vector<std::string>{W(u8"Вторая"), W(u8"Маяк")}));
+  EXPECT_EQ(app::ReadAddedFolders(app::LibraryFile()), std::vector<std::filesystem::path>{other.path()});
+  library_.AddFolder(other.path());
+  EXPECT_EQ(app::ReadAddedFolders(app::LibraryFile()).size(), 1u) << "a folder is added once";
+  EXPECT_NE(library_.Window().Told().find(W(u8"уже в библиотеке")), std::string::npos);
+
+  library_.Forget(library_.Window().Games()[1]);
+  EXPECT_EQ(Titles().size(), 2u) << "~/Games is always searched: there is nothing to forget";
+  library_.Forget(library_.Window().Games()[0]);
+  EXPECT_EQ(Titles(), std::vector<std::string>{W(u8"Маяк")});
+  EXPECT_TRUE(app::ReadAddedFolders(app::LibraryFile()).empty());
+  EXPECT_TRUE(std::filesystem::exists(other.path() / "Автор/Вторая/Кадры.txt")) << "forgetting deletes nothing";
+}
+
+TEST_F(LibraryScene, APlayedGameIsRecordedAndMarkedOnTheWayBack) {
+  home_.Write("Games/Альфа/Кадры.txt", "Начало\r\n");
+  library_.Refresh();
+  ASSERT_EQ(Titles(), (std::vector<std::string>{W(u8"Альфа"), W(u8"Маяк")}));
+  library_.Play(library_.Window().Games()[1]);
+  EXPECT_EQ(played_, std::vector<std::filesystem::path>{home_.path() / "Games/Маяк"});
+  EXPECT_EQ(std::filesystem::current_path(), home_.path() / "Games/Маяк") << "the game's folder is entered";
+  EXPECT_EQ(Titles(), (std::vector<std::string>{W(u8"Маяк"), W(u8"Альфа")})) << "the game played last comes first";
+  EXPECT_EQ(library_.Window().Marked(), 0) << "and stays marked";
+  EXPECT_GT(library_.Window().Games()[0].lastPlayed, 0);
+  EXPECT_EQ(app::ReadPlayedGames(app::PlayedFile()).count(home_.path() / "Games/Маяк"), 1u);
+  std::filesystem::current_path(home_.path());
+}
+
+TEST_F(LibraryScene, WhatMayBeDropped) {
+  TempFolder other;
+  other.Write("Своя/Кадры.txt", "Начало\r\n");
+  library_.Refresh();
+  library_.Dropped((other.path() / "Своя").string());
+  EXPECT_EQ(Titles(), (std::vector<std::string>{W(u8"Маяк"), W(u8"Своя")})) << "a game's folder dropped is added";
+  library_.Dropped((other.path() / "Своя/Кадры.txt").string());
+  EXPECT_EQ(library_.Window().Told(), W(u8"В библиотеку можно перетащить папку или архив игры (zip, 7z, rar)."));
+  EXPECT_EQ(Titles().size(), 2u);
+}
+
+}  // namespace
