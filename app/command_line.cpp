@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* kDescription =
     "Plays a branching picture-and-text game from its folder.\n"
-    "GAME is the game's folder or any file in it (its frame list \"Кадры.txt\", its Windows program).\n"
+    "GAME is the game's folder or any file in it (its frame list \"Кадры.txt\", its Windows program),\n"
+    "or the game's .zip, .7z or .rar archive, which is unpacked once into ~/.local/share/kadry/games.\n"
     "Without GAME: the folder of a link to the player (or a copy of it) placed in a game, else the working directory.";
 
 // What the parser fills in besides the options themselves.
@@ -43,6 +44,8 @@ struct Subcommands {
 };
 
 constexpr const char* kGameHelp = "the game's folder, or a file inside it";
+// The player alone plays a game from its archive.
+constexpr const char* kPlayedGameHelp = "the game's folder, a file inside it, or its .zip, .7z or .rar archive";
 
 // Each author's tool names its game first.
 template <typename Path>
@@ -152,7 +155,7 @@ Subcommands Describe(CLI::App& cli, CommandLine& options, Arguments& arguments) 
       ->type_name("MIB")
       ->check(CLI::Range(0, 1024));
   cli.set_version_flag("-V,--version", std::string("kadry ") + KADRY_VERSION);
-  cli.add_option("GAME", arguments.game, kGameHelp);
+  cli.add_option("GAME", arguments.game, kPlayedGameHelp);
   return {DescribeCheck(cli, arguments), DescribeRender(cli, arguments), DescribeMap(cli, arguments),
           DescribeExplore(cli, arguments)};
 }

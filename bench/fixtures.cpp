@@ -1,5 +1,7 @@
 #include "fixtures.h"
 
+#include <archive.h>
+#include <archive_entry.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -9,7 +11,12 @@
 #include <cstdint>
 #include <ctime>
 #include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <vector>
+
+#include "platform/text/utf8_locale.h"
 
 namespace bench {
 
@@ -49,6 +56,38 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 
 namespace {
 
+struct WriteDeleter {
+  void operator()(archive* writing) const { archive_write_free(writing); }
+};
+struct EntryDeleter {
+  void operator()(archive_entry* entry) const { archive_entry_free(entry); }
+};
+
+void Check(int result, archive* writing) {
+  if (result == ARCHIVE_OK) return;
+  const char* why = archive_error_string(writing);
+  throw std::runtime_error(why ? why : "libarchive's writer failed");
+}
+
+void ZipEntry(archive* writing, const std::filesystem::path& file, const std::string& name) {
+  const bool folder = std::filesystem::is_directory(file);
+  std::string bytes;
+  if (!folder) {
+    std::ostringstream read;
+    read << std::ifstream(file, std::ios::binary).rdbuf();
+    bytes = read.str();
+  }
+  const std::unique_ptr<archive_entry, EntryDeleter> header(archive_entry_new());
+  archive_entry_set_pathname(header.get(), name.c_str());
+  archive_entry_set_filetype(header.get(), folder ? AE_IFDIR : AE_IFREG);
+  archive_entry_set_perm(header.get(), 0644);
+  archive_entry_set_size(header.get(), static_cast<la_int64_t>(bytes.size()));
+  Check(archive_write_header(writing, header.get()), writing);
+  if (archive_write_data(writing, bytes.data(), bytes.size()) != static_cast<la_ssize_t>(bytes.size())) {
+    Check(ARCHIVE_FATAL, writing);
+  }
+}
+
 std::vector<uint32_t> PhotoPixels(int width, int height, int variant) {
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
   for (int y = 0; y < height; ++y) {
@@ -76,6 +115,22 @@ std::string Encode(const std::vector<uint32_t>& pixels, int width, int height, i
 }
 
 }  // namespace
+
+void ZipFolder(const std::filesystem::path& folder, const std::filesystem::path& zip) {
+  // libarchive reads the names as the thread's locale does.
+  const platform::Utf8Locale utf8;
+  const std::unique_ptr<archive, WriteDeleter> writing(archive_write_new());
+  Check(archive_write_set_format_zip(writing.get()), writing.get());
+  Check(archive_write_set_options(writing.get(), "zip:hdrcharset=UTF-8"), writing.get());
+  Check(archive_write_open_filename(writing.get(), zip.c_str()), writing.get());
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const std::filesystem::path& file : files) {
+    ZipEntry(writing.get(), file, file.lexically_relative(folder).string());
+  }
+  Check(archive_write_close(writing.get()), writing.get());
+}
 
 std::string PhotoJpeg(int width, int height, int variant) {
   return Encode(PhotoPixels(width, height, variant), width, height, TJPF_BGRX);

@@ -29,6 +29,11 @@ std::string FrameName(int index);
 // Writes a file, making the folders on the way.
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
+// Zips everything in `folder` into `zip`, as a player downloads a game:
+// deflated, the names in UTF-8 and flagged so. Throws std::runtime_error
+// with libarchive's words.
+void ZipFolder(const std::filesystem::path& folder, const std::filesystem::path& zip);
+
 // JPEG data of a photograph-like picture: smooth gradients with some fine
 // detail, which costs a decoder what real backgrounds cost it. Pictures of
 // different variants differ in every pixel.

@@ -1,6 +1,8 @@
 // Start-up: from starting the player on the demo to its menu on the screen,
-// against starting a bare SDL program that shows a window of one colour.
-// Each start is a process of its own; the starts of the two take turns.
+// against starting a bare SDL program that shows a window of one colour;
+// and a 200-frame game started from its zip once it was unpacked, against
+// the same game started from its folder. Each start is a process of its
+// own; the starts of the four take turns.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,8 +11,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "app/library/archived_games.h"
+#include "fixtures.h"
+#include "platform/text/cp1251.h"
 
 namespace {
 
@@ -18,6 +25,28 @@ constexpr int kStarts = 15;
 // The player loads a text renderer, a picture decoder and the font
 // configuration that a bare window does not, and lays out its menu.
 constexpr double kLimit = 1.35;
+// The unpacked copy is found by the archive's path, size and time, which
+// costs a few small reads before the same start as the folder's.
+constexpr double kArchiveLimit = 1.2;
+constexpr int kFrames = 200;
+
+// A game of 200 frames, each with a picture and a dialogue, and a menu
+// picture; in `root`, and zipped into `zip` under a folder of its name.
+void WriteGame(const std::filesystem::path& root, const std::filesystem::path& zip) {
+  const std::filesystem::path game = root / "Маяк";
+  std::string list;
+  for (int i = 0; i < kFrames; ++i) list.append(bench::FrameName(i)).append("\r\n");
+  bench::WriteFile(game / "Кадры.txt", list);
+  bench::WriteFile(game / "меню" / "фон.jpg", bench::PhotoJpeg(800, 600));
+  for (int i = 0; i < kFrames; ++i) {
+    const std::filesystem::path folder = game / "Кадры" / bench::FrameName(i);
+    bench::WriteFile(folder / "фон.jpg", bench::PhotoJpeg(800, 600, i));
+    std::string dialog = platform::Win1251(u8"[диалог]\r\nдиалог=Кадр ").append(std::to_string(i));
+    dialog.append(platform::Win1251(u8"\r\nответ1=Дальше\r\n[действия]\r\nответ1="));
+    bench::WriteFile(folder / "диалог.ini", dialog.append(std::to_string((i + 1) % kFrames)).append("\r\n"));
+  }
+  bench::ZipFolder(root, zip);
+}
 
 // Milliseconds from the fork to the byte the program writes once its
 // window is on screen; a negative number when it never came.
@@ -53,6 +82,12 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+bool AllShown(const std::vector<std::vector<double>>& starts) {
+  return std::all_of(starts.begin(), starts.end(), [](const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end()) >= 0;
+  });
+}
+
 }  // namespace
 
 int main() {
@@ -60,13 +95,26 @@ int main() {
     std::printf("START  no display: the start-up figure needs one (make bench starts Xvfb)\n");
     return 0;
   }
+  // The copy goes under a data folder of the benchmark's own.
+  const bench::TempGame temp("kadry-startup");
+  const std::filesystem::path zip = temp.root() / "Маяк.zip";
+  WriteGame(temp.root() / "folder", zip);
+  setenv("XDG_DATA_HOME", (temp.root() / "data").c_str(), 1);
+  const std::string folder = (temp.root() / "folder" / "Маяк").string();
+  // Unpacked as the first start would unpack it: the starts measured play
+  // the copy.
+  app::OpenArchivedGame(zip);
   std::vector<double> player;
   std::vector<double> bare;
+  std::vector<double> fromFolder;
+  std::vector<double> fromZip;
   for (int i = 0; i < kStarts; ++i) {
     player.push_back(StartToShown(KADRY_PROGRAM, KADRY_DEMO_DIR));
     bare.push_back(StartToShown(KADRY_BARE_WINDOW, nullptr));
+    fromFolder.push_back(StartToShown(KADRY_PROGRAM, folder.c_str()));
+    fromZip.push_back(StartToShown(KADRY_PROGRAM, zip.c_str()));
   }
-  if (*std::min_element(player.begin(), player.end()) < 0 || *std::min_element(bare.begin(), bare.end()) < 0) {
+  if (!AllShown({player, bare, fromFolder, fromZip})) {
     std::printf("START  a program did not show its window\n");
     return 1;
   }
@@ -79,5 +127,12 @@ int main() {
               "from starting the player on the demo to its menu on screen", ours, floor);
   std::printf("RATIO %-60s %6.2fx  (at most %.2fx) %s\n", "that start-up / a bare SDL window shown", ours / floor,
               kLimit, ours / floor <= kLimit ? "ok" : "OVER");
+  const double archived = Median(fromZip);
+  const double plain = Median(fromFolder);
+  std::printf("TIME  %-60s %6.1f ms  (the game as a folder: %.1f ms)\n",
+              "from kadry GAME.zip of a 200-frame game, the second time, to its menu on screen", archived, plain);
+  std::printf("RATIO %-60s %6.2fx  (at most %.2fx) %s\n",
+              "kadry GAME.zip of a 200-frame game to its menu, the second time / the same game as a folder",
+              archived / plain, kArchiveLimit, archived / plain <= kArchiveLimit ? "ok" : "OVER");
   return 0;
 }
