@@ -143,9 +143,10 @@ void PlayGame(const app::CommandLine& options, const std::filesystem::path& fold
 [[noreturn]] void RunLibrary(const app::CommandLine& options, const std::filesystem::path& program,
                              size_t pictureCacheBytes) {
   ChooseDisplay(options);
-  app::Library library(InstalledProgram(program), [&](const std::filesystem::path& folder) {
-    PlayGame(options, folder, program, pictureCacheBytes);
-  });
+  app::Library library(
+      InstalledProgram(program),
+      [&](const std::filesystem::path& folder) { PlayGame(options, folder, program, pictureCacheBytes); },
+      app::ShownSignal());
   library.Run();
   End();
 }

@@ -1,8 +1,9 @@
 // Start-up: from starting the player on the demo to its menu on the screen,
 // against starting a bare SDL program that shows a window of one colour;
-// and a 200-frame game started from its zip once it was unpacked, against
-// the same game started from its folder. Each start is a process of its
-// own; the starts of the four take turns.
+// a 200-frame game started from its zip once it was unpacked, against the
+// same game started from its folder; and the library with 200 games on the
+// screen, against the demo's menu. Each start is a process of its own; the
+// starts of the five take turns.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,19 @@ constexpr double kLimit = 1.35;
 // costs a few small reads before the same start as the folder's.
 constexpr double kArchiveLimit = 1.2;
 constexpr int kFrames = 200;
+// The library lists its games at once and leaves their pictures to a
+// thread of their own: what it adds to a start is a look into each folder.
+constexpr double kLibraryLimit = 1.5;
+constexpr int kLibraryGames = 200;
+
+// 200 games in ~/Games of `home`, each a frame list and a menu picture.
+void WriteLibrary(const std::filesystem::path& home) {
+  for (int i = 0; i < kLibraryGames; ++i) {
+    const std::filesystem::path game = home / "Games" / ("Игра " + std::to_string(i));
+    bench::WriteFile(game / "Кадры.txt", platform::Win1251(u8"Начало\r\n"));
+    bench::WriteFile(game / "меню" / "фон.jpg", bench::PhotoJpeg(800, 600, i));
+  }
+}
 
 // A game of 200 frames, each with a picture and a dialogue, and a menu
 // picture; in `root`, and zipped into `zip` under a folder of its name.
@@ -50,7 +64,9 @@ void WriteGame(const std::filesystem::path& root, const std::filesystem::path& z
 
 // Milliseconds from the fork to the byte the program writes once its
 // window is on screen; a negative number when it never came.
-double StartToShown(const char* program, const char* game) {
+// With `home`, the program starts there with no game, as from a desktop
+// menu, the user's folders under it.
+double StartToShown(const char* program, const char* game, const char* home = nullptr) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return -1;
   std::fflush(stdout);
@@ -61,6 +77,11 @@ double StartToShown(const char* program, const char* game) {
     const std::string fd = std::to_string(pipeEnds[1]);
     setenv("KADRY_SHOWN_FD", fd.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (home) {
+      unsetenv("XDG_CONFIG_HOME");
+      unsetenv("XDG_CACHE_HOME");
+      if (setenv("HOME", home, 1) != 0 || chdir(home) != 0) _exit(127);
+    }
     execl(program, program, game, static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -104,6 +125,9 @@ int main() {
   // Unpacked as the first start would unpack it: the starts measured play
   // the copy.
   app::OpenArchivedGame(zip);
+  const std::string home = (temp.root() / "home").string();
+  WriteLibrary(home);
+  std::vector<double> library;
   std::vector<double> player;
   std::vector<double> bare;
   std::vector<double> fromFolder;
@@ -113,8 +137,9 @@ int main() {
     bare.push_back(StartToShown(KADRY_BARE_WINDOW, nullptr));
     fromFolder.push_back(StartToShown(KADRY_PROGRAM, folder.c_str()));
     fromZip.push_back(StartToShown(KADRY_PROGRAM, zip.c_str()));
+    library.push_back(StartToShown(KADRY_PROGRAM, nullptr, home.c_str()));
   }
-  if (!AllShown({player, bare, fromFolder, fromZip})) {
+  if (!AllShown({player, bare, fromFolder, fromZip, library})) {
     std::printf("START  a program did not show its window\n");
     return 1;
   }
@@ -134,5 +159,11 @@ int main() {
   std::printf("RATIO %-60s %6.2fx  (at most %.2fx) %s\n",
               "kadry GAME.zip of a 200-frame game to its menu, the second time / the same game as a folder",
               archived / plain, kArchiveLimit, archived / plain <= kArchiveLimit ? "ok" : "OVER");
+  const double listed = Median(library);
+  std::printf("TIME  %-60s %6.1f ms  (the demo's menu: %.1f ms)\n",
+              "from starting the player with no game to its library of 200 games on screen", listed, ours);
+  std::printf("RATIO %-60s %6.2fx  (at most %.2fx) %s\n",
+              "the library with 200 games on screen / the game menu's start-up", listed / ours, kLibraryLimit,
+              listed / ours <= kLibraryLimit ? "ok" : "OVER");
   return 0;
 }

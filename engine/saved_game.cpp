@@ -66,11 +66,15 @@ bool CutShort(std::string_view bytes) {
 
 }  // namespace
 
-platform::HostFile UserSaveFile(GameFiles& files) {
+std::filesystem::path UserSaveFileOf(const std::filesystem::path& gameFolder) {
   // Two games in folders of the same name keep their saves apart.
-  const std::filesystem::path& game = files.GameFolder();
-  const std::filesystem::path path = platform::UserDataFolder() / "kadry" /
-                                     (game.filename().string() + "-" + platform::ShortHash(game.string())) / "игра.ini";
+  return platform::UserDataFolder() / "kadry" /
+         (gameFolder.filename().string() + "-" + platform::ShortHash(gameFolder.string())) /
+         platform::Cp1251ToUtf8(kSaveFile);
+}
+
+platform::HostFile UserSaveFile(GameFiles& files) {
+  const std::filesystem::path path = UserSaveFileOf(files.GameFolder());
   return {path, platform::Utf8ToCp1251(path.string())};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,8 @@ void WriteSavedGame(GameFiles& files, int32_t frameIndex, const GameState& state
 // <hash of its full path>/игра.ini"). Load reads the newer of the two. A link
 // in a save's place is replaced itself, never written through or read.
 platform::HostFile UserSaveFile(GameFiles& files);
+// The same path for the game in `gameFolder`, without a look into it.
+std::filesystem::path UserSaveFileOf(const std::filesystem::path& gameFolder);
 
 // Removes what saves cut short (the program killed between writing a save
 // and renaming it into place) left beside either save: the player does at

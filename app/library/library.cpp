@@ -30,8 +30,9 @@ bool Enter(const std::filesystem::path& folder) {
 
 }  // namespace
 
-Library::Library(const std::filesystem::path& program, PlayGame play)
+Library::Library(const std::filesystem::path& program, PlayGame play, std::function<void()> shown)
     : play_(std::move(play)),
+      shown_(std::move(shown)),
       window_({.play = [this](const LibraryGame& game) { Play(game); },
                .addFolder = [this] { ChooseFolder(); },
                .forget = [this](const LibraryGame& game) { Forget(game); },
@@ -44,6 +45,10 @@ Library::Library(const std::filesystem::path& program, PlayGame play)
 void Library::Run() {
   Refresh();
   window_.Show();
+  window_.PaintNow();
+  if (shown_) std::exchange(shown_, nullptr)();
+  // The pictures are made once the list is on screen, not in its way.
+  filler_.Fill(std::move(waiting_));
   platform::RunEventLoop([this] { return left_; });
   window_.Hide();
 }
@@ -55,7 +60,11 @@ void Library::Refresh(const std::filesystem::path& keep) {
   folders.reserve(games.size());
   for (const LibraryGame& game : games) folders.push_back(game.folder);
   window_.SetGames(std::move(games), keep);
-  filler_.Fill(std::move(folders));
+  if (window_.IsShown()) {
+    filler_.Fill(std::move(folders));
+  } else {
+    waiting_ = std::move(folders);
+  }
 }
 
 void Library::Play(const LibraryGame& game) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/library/library_window.h"
 #include "app/library/thumbnail_filler.h"
@@ -17,8 +18,9 @@ class Library {
   // Plays the game in the folder (the working directory entered) until its
   // menu closes.
   using PlayGame = std::function<void(const std::filesystem::path& gameFolder)>;
-  // `program` is the player's own file, which renders thumbnails.
-  Library(const std::filesystem::path& program, PlayGame play);
+  // `program` is the player's own file, which renders thumbnails; `shown`
+  // is called once the window is first on screen.
+  Library(const std::filesystem::path& program, PlayGame play, std::function<void()> shown = {});
 
   // Shows the window and handles events until the user leaves.
   void Run();
@@ -38,9 +40,11 @@ class Library {
   std::filesystem::path Unpacked(const LibraryGame& game);
 
   PlayGame play_;
+  std::function<void()> shown_;
   bool left_ = false;
   LibraryWindow window_;
   ThumbnailFiller filler_;
+  std::vector<std::filesystem::path> waiting_;  // the thumbnails to make once the window shows
 };
 
 }  // namespace app

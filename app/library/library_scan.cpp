@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "app/library/archived_games.h"
-#include "engine/game_files.h"
 #include "engine/game_words.h"
 #include "engine/saved_game.h"
 #include "platform/files/file_status.h"
@@ -24,6 +23,7 @@ struct Listing {
   std::vector<std::string> folders;
   std::vector<std::string> archives;
   bool frameList = false;
+  bool save = false;  // the saved game in the folder itself
 };
 
 std::string To1251(std::string_view hostName) {
@@ -44,6 +44,8 @@ Listing ListFolder(const std::filesystem::path& folder) {
       listing.folders.emplace_back(name);
     } else if (platform::SameText1251(To1251(name), engine::kFrameListFile)) {
       listing.frameList = true;
+    } else if (kind == platform::EntryKind::File && platform::SameText1251(To1251(name), engine::kSaveFile)) {
+      listing.save = true;
     } else if (IsArchiveName(std::string(name))) {
       listing.archives.emplace_back(name);
     }
@@ -53,6 +55,15 @@ Listing ListFolder(const std::filesystem::path& folder) {
   return listing;
 }
 
+// An archive's copy is listed by the archive, not by its folder's listing.
+bool HoldsSave(const std::filesystem::path& folder) {
+  bool save = false;
+  platform::ForEachFolderEntry(folder.string(), [&save](std::string_view name, platform::EntryKind kind) {
+    save = save || (kind == platform::EntryKind::File && platform::SameText1251(To1251(name), engine::kSaveFile));
+  });
+  return save;
+}
+
 class Scan {
  public:
   explicit Scan(const PlayedGames& played) : played_(played) {}
@@ -60,7 +71,7 @@ class Scan {
   void Search(const LibraryFolder& root, const std::filesystem::path& folder, int depth) {
     const Listing listing = ListFolder(folder);
     if (listing.frameList) {
-      AddFolder(root, folder);
+      AddFolder(root, folder, listing.save);
       return;
     }
     for (const std::string& archive : listing.archives) AddArchive(root, folder / archive);
@@ -73,17 +84,22 @@ class Scan {
     std::vector<LibraryGame> games = std::move(archives_);
     games.insert(games.end(), folders_.begin(), folders_.end());
     for (LibraryGame& game : games) Describe(game);
-    std::sort(games.begin(), games.end(), [](const LibraryGame& a, const LibraryGame& b) {
-      return std::make_tuple(-a.lastPlayed, platform::LowerCase1251(a.title1251), a.folder, a.archive) <
-             std::make_tuple(-b.lastPlayed, platform::LowerCase1251(b.title1251), b.folder, b.archive);
+    std::vector<std::pair<std::string, LibraryGame>> keyed;
+    keyed.reserve(games.size());
+    for (LibraryGame& game : games) keyed.emplace_back(platform::LowerCase1251(game.title1251), std::move(game));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+      return std::forward_as_tuple(-a.second.lastPlayed, a.first, a.second.folder, a.second.archive) <
+             std::forward_as_tuple(-b.second.lastPlayed, b.first, b.second.folder, b.second.archive);
     });
+    games.clear();
+    for (auto& [key, game] : keyed) games.push_back(std::move(game));
     return games;
   }
 
  private:
-  void AddFolder(const LibraryFolder& root, const std::filesystem::path& folder) {
+  void AddFolder(const LibraryFolder& root, const std::filesystem::path& folder, bool saved) {
     if (!seen_.insert(folder).second) return;
-    folders_.push_back({ShownName(folder.filename()), folder, {}, root.path, root.added});
+    folders_.push_back({ShownName(folder.filename()), folder, {}, root.path, root.added, 0, saved});
   }
 
   void AddArchive(const LibraryFolder& root, const std::filesystem::path& archive) {
@@ -96,11 +112,19 @@ class Scan {
     archives_.push_back(std::move(game));
   }
 
+  // The save where the game folder took none is looked for by its path
+  // alone: a look into every folder on the way would cost the library's
+  // start as much as all the rest.
   void Describe(LibraryGame& game) const {
     if (game.folder.empty()) return;
     if (const auto played = played_.find(game.folder); played != played_.end()) game.lastPlayed = played->second;
-    engine::GameFiles files(game.folder, game.folder);
-    game.saved = engine::SavedGameExists(files);
+    if (game.saved) return;
+    if (!game.archive.empty()) {
+      game.saved = HoldsSave(game.folder);
+      if (game.saved) return;
+    }
+    const std::optional<platform::FileStatus> fallback = platform::StatusOf(engine::UserSaveFileOf(game.folder));
+    game.saved = fallback && fallback->regular;
   }
 
   const PlayedGames& played_;

@@ -11,6 +11,7 @@
 #include "app/library/archived_games.h"
 #include "app/library/library_folders.h"
 #include "app/library/played_games.h"
+#include "engine/saved_game.h"
 #include "temp_folder.h"
 #include "user_folders.h"
 
@@ -76,7 +77,10 @@ TEST(LibraryScan, PlayedLastFirstAndWhatHasASave) {
   TempFolder home;
   const UserFoldersIn user(home.path());
   for (const char* name : {"Games/Альфа", "Games/Бета", "Games/Гамма"}) WriteGame(home, name);
-  home.Write("Games/Гамма/игра.ini", "[game]\r\nframe=1\r\n");
+  home.Write("Games/Гамма/ИГРА.INI", "[game]\r\nframe=1\r\n");
+  // A save the game folder could not take lies in the user's data folder.
+  const std::filesystem::path fallback = engine::UserSaveFileOf(home.path() / "Games/Альфа");
+  home.Write(std::filesystem::relative(fallback, home.path()), "[game]\r\nframe=1\r\n");
   const app::PlayedGames played{{home.path() / "Games/Бета", 200}, {home.path() / "Games/Гамма", 100}};
 
   const std::vector<app::LibraryGame> games = app::ScanLibrary(app::LibraryFolders({}), played);
@@ -86,7 +90,8 @@ TEST(LibraryScan, PlayedLastFirstAndWhatHasASave) {
   EXPECT_EQ(games[0].lastPlayed, 200);
   EXPECT_EQ(games[2].lastPlayed, 0) << "never played";
   EXPECT_FALSE(games[0].saved);
-  EXPECT_TRUE(games[1].saved) << "the saved game in the game's folder";
+  EXPECT_TRUE(games[1].saved) << "the saved game in the game's folder, its name in any letter case";
+  EXPECT_TRUE(games[2].saved) << "the saved game in the user's data folder";
 }
 
 TEST(LibraryFolders, TheStandardFoldersWhereTheyAreThenTheAddedOnes) {
