@@ -43,6 +43,7 @@ FolderBrowser::FolderBrowser(const std::filesystem::path& start)
     : Form(platform::Win1251(u8"Выбор папки с играми")),
       title_(Add<platform::Label>()),
       path_(Add<platform::Label>()),
+      hint_(Add<platform::Label>()),
       list_(Add<platform::ListBox>()),
       choose_(MakeButton(*this, u8"Выбрать", kWidth - 272)),
       cancel_(MakeButton(*this, u8"Отмена", kWidth - 144)) {
@@ -52,7 +53,11 @@ FolderBrowser::FolderBrowser(const std::filesystem::path& start)
                            {.face = platform::kDefaultFace, .height = -16, .bold = true});
   path_.SetFitWidth(kWidth - 32);
   path_.SetBounds(16, 44, 0, 0);
-  list_.SetFont({.face = platform::kDefaultFace, .height = -13});
+  hint_.SetBounds(16, kHeight - 38, 0, 0);
+  hint_.SetFitWidth(kWidth - 300);
+  hint_.SetCaptionAndFont(
+      platform::Win1251(u8"Return: войти в папку; Backspace: на уровень выше; «Выбрать»: добавить открытую папку"),
+      {.face = platform::kDefaultFace, .height = -11, .colour = platform::kClGrayText});
   list_.SetBounds(16, 66, kWidth - 32, kHeight - 126);
   choose_.OnClick = [this](platform::Control&) { Finish(true); };
   cancel_.OnClick = [this](platform::Control&) { Finish(false); };

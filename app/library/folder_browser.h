@@ -38,6 +38,7 @@ class FolderBrowser : public platform::Form {
   std::vector<std::filesystem::path> entries_;  // beside the list's items
   platform::Label& title_;
   platform::Label& path_;
+  platform::Label& hint_;
   platform::ListBox& list_;
   platform::Button& choose_;
   platform::Button& cancel_;

@@ -67,7 +67,8 @@ void Library::Refresh(const std::filesystem::path& keep) {
   }
 }
 
-void Library::Play(const LibraryGame& game) {
+// By value: the list that `game` came from is made anew on the way.
+void Library::Play(LibraryGame game) {  // NOLINT(performance-unnecessary-value-param)
   const std::filesystem::path folder = game.folder.empty() ? Unpacked(game) : game.folder;
   if (folder.empty()) return;
   if (!Enter(folder)) {
@@ -121,7 +122,7 @@ void Library::AddFolder(const std::filesystem::path& folder) {
   window_.Tell(platform::Win1251(u8"Папка ") + Quoted(normal) + platform::Win1251(u8" добавлена в библиотеку."));
 }
 
-void Library::Forget(const LibraryGame& game) {
+void Library::Forget(LibraryGame game) {  // NOLINT(performance-unnecessary-value-param): as Play
   if (!game.inAddedFolder) {
     window_.Tell(platform::Win1251(u8"Игра лежит в папке ") + Quoted(game.libraryFolder) +
                  platform::Win1251(u8", которую библиотека смотрит всегда; забыть можно только добавленную папку."));

@@ -29,9 +29,10 @@ class Library {
   // The library's folders read and searched again.
   void Refresh(const std::filesystem::path& keep = {});
   // What the window's buttons, keys and drops do.
-  void Play(const LibraryGame& game);
+  // A copy of the game: the list it came from is made anew meanwhile.
+  void Play(LibraryGame game);
   void AddFolder(const std::filesystem::path& folder);
-  void Forget(const LibraryGame& game);
+  void Forget(LibraryGame game);
   void Dropped(const std::string& path);
   bool ThumbnailsBusy() { return filler_.Busy(); }
 

@@ -10,12 +10,15 @@
 
 #include "app/library/library_folders.h"
 #include "app/library/played_games.h"
+#include "archive_writer.h"
+#include "platform/desktop/message_box.h"
 #include "temp_folder.h"
 #include "user_folders.h"
 
 namespace {
 
 using testing_support::TempFolder;
+using testing_support::U8;
 using testing_support::UserFoldersIn;
 using testing_support::W;
 
@@ -23,9 +26,13 @@ class LibraryScene : public testing::Test {
  protected:
   LibraryScene() : user_(home_.path()) {
     SDL_InitSubSystem(SDL_INIT_EVENTS);
+    previous_ = platform::SetMessageHandler([this](const std::string& text) { messages_.push_back(text); });
     home_.Write("Games/Маяк/Кадры.txt", "Начало\r\n");
   }
-  ~LibraryScene() override { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+  ~LibraryScene() override {
+    platform::SetMessageHandler(previous_);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  }
 
   std::vector<std::string> Titles() {
     std::vector<std::string> titles;
@@ -35,6 +42,8 @@ class LibraryScene : public testing::Test {
 
   TempFolder home_;
   UserFoldersIn user_;
+  platform::MessageHandler previous_;
+  std::vector<std::string> messages_;
   std::vector<std::filesystem::path> played_;
   app::Library library_{KADRY_PROGRAM, [this](const std::filesystem::path& folder) { played_.push_back(folder); }};
 };
@@ -83,6 +92,18 @@ TEST_F(LibraryScene, WhatMayBeDropped) {
   library_.Dropped((other.path() / "Своя/Кадры.txt").string());
   EXPECT_EQ(library_.Window().Told(), W(u8"В библиотеку можно перетащить папку или архив игры (zip, 7z, rar)."));
   EXPECT_EQ(Titles().size(), 2u);
+
+  const std::filesystem::path zip = other.path() / "Скачано.zip";
+  testing_support::WriteArchive(zip, "zip", {{U8(u8"Пришла/Кадры.txt"), "Начало\r\n"}}, true);
+  library_.Dropped(zip.string());
+  EXPECT_EQ(Titles(), (std::vector<std::string>{W(u8"Маяк"), W(u8"Пришла"), W(u8"Своя")}))
+      << "an archive dropped is unpacked into the library";
+  EXPECT_EQ(library_.Window().Games()[library_.Window().Marked()].title1251, W(u8"Пришла"));
+
+  other.Write("Пустой.zip", "PK not really");
+  library_.Dropped((other.path() / "Пустой.zip").string());
+  EXPECT_EQ(messages_.size(), 1u) << "a broken archive is told in a box";
+  EXPECT_EQ(Titles().size(), 3u);
 }
 
 }  // namespace
