@@ -54,9 +54,13 @@ Player::Player(const std::filesystem::path& gameFolder, bool debug, sound::Audio
   RunCreationSteps([this, debug] { form1_->FormCreate(debug); });
 
   session_.StartMenuMusic();
+  autoSaver_ = std::make_unique<AutoSaver>(session_);
 }
 
-Player::~Player() { platform::SetErrorHandler(std::move(previousErrorHandler_)); }
+Player::~Player() {
+  autoSaver_.reset();
+  platform::SetErrorHandler(std::move(previousErrorHandler_));
+}
 
 void Player::Run() {
   platform::RunEventLoop([this] { return menuClosed_; });

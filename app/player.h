@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 
+#include "app/auto_save.h"
 #include "app/game_watch.h"
 #include "engine/decode_ahead.h"
 #include "engine/game_files.h"
@@ -58,6 +59,9 @@ class Player {
   std::unique_ptr<ui::TForm1> form1_;
   bool menuClosed_ = false;
   std::unique_ptr<GameWatch> watch_;  // none unless asked for
+  // Made last and gone first: the last automatic save is written while the
+  // session is still there.
+  std::unique_ptr<AutoSaver> autoSaver_;
 };
 
 }  // namespace app

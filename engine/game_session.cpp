@@ -69,6 +69,7 @@ void GameSession::Escape() {
   menu_->PlayMenuMusic(files.Find(Place::WorkingDir, kMenuMusicFile));
   menu_->ShowMenu();
   player_->HidePlayer();
+  SaveAutomatically();
 }
 
 void GameSession::AnswerHovered() {
@@ -98,12 +99,14 @@ void GameSession::Save() {
 // than this player, or a disk that failed: half a save would resume a game
 // that never was), or when its frame is beyond the frame list (the list got
 // shorter since): there is no frame to resume.
-void GameSession::Load() {
-  if (!SavedGameExists(files)) {
+void GameSession::Load() { LoadFrom(SavedGameFile(files)); }
+
+void GameSession::LoadFrom(const platform::HostFile& file) {
+  if (!SaveFileExists(file)) {
     Message(Win1251(u8"Сохранённой игры нет."));
     return;
   }
-  SavedGame saved = ReadSavedGame(files, state);
+  SavedGame saved = ReadSavedGameFrom(file, state);
   if (!saved.whole) {
     Message(Win1251(u8"Сохранённая игра в файле ") + saved.file + Win1251(u8" неполна. Игра не загружена."));
     return;
@@ -126,10 +129,31 @@ void GameSession::Load() {
 }
 
 void GameSession::Exit() {
+  SaveAutomatically();
   menu_->StopMenuSound(MenuSound::Hover);
   menu_->PlayMenuClick(files.Find(Place::GameFolder, kMenuClickFile));
   menu_->StopMenuSound(MenuSound::Music);
   menu_->CloseMenu();
+}
+
+std::optional<SaveSlot> GameSession::SaveToSlot() {
+  if (frames.Index() < 0) return std::nullopt;
+  SaveSlot slot = WriteSlot(files.GameFolder(), frames.Index(), state);
+  player_->KeepFramePicture(slot.picture);
+  return slot;
+}
+
+void GameSession::LoadNewestSlot() {
+  for (const SaveSlot& slot : ListSlots(files.GameFolder())) {
+    if (slot.automatic) continue;
+    LoadFrom({slot.file, platform::Utf8ToCp1251(slot.file.string())});
+    return;
+  }
+  Message(Win1251(u8"Сохранений нет: F5 сохраняет игру."));
+}
+
+void GameSession::SaveAutomatically() {
+  if (autoSave && frames.Index() >= 0) autoSave({files.GameFolder(), frames.Index(), state});
 }
 
 void GameSession::Continue() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/game_state.h"
 #include "engine/game_views.h"
 #include "engine/random_list.h"
+#include "engine/save_slots.h"
 #include "engine/step_history.h"
 #include "engine/variables.h"
 
@@ -93,6 +95,25 @@ class GameSession {
   void Continue();
   void MenuHovered();
   void MenuActivated();
+
+  // The player's own saves. F5 writes the game as it stands to a new slot
+  // (nothing before the first frame); a slot loads as Load loads the game's
+  // save, with the same steps, refusals and messages; F9 loads the newest
+  // slot. The game's own Save and Load keep to its one save.
+  std::optional<SaveSlot> SaveToSlot();
+  void LoadFrom(const platform::HostFile& file);
+  void LoadNewestSlot();
+  // The automatic save of the game as it stands, when it is left (Escape,
+  // Exit, a window's close) and now and then while it is played: handed to
+  // `autoSave`, which writes it off the click's way; none before the first
+  // frame, nor when no one writes it (the authors' tools, the tests).
+  struct AutoSave {
+    std::filesystem::path gameFolder;
+    int32_t frameIndex = -1;
+    GameState state;
+  };
+  void SaveAutomatically();
+  std::function<void(AutoSave)> autoSave;
 
   // The current frame becomes `index` (refused as the frame list refuses it),
   // and the frame list on screen shows it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ class PlayerView {
   virtual void StopFrameSound() = 0;
   virtual void PlayFrameMusic(const platform::HostFile& file) = 0;
   virtual void PlayFrameSound(const platform::HostFile& file) = 0;
+  // Keeps a small picture of the frame as it shows (or showed last) in
+  // `png`, for a save made of it; nothing when it cannot.
+  virtual void KeepFramePicture(const std::filesystem::path& png) = 0;
 
  protected:
   ~PlayerView() = default;

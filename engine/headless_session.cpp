@@ -3,6 +3,7 @@
 #include <random>
 
 #include "platform/errors/error.h"
+#include "platform/text/cp1251.h"
 #include "platform/text/decimal_separator.h"
 
 namespace engine {
@@ -105,6 +106,10 @@ void RecordingView::ClosePlayer() {
   playerShown = false;
   calls.emplace_back("close player");
 }
+void RecordingView::KeepFramePicture(const std::filesystem::path& png) {
+  calls.push_back("keep picture " + platform::Utf8ToCp1251(png.filename().string()));
+}
+
 void RecordingView::StopFrameMusic() { calls.emplace_back("stop frame music"); }
 void RecordingView::StopFrameSound() { calls.emplace_back("stop frame sound"); }
 void RecordingView::PlayFrameMusic(const platform::HostFile& file) { calls.push_back("play frame music " + file.name); }

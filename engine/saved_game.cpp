@@ -64,6 +64,19 @@ bool CutShort(std::string_view bytes) {
   return bytes.find('\0') != std::string_view::npos || (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r');
 }
 
+// What a save holds of the state: the same keys in every save the player
+// writes, the game's own and its slots alike.
+Edits StateEdits(int32_t frameIndex, const GameState& state) {
+  return [frameIndex, &state](platform::ProfileText& text) {
+    text.WriteString(kGameSection, kSavedFrameKey, std::to_string(frameIndex));
+    text.WriteString(kGameSection, kSavedScoreKey, std::to_string(state.score));
+    text.WriteString(kGameSection, kSavedMusicKey, state.musicPath);
+    for (size_t i = 0; i < state.variables.size(); ++i) {
+      text.WriteString(kVariablesSection, std::to_string(i), state.variables[i]);
+    }
+  };
+}
+
 }  // namespace
 
 std::filesystem::path UserSaveFileOf(const std::filesystem::path& gameFolder) {
@@ -83,17 +96,18 @@ void RemoveInterruptedSaves(GameFiles& files) {
   platform::RemoveInterruptedReplacements(UserSaveFile(files).path);
 }
 
-bool SavedGameExists(GameFiles& files) { return ModifiedAt(SaveToRead(files)) >= 0; }
+bool SavedGameExists(GameFiles& files) { return SaveFileExists(SaveToRead(files)); }
+
+bool SaveFileExists(const platform::HostFile& file) { return ModifiedAt(file) >= 0; }
+
+platform::HostFile SavedGameFile(GameFiles& files) { return SaveToRead(files); }
+
+void WriteSavedGameTo(const platform::HostFile& file, int32_t frameIndex, const GameState& state) {
+  WriteSave(file, StateEdits(frameIndex, state));
+}
 
 void WriteSavedGame(GameFiles& files, int32_t frameIndex, const GameState& state) {
-  const Edits edits = [&](platform::ProfileText& text) {
-    text.WriteString(kGameSection, kSavedFrameKey, std::to_string(frameIndex));
-    text.WriteString(kGameSection, kSavedScoreKey, std::to_string(state.score));
-    text.WriteString(kGameSection, kSavedMusicKey, state.musicPath);
-    for (size_t i = 0; i < state.variables.size(); ++i) {
-      text.WriteString(kVariablesSection, std::to_string(i), state.variables[i]);
-    }
-  };
+  const Edits edits = StateEdits(frameIndex, state);
   const platform::HostFile inGame = files.Find(Place::GameFolder, kSaveFile);
   if (platform::FolderTakesNewFiles(inGame.path.parent_path())) {
     try {
@@ -111,7 +125,10 @@ void WriteSavedGame(GameFiles& files, int32_t frameIndex, const GameState& state
 }
 
 SavedGame ReadSavedGame(GameFiles& files, const GameState& state) {
-  const platform::HostFile file = SaveToRead(files);
+  return ReadSavedGameFrom(SaveToRead(files), state);
+}
+
+SavedGame ReadSavedGameFrom(const platform::HostFile& file, const GameState& state) {
   const std::string bytes = SaveBytes(file);
   const platform::ProfileText ini(bytes);
   SavedGame saved;

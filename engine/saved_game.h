@@ -44,6 +44,17 @@ void RemoveInterruptedSaves(GameFiles& files);
 
 // A saved game is there to load.
 bool SavedGameExists(GameFiles& files);
+// The save that Load reads: the newer of the two.
+platform::HostFile SavedGameFile(GameFiles& files);
+// A save file of its own is there (a link in its place is none).
+bool SaveFileExists(const platform::HostFile& file);
+
+// The same save written to, or read from, a file of the player's own (a
+// slot): the same keys, so that such a file put in the place of the game's
+// save loads as it. Writing replaces the file whole; throws Error
+// "Unable to write to %s".
+void WriteSavedGameTo(const platform::HostFile& file, int32_t frameIndex, const GameState& state);
+SavedGame ReadSavedGameFrom(const platform::HostFile& file, const GameState& state);
 
 // Reads the save; a missing file or key gives the default: frame index 1,
 // score 0, and the present music path and variables. A save that ends

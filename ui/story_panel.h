@@ -21,6 +21,8 @@ class StoryPanel {
   // Shows the lines (1251) over `area`, scrolled to their end.
   void Show(std::vector<std::string> lines, const SDL_Rect& area);
   void Hide() { panel_.SetVisible(false); }
+  // Shown again as it was, after a picture was taken without it.
+  void Reveal() { panel_.SetVisible(true); }
   bool Shown() const { return panel_.Visible(); }
   // A key while shown: true when it was the panel's.
   bool KeyDown(int key);

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/story_so_far.h"
+#include "platform/controls/form_picture.h"
 #include "platform/desktop/stage.h"
+#include "platform/errors/error.h"
+#include "platform/files/file_bytes.h"
 #include "platform/text/cp1251.h"
 #include "ui/frame_text_places.h"
 
@@ -85,6 +88,7 @@ TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds)
       Splitter2(Panel1.Add<platform::Panel>()),
       help_(AddHelp(*this)),
       story_(*this),
+      saves_(*this, session),
       session_(session),
       sounds_(sounds) {
   platform::JoinStage(*this);
@@ -144,7 +148,7 @@ void TForm1::FormClose() {}
 void TForm1::FormCloseQuery() { FormKeyDown(platform::kKeyEscape); }
 
 void TForm1::FormKeyDown(int key, bool shift) {
-  if (story_.KeyDown(key)) return;
+  if (saves_.KeyDown(key) || story_.KeyDown(key)) return;
   switch (key) {
     case platform::kKeyEscape:
       session_.Escape();
@@ -179,6 +183,15 @@ void TForm1::FormKeyDown(int key, bool shift) {
       break;
     case platform::kKeyF1:
       help_.SetVisible(!help_.Visible());
+      break;
+    case platform::kKeyF5:
+      session_.SaveToSlot();
+      break;
+    case platform::kKeyF6:
+      ShowSaves();
+      break;
+    case platform::kKeyF9:
+      session_.LoadNewestSlot();
       break;
     default:
       break;
@@ -215,6 +228,24 @@ void TForm1::Highlight(std::optional<int> answer) {
   if (highlighted_) AnswerLabels()[static_cast<size_t>(*highlighted_)]->SetFontColour(session_.record.TextColour);
   highlighted_ = answer;
   if (answer) AnswerLabels()[static_cast<size_t>(*answer)]->SetFontColour(session_.record.HighlightColour);
+}
+
+void TForm1::ShowSaves() { saves_.Show({0, 0, Width(), Height()}); }
+
+// The frame alone, as it was shown: the panels over it stay out of its
+// picture.
+void TForm1::KeepFramePicture(const std::filesystem::path& png) {
+  const bool saves = saves_.Shown();
+  const bool story = story_.Shown();
+  saves_.Hide();
+  story_.Hide();
+  try {
+    platform::ReplaceOwnFileBytes(png, platform::FormPicturePng(*this, kSavePictureWidth, kSavePictureHeight));
+  } catch (const platform::Error&) {
+    // A save without its picture is a save all the same.
+  }
+  if (saves) saves_.Reveal();
+  if (story) story_.Reveal();
 }
 
 void TForm1::ShowStory() {

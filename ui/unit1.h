@@ -15,6 +15,7 @@
 #include "platform/pictures/picture_batch.h"
 #include "sound/sound_board.h"
 #include "ui/frame_text_places.h"
+#include "ui/saves_panel.h"
 #include "ui/story_panel.h"
 
 namespace ui {
@@ -22,6 +23,10 @@ namespace ui {
 // The player window, where a game is played: the frame's pictures, texts
 // and answers, and in debug mode the frame list to jump to any frame. It
 // shows what the game session decides and hands it the user's events.
+// The size of a save's picture of its frame: what the saves panel shows.
+inline constexpr int kSavePictureWidth = 160;
+inline constexpr int kSavePictureHeight = 120;
+
 class TForm1 : public platform::Form, public engine::PlayerView {
  public:
   TForm1(engine::GameSession& session, sound::SoundBoard& sounds);
@@ -63,6 +68,7 @@ class TForm1 : public platform::Form, public engine::PlayerView {
   size_t StoryFirstLine() const { return story_.FirstLine(); }
   const platform::Label& Text() const { return story_.Text(); }
   bool HelpShown() const { return help_.Visible(); }
+  const SavesPanel& Saves() const { return saves_; }
 
   // What the game session does to the window.
   void OpenAudioDevice() override { sounds_.OpenDevice(); }
@@ -94,6 +100,7 @@ class TForm1 : public platform::Form, public engine::PlayerView {
   void StopFrameSound() override { sounds_.StopFrameSound(); }
   void PlayFrameMusic(const platform::HostFile& file) override { sounds_.PlayFrameMusic(file); }
   void PlayFrameSound(const platform::HostFile& file) override { sounds_.PlayFrameSound(file); }
+  void KeepFramePicture(const std::filesystem::path& png) override;
 
   platform::ImageView& fon;
   platform::Label& Label3;
@@ -125,11 +132,13 @@ class TForm1 : public platform::Form, public engine::PlayerView {
   void MoveHighlight(int step);
   void Highlight(std::optional<int> answer);
   void ShowStory();
+  void ShowSaves();
   void CreateImageObject(const engine::SceneObject& object, platform::LoadedPicture& loaded);
   void CreateTextObject(const engine::SceneObject& object);
 
   platform::Panel& help_;
   StoryPanel story_;
+  SavesPanel saves_;
   // The answer the keys or the pointer highlight.
   std::optional<int> highlighted_;
   engine::GameSession& session_;

@@ -71,7 +71,8 @@ TForm2::TForm2(engine::GameSession& session, sound::SoundBoard& sounds)
       Label6(AddClickArea(Image1, Image6)),
       marker(AddMarker(Image1)),
       session_(session),
-      sounds_(sounds) {
+      sounds_(sounds),
+      saves_(*this, session) {
   platform::JoinStage(*this);
   SetBounds(0, 0, 800, 600);
   SetColour(0);
@@ -130,7 +131,14 @@ void TForm2::LoadButtonPictures() {
 }
 
 void TForm2::FormKeyDown(int key) {
-  if (key == platform::kKeyEscape && Label6.Visible()) {
+  if (saves_.KeyDown(key)) return;
+  if (key == platform::kKeyF5) {
+    session_.SaveToSlot();
+  } else if (key == platform::kKeyF6) {
+    saves_.Show({0, 0, Width(), Height()});
+  } else if (key == platform::kKeyF9) {
+    session_.LoadNewestSlot();
+  } else if (key == platform::kKeyEscape && Label6.Visible()) {
     Label6Click();
   } else if (key == platform::kKeyUp || key == platform::kKeyDown) {
     MoveMark(key == platform::kKeyUp ? -1 : 1);

@@ -13,6 +13,7 @@
 #include "platform/controls/picture.h"
 #include "platform/files/host_file.h"
 #include "sound/sound_board.h"
+#include "ui/saves_panel.h"
 
 namespace ui {
 
@@ -76,6 +77,8 @@ class TForm2 : public platform::Form, public engine::MenuView {
   platform::Label& Label6;
   platform::Label& marker;  // beside the button the keys marked
 
+  const SavesPanel& Saves() const { return saves_; }
+
  private:
   void LoadButtonPictures();
   // The buttons from the top of the window down: click area, picture.
@@ -86,6 +89,7 @@ class TForm2 : public platform::Form, public engine::MenuView {
 
   engine::GameSession& session_;
   sound::SoundBoard& sounds_;
+  SavesPanel saves_;
 };
 
 }  // namespace ui

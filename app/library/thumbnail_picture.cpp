@@ -1,7 +1,5 @@
 #include "app/library/thumbnail_picture.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -80,24 +78,6 @@ platform::SharedBitmap ThumbnailOfBytes(std::string_view bytes) {
         static_cast<uint32_t>(byte(at)) << 16 | static_cast<uint32_t>(byte(at + 1)) << 8 | byte(at + 2);
   }
   return thumbnail;
-}
-
-platform::SharedBitmap ReadPng(const std::string& file) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, file.c_str()) == 0) return nullptr;
-  if (image.width < 1 || image.height < 1 || image.width > kLargestSide * 4 || image.height > kLargestSide * 4) {
-    png_image_free(&image);
-    return nullptr;
-  }
-  image.format = PNG_FORMAT_BGRA;
-  auto picture = std::make_shared<platform::Bitmap>(static_cast<int>(image.width), static_cast<int>(image.height),
-                                                    platform::Bitmap::Unfilled{});
-  if (png_image_finish_read(&image, nullptr, picture->pixels.data(), 0, nullptr) == 0) {
-    png_image_free(&image);
-    return nullptr;
-  }
-  return picture;
 }
 
 }  // namespace app

@@ -18,8 +18,4 @@ platform::SharedBitmap Shrunk(const platform::Bitmap& picture, int width, int he
 std::string ThumbnailBytes(const platform::Bitmap& thumbnail);
 platform::SharedBitmap ThumbnailOfBytes(std::string_view bytes);
 
-// The pixels of a PNG file, as `kadry render` writes them; null when it
-// cannot be read.
-platform::SharedBitmap ReadPng(const std::string& file);
-
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "app/library/thumbnail_picture.h"
 #include "engine/game_files.h"
 #include "engine/game_words.h"
+#include "platform/controls/png_file.h"
 #include "platform/files/file_bytes.h"
 #include "platform/files/file_identity.h"
 #include "platform/files/file_status.h"
@@ -90,7 +91,7 @@ platform::SharedBitmap Thumbnails::RenderedFirstFrame(const std::filesystem::pat
   if (::mkdtemp(folder.data()) == nullptr) return nullptr;
   const std::filesystem::path png = std::filesystem::path(folder) / "frame.png";
   RunHelper(program_, {"render", gameFolder.string(), "0", "-o", png.string()}, "");
-  platform::SharedBitmap frame = ReadPng(png.string());
+  platform::SharedBitmap frame = platform::ReadPngFile(png.string());
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
   return frame ? Shrunk(*frame, kThumbnailWidth, kThumbnailHeight) : nullptr;

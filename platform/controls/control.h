@@ -35,6 +35,9 @@ enum Key : int {
   kKeyReturn = 13,
   kKeySpace = 32,
   kKeyF1 = 112,
+  kKeyF5 = 116,
+  kKeyF6 = 117,
+  kKeyF9 = 120,
 };
 
 // What the controls of a tree need of the window at its root. The root (a

@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/errors/error.h"
@@ -44,11 +46,10 @@ std::vector<png_byte> RgbRows(const SDL_Surface& surface) {
 // takes a device such as /dev/full with it, and it waits for ever on a
 // FIFO that nothing reads. A FIFO with a reader, or standard output, takes
 // the picture as a file does.
-void WriteBytes(const std::filesystem::path& file, const std::vector<png_byte>& bytes) {
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) ThrowCannotWrite(file, SystemReason(errno));
-  const bool written = ::fcntl(fd, F_SETFL, 0) == 0 &&
-                       WriteAll(fd, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  const bool written = ::fcntl(fd, F_SETFL, 0) == 0 && WriteAll(fd, bytes);
   const int writeError = errno;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) ThrowCannotWrite(file, SystemReason(written ? errno : writeError));
@@ -56,11 +57,18 @@ void WriteBytes(const std::filesystem::path& file, const std::vector<png_byte>& 
 
 }  // namespace
 
-void SaveFormPicture(Form& form, const std::filesystem::path& file) {
+std::string FormPicturePng(Form& form, int width, int height) {
   SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, form.Width(), form.Height(), 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) throw Error(std::string("Out of memory for a picture of the window: ") + SDL_GetError());
   Painter painter(surface.get());
   form.PaintWhole(painter);
+  if (width > 0 && height > 0 && (width != surface->w || height != surface->h)) {
+    SdlSurfacePtr smaller(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!smaller || SDL_SoftStretchLinear(surface.get(), nullptr, smaller.get(), nullptr) != 0) {
+      throw Error(std::string("Out of memory for a picture of the window: ") + SDL_GetError());
+    }
+    surface = std::move(smaller);
+  }
   const std::vector<png_byte> rgb = RgbRows(*surface);
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -68,13 +76,23 @@ void SaveFormPicture(Form& form, const std::filesystem::path& file) {
   image.height = static_cast<png_uint_32>(surface->h);
   image.format = PNG_FORMAT_RGB;
   png_alloc_size_t size = 0;
-  std::vector<png_byte> bytes;
+  std::string bytes;
   if (png_image_write_get_memory_size(image, size, 0, rgb.data(), surface->w * 3, nullptr)) bytes.resize(size);
   if (bytes.empty() ||
       !png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), surface->w * 3, nullptr)) {
-    ThrowCannotWrite(file, image.message);
+    throw Error(std::string("Cannot make a picture of the window: ") + image.message);
   }
   bytes.resize(size);
+  return bytes;
+}
+
+void SaveFormPicture(Form& form, const std::filesystem::path& file) {
+  std::string bytes;
+  try {
+    bytes = FormPicturePng(form);
+  } catch (const Error& error) {
+    ThrowCannotWrite(file, error.what());
+  }
   WriteBytes(file, bytes);
 }
 

@@ -12,4 +12,8 @@ namespace platform {
 // cannot be written.
 void SaveFormPicture(Form& form, const std::filesystem::path& file);
 
+// The same picture as PNG bytes, shrunk to `width` x `height` when they are
+// given (a save's picture), smoothly. Throws Error when it cannot be made.
+std::string FormPicturePng(Form& form, int width = 0, int height = 0);
+
 }  // namespace platform

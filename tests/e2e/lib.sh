@@ -49,8 +49,9 @@ make_game() {  # program, game folder, program name
   # The player remembers the user's choice of full screen and scale; each
   # script starts from none.
   export XDG_CONFIG_HOME="$game/.config"
-  # Nor does it find the faces it found in runs before.
+  # Nor does it find the faces it found in runs before, nor saves of them.
   export XDG_CACHE_HOME="$game/.cache"
+  export XDG_DATA_HOME="$game/.local/share"
   cp -r "$2/." "$game/"
   rm -f "$game"/*.exe "$game/kadry" "$game/игра.ini"
   ln -s "$1" "$game/$3"

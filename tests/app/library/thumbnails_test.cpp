@@ -13,6 +13,7 @@
 #include "app/library/thumbnail_filler.h"
 #include "app/library/thumbnail_picture.h"
 #include "pixels.h"
+#include "platform/controls/png_file.h"
 #include "platform/desktop/event_loop.h"
 #include "platform/files/file_identity.h"
 #include "temp_folder.h"
@@ -81,7 +82,7 @@ TEST(ThumbnailPicture, TheCachesBytesReadBackOrNotAtAll) {
       {"a size of nothing", std::string(bytes.substr(0, 18)) + std::string(4, '\0')},
   };
   for (const Case& c : cases) EXPECT_EQ(app::ThumbnailOfBytes(c.bytes), nullptr) << c.name;
-  EXPECT_EQ(app::ReadPng("/nonexistent/frame.png"), nullptr);
+  EXPECT_EQ(platform::ReadPngFile("/nonexistent/frame.png"), nullptr);
 }
 
 TEST(Thumbnails, TheMenuPictureShrunkAndKeptByItsIdentity) {

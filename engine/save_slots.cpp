@@ -1,0 +1,108 @@
+#include "engine/save_slots.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+#include <tuple>
+
+#include "engine/game_words.h"
+#include "engine/saved_game.h"
+#include "platform/errors/error.h"
+#include "platform/files/file_bytes.h"
+#include "platform/files/folder_entries.h"
+#include "platform/files/profile_text.h"
+#include "platform/text/cp1251.h"
+
+namespace engine {
+namespace {
+
+constexpr char kAutoSaveName[] = "auto";
+constexpr char kSlotExtension[] = ".ini";
+constexpr char kPictureExtension[] = ".png";
+
+platform::HostFile HostFileOf(const std::filesystem::path& path) {
+  return {path, platform::Utf8ToCp1251(path.string())};
+}
+
+std::filesystem::path MadeSavesFolder(const std::filesystem::path& gameFolder) {
+  std::filesystem::path folder = SavesFolder(gameFolder);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) throw platform::Error("Unable to write to " + platform::Utf8ToCp1251(folder.string()));
+  return folder;
+}
+
+// "2026-12-20 14-03-07": sorts as the times do and names no character that
+// a file manager or Windows refuses.
+std::string LocalTimeName() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char name[32];
+  std::strftime(name, sizeof name, "%Y-%m-%d %H-%M-%S", &local);
+  return name;
+}
+
+SaveSlot SlotOf(const std::filesystem::path& file, const struct stat& info) {
+  SaveSlot slot;
+  slot.file = file;
+  slot.picture = std::filesystem::path(file).replace_extension(kPictureExtension);
+  slot.automatic = file.stem() == kAutoSaveName;
+  slot.savedAtNs = int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec;
+  const SavedGame saved = ReadSavedGameFrom(HostFileOf(file), GameState{});
+  slot.frameIndex = saved.frameIndex;
+  slot.score = saved.score;
+  return slot;
+}
+
+}  // namespace
+
+std::filesystem::path SavesFolder(const std::filesystem::path& gameFolder) {
+  return UserSaveFileOf(gameFolder).parent_path() / "saves";
+}
+
+SaveSlot WriteSlot(const std::filesystem::path& gameFolder, int32_t frameIndex, const GameState& state) {
+  const std::filesystem::path folder = MadeSavesFolder(gameFolder);
+  const std::string name = LocalTimeName();
+  std::filesystem::path file = folder / (name + kSlotExtension);
+  for (int copy = 2; SaveFileExists(HostFileOf(file)); ++copy) {
+    file = folder / (name + " (" + std::to_string(copy) + ")" + kSlotExtension);
+  }
+  WriteSavedGameTo(HostFileOf(file), frameIndex, state);
+  struct stat info {};
+  ::lstat(file.c_str(), &info);
+  return SlotOf(file, info);
+}
+
+void WriteAutoSave(const std::filesystem::path& gameFolder, int32_t frameIndex, const GameState& state) {
+  const std::filesystem::path folder = MadeSavesFolder(gameFolder);
+  WriteSavedGameTo(HostFileOf(folder / (std::string(kAutoSaveName) + kSlotExtension)), frameIndex, state);
+}
+
+std::vector<SaveSlot> ListSlots(const std::filesystem::path& gameFolder) {
+  const std::filesystem::path folder = SavesFolder(gameFolder);
+  std::vector<SaveSlot> slots;
+  platform::ForEachFolderEntry(folder.string(), [&](std::string_view name, platform::EntryKind) {
+    const std::filesystem::path file = folder / name;
+    struct stat info {};
+    if (file.extension() != kSlotExtension || name.starts_with('.') || ::lstat(file.c_str(), &info) != 0 ||
+        !S_ISREG(info.st_mode)) {
+      return;
+    }
+    slots.push_back(SlotOf(file, info));
+  });
+  std::sort(slots.begin(), slots.end(), [](const SaveSlot& a, const SaveSlot& b) {
+    return std::make_tuple(!a.automatic, -a.savedAtNs, b.file) < std::make_tuple(!b.automatic, -b.savedAtNs, a.file);
+  });
+  return slots;
+}
+
+void RemoveSlot(const SaveSlot& slot) {
+  std::error_code ignored;
+  std::filesystem::remove(slot.file, ignored);
+  std::filesystem::remove(slot.picture, ignored);
+}
+
+}  // namespace engine

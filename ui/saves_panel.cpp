@@ -1,0 +1,192 @@
+#include "ui/saves_panel.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "platform/controls/control.h"
+#include "platform/controls/png_file.h"
+#include "platform/fonts/font.h"
+#include "platform/text/cp1251.h"
+
+namespace ui {
+namespace {
+
+constexpr platform::Colour kPanelColour = 0x302820;  // as the story's
+constexpr platform::Colour kMarkedColour = 0x604830;
+constexpr platform::Colour kTitleColour = 0x80C0FF;
+constexpr platform::Colour kTextColour = 0xFFFFFF;
+constexpr int kMargin = 12;
+constexpr int kRowTop = 40;
+constexpr int kRowHeight = 88;
+constexpr int kPictureWidth = 104;
+constexpr int kPictureHeight = 78;
+
+platform::Label& AddLine(platform::Control& parent, platform::Colour colour, bool bold, int height = -13) {
+  auto& label = parent.Add<platform::Label>();
+  label.SetFont({.face = platform::kDefaultFace, .height = height, .bold = bold});
+  label.SetFontColour(colour);
+  return label;
+}
+
+std::string SavedAt(int64_t nanoseconds) {
+  const std::time_t when = nanoseconds / 1'000'000'000;
+  std::tm local{};
+  localtime_r(&when, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &local);
+  return text;
+}
+
+}  // namespace
+
+SavesPanel::SavesPanel(platform::Control& form, engine::GameSession& session)
+    : session_(session),
+      panel_(form.Add<platform::Panel>()),
+      title_(AddLine(panel_, kTitleColour, true)),
+      question_(AddLine(panel_, kTitleColour, true)) {
+  panel_.SetColour(kPanelColour);
+  panel_.SetVisible(false);
+  title_.SetBounds(kMargin, kMargin, 0, 0);
+  title_.SetCaption(platform::Win1251(
+      u8"Сохранения (Return или щелчок – загрузить, F5 – сохранить, Delete – удалить, Esc – закрыть)"));
+  for (size_t at = 0; at < rows_.size(); ++at) {
+    Row& row = rows_[at];
+    row.back = &panel_.Add<platform::Panel>();
+    row.back->SetColour(kPanelColour);
+    row.picture = &row.back->Add<platform::Picture>();
+    row.picture->SetStretch(true);
+    row.picture->SetBounds(4, 4, kPictureWidth, kPictureHeight);
+    row.title = &AddLine(*row.back, kTextColour, true);
+    row.title->SetBounds(kPictureWidth + 16, 12, 0, 0);
+    row.details = &AddLine(*row.back, kTextColour, false, -11);
+    row.details->SetBounds(kPictureWidth + 16, 36, 0, 0);
+    for (platform::Control* part :
+         {static_cast<platform::Control*>(row.back), static_cast<platform::Control*>(row.picture),
+          static_cast<platform::Control*>(row.title), static_cast<platform::Control*>(row.details)}) {
+      part->OnClick = [this, at](platform::Control&) { Load(top_ + static_cast<int>(at)); };
+    }
+  }
+  panel_.OnWheel = [this](platform::Control&, int steps) {
+    top_ = std::clamp(top_ - steps, 0, std::max(0, static_cast<int>(slots_.size()) - static_cast<int>(kRows)));
+    Bind();
+  };
+}
+
+void SavesPanel::Show(const SDL_Rect& area) {
+  panel_.SetBounds(area.x, area.y, area.w, area.h);
+  for (size_t at = 0; at < rows_.size(); ++at) {
+    rows_[at].back->SetBounds(kMargin, kRowTop + static_cast<int>(at) * kRowHeight, area.w - 2 * kMargin,
+                              kRowHeight - 4);
+    rows_[at].title->SetFitWidth(area.w - 2 * kMargin - kPictureWidth - 24);
+  }
+  question_.SetBounds(kMargin, area.h - 28, 0, 0);
+  List();
+  panel_.SetVisible(true);
+}
+
+void SavesPanel::List() {
+  slots_ = engine::ListSlots(session_.files.GameFolder());
+  asking_ = false;
+  top_ = 0;
+  Mark(0);
+}
+
+void SavesPanel::Mark(int slot) {
+  asking_ = false;
+  marked_ = slots_.empty() ? -1 : std::clamp(slot, 0, static_cast<int>(slots_.size()) - 1);
+  if (marked_ >= 0 && marked_ < top_) top_ = marked_;
+  if (marked_ >= top_ + static_cast<int>(kRows)) top_ = marked_ - static_cast<int>(kRows) + 1;
+  Bind();
+}
+
+void SavesPanel::Bind() {
+  const std::vector<std::string>& names = session_.frames.Names();
+  for (size_t at = 0; at < rows_.size(); ++at) {
+    const size_t slot = static_cast<size_t>(top_) + at;
+    Row& row = rows_[at];
+    row.back->SetVisible(slot < slots_.size());
+    if (slot >= slots_.size()) continue;
+    const engine::SaveSlot& save = slots_[slot];
+    row.back->SetColour(static_cast<int>(slot) == marked_ ? kMarkedColour : kPanelColour);
+    const bool named = save.frameIndex >= 0 && save.frameIndex < static_cast<int>(names.size());
+    std::string title = save.automatic ? platform::Win1251(u8"Автосохранение: ") : std::string();
+    title += named ? names[static_cast<size_t>(save.frameIndex)]
+                   : platform::Win1251(u8"кадр ") + std::to_string(int64_t{save.frameIndex} + 1);
+    row.title->SetCaption(title);
+    row.details->SetCaption(session_.state.scoreCaption + " " + std::to_string(save.score) + "    " +
+                            SavedAt(save.savedAtNs));
+    row.picture->SetPicture(platform::ReadPngFile(save.picture.string()));
+  }
+  question_.SetCaption(asking_ ? platform::Win1251(u8"Удалить это сохранение? Delete – да, любая другая клавиша – нет")
+                       : slots_.empty() ? platform::Win1251(u8"Сохранений пока нет: F5 сохраняет игру.")
+                                        : std::string());
+}
+
+void SavesPanel::Load(int slot) {
+  if (slot < 0 || slot >= static_cast<int>(slots_.size())) return;
+  const std::filesystem::path file = slots_[static_cast<size_t>(slot)].file;
+  Hide();
+  session_.LoadFrom({file, platform::Utf8ToCp1251(file.string())});
+}
+
+void SavesPanel::Remove() {
+  if (marked_ < 0) return;
+  if (!asking_) {
+    asking_ = true;
+    Bind();
+    return;
+  }
+  engine::RemoveSlot(slots_[static_cast<size_t>(marked_)]);
+  const int marked = marked_;
+  slots_ = engine::ListSlots(session_.files.GameFolder());
+  Mark(marked);
+}
+
+bool SavesPanel::KeyDown(int key) {
+  if (!Shown()) return false;
+  const int page = static_cast<int>(kRows);
+  if (asking_ && key != platform::kKeyDelete) {
+    asking_ = false;
+    Bind();
+    return true;
+  }
+  switch (key) {
+    case platform::kKeyEscape:
+    case platform::kKeyF6:
+      Hide();
+      break;
+    case platform::kKeyUp:
+      Mark(marked_ - 1);
+      break;
+    case platform::kKeyDown:
+      Mark(marked_ + 1);
+      break;
+    case platform::kKeyPageUp:
+      Mark(marked_ - page);
+      break;
+    case platform::kKeyPageDown:
+      Mark(marked_ + page);
+      break;
+    case platform::kKeyHome:
+      Mark(0);
+      break;
+    case platform::kKeyEnd:
+      Mark(static_cast<int>(slots_.size()) - 1);
+      break;
+    case platform::kKeyReturn:
+      Load(marked_);
+      break;
+    case platform::kKeyDelete:
+      Remove();
+      break;
+    case platform::kKeyF5:
+      session_.SaveToSlot();
+      List();
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+}  // namespace ui
