@@ -64,8 +64,8 @@ class PlayerView {
   virtual void PlayFrameMusic(const platform::HostFile& file) = 0;
   virtual void PlayFrameSound(const platform::HostFile& file) = 0;
   // Keeps a small picture of the frame as it shows (or showed last) in
-  // `png`, for a save made of it; nothing when it cannot.
-  virtual void KeepFramePicture(const std::filesystem::path& png) = 0;
+  // `jpeg`, for a save made of it; nothing when it cannot.
+  virtual void KeepFramePicture(const std::filesystem::path& jpeg) = 0;
 
  protected:
   ~PlayerView() = default;

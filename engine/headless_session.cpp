@@ -106,8 +106,8 @@ void RecordingView::ClosePlayer() {
   playerShown = false;
   calls.emplace_back("close player");
 }
-void RecordingView::KeepFramePicture(const std::filesystem::path& png) {
-  calls.push_back("keep picture " + platform::Utf8ToCp1251(png.filename().string()));
+void RecordingView::KeepFramePicture(const std::filesystem::path& picture) {
+  calls.push_back("keep picture " + platform::Utf8ToCp1251(picture.filename().string()));
 }
 
 void RecordingView::StopFrameMusic() { calls.emplace_back("stop frame music"); }

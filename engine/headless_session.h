@@ -58,7 +58,7 @@ class RecordingView : public PlayerView, public MenuView {
   void HidePlayer() override;
   void ClosePlayer() override;
   void StopFrameMusic() override;
-  void KeepFramePicture(const std::filesystem::path& png) override;
+  void KeepFramePicture(const std::filesystem::path& picture) override;
   void StopFrameSound() override;
   void PlayFrameMusic(const platform::HostFile& file) override;
   void PlayFrameSound(const platform::HostFile& file) override;

@@ -20,7 +20,7 @@ namespace {
 
 constexpr char kAutoSaveName[] = "auto";
 constexpr char kSlotExtension[] = ".ini";
-constexpr char kPictureExtension[] = ".png";
+constexpr char kPictureExtension[] = ".jpg";
 
 platform::HostFile HostFileOf(const std::filesystem::path& path) {
   return {path, platform::Utf8ToCp1251(path.string())};
@@ -51,9 +51,12 @@ SaveSlot SlotOf(const std::filesystem::path& file, const struct stat& info) {
   slot.picture = std::filesystem::path(file).replace_extension(kPictureExtension);
   slot.automatic = file.stem() == kAutoSaveName;
   slot.savedAtNs = int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec;
-  const SavedGame saved = ReadSavedGameFrom(HostFileOf(file), GameState{});
-  slot.frameIndex = saved.frameIndex;
-  slot.score = saved.score;
+  // Its frame and score alone: a hundred slots are listed at once.
+  const std::optional<std::string> bytes =
+      platform::ReadPresentFileBytes(HostFileOf(file), platform::kTextLimit, platform::Links::NotFollowed);
+  const platform::ProfileText ini(bytes.value_or(""));
+  slot.frameIndex = ini.ReadInteger(kGameSection, kSavedFrameKey, 1);
+  slot.score = ini.ReadInteger(kGameSection, kSavedScoreKey, 0);
   return slot;
 }
 

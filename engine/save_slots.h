@@ -14,7 +14,7 @@ namespace engine {
 // (where the game's save goes when its own folder takes none).
 struct SaveSlot {
   std::filesystem::path file;     // "2026-12-20 14-03-07.ini", or "auto.ini"
-  std::filesystem::path picture;  // the same name, ".png"
+  std::filesystem::path picture;  // the same name, ".jpg"
   bool automatic = false;
   int64_t savedAtNs = 0;  // when it was written
   int32_t frameIndex = -1;

@@ -4,8 +4,10 @@
 #include <ctime>
 
 #include "platform/controls/control.h"
-#include "platform/controls/png_file.h"
+#include "platform/errors/error.h"
+#include "platform/files/file_bytes.h"
 #include "platform/fonts/font.h"
+#include "platform/pictures/picture_file.h"
 #include "platform/text/cp1251.h"
 
 namespace ui {
@@ -35,6 +37,18 @@ std::string SavedAt(int64_t nanoseconds) {
   char text[32];
   std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &local);
   return text;
+}
+
+// A save without its picture (the disk took none) shows without one.
+platform::SharedBitmap Picture(const std::filesystem::path& file) {
+  const std::optional<std::string> bytes =
+      platform::TryReadFileBytes({file, platform::Utf8ToCp1251(file.string())}, platform::kPictureLimit);
+  if (!bytes) return nullptr;
+  try {
+    return platform::DecodeJpeg(*bytes, platform::Utf8ToCp1251(file.string()));
+  } catch (const platform::Error&) {
+    return nullptr;
+  }
 }
 
 }  // namespace
@@ -115,7 +129,7 @@ void SavesPanel::Bind() {
     row.title->SetCaption(title);
     row.details->SetCaption(session_.state.scoreCaption + " " + std::to_string(save.score) + "    " +
                             SavedAt(save.savedAtNs));
-    row.picture->SetPicture(platform::ReadPngFile(save.picture.string()));
+    row.picture->SetPicture(Picture(save.picture));
   }
   question_.SetCaption(asking_ ? platform::Win1251(u8"Удалить это сохранение? Delete – да, любая другая клавиша – нет")
                        : slots_.empty() ? platform::Win1251(u8"Сохранений пока нет: F5 сохраняет игру.")

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/story_so_far.h"
-#include "platform/controls/form_picture.h"
 #include "platform/desktop/stage.h"
 #include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
@@ -234,13 +233,13 @@ void TForm1::ShowSaves() { saves_.Show({0, 0, Width(), Height()}); }
 
 // The frame alone, as it was shown: the panels over it stay out of its
 // picture.
-void TForm1::KeepFramePicture(const std::filesystem::path& png) {
+void TForm1::KeepFramePicture(const std::filesystem::path& picture) {
   const bool saves = saves_.Shown();
   const bool story = story_.Shown();
   saves_.Hide();
   story_.Hide();
   try {
-    platform::ReplaceOwnFileBytes(png, platform::FormPicturePng(*this, kSavePictureWidth, kSavePictureHeight));
+    platform::ReplaceOwnFileBytes(picture, camera_.Jpeg(kSavePictureWidth, kSavePictureHeight));
   } catch (const platform::Error&) {
     // A save without its picture is a save all the same.
   }

@@ -7,6 +7,7 @@
 #include "engine/game_session.h"
 #include "engine/game_views.h"
 #include "platform/controls/form.h"
+#include "platform/controls/form_picture.h"
 #include "platform/controls/image_view.h"
 #include "platform/controls/label.h"
 #include "platform/controls/list_box.h"
@@ -100,7 +101,7 @@ class TForm1 : public platform::Form, public engine::PlayerView {
   void StopFrameSound() override { sounds_.StopFrameSound(); }
   void PlayFrameMusic(const platform::HostFile& file) override { sounds_.PlayFrameMusic(file); }
   void PlayFrameSound(const platform::HostFile& file) override { sounds_.PlayFrameSound(file); }
-  void KeepFramePicture(const std::filesystem::path& png) override;
+  void KeepFramePicture(const std::filesystem::path& picture) override;
 
   platform::ImageView& fon;
   platform::Label& Label3;
@@ -139,6 +140,7 @@ class TForm1 : public platform::Form, public engine::PlayerView {
   platform::Panel& help_;
   StoryPanel story_;
   SavesPanel saves_;
+  platform::FormCamera camera_{*this};
   // The answer the keys or the pointer highlight.
   std::optional<int> highlighted_;
   engine::GameSession& session_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <png.h>
+#include <turbojpeg.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -55,9 +56,9 @@ void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
   if (!written || !closed) ThrowCannotWrite(file, SystemReason(written ? errno : writeError));
 }
 
-}  // namespace
-
-std::string FormPicturePng(Form& form, int width, int height) {
+// The form painted whole, shrunk smoothly to `width` x `height` when they
+// are given.
+SdlSurfacePtr PaintedForm(Form& form, int width, int height) {
   SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, form.Width(), form.Height(), 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) throw Error(std::string("Out of memory for a picture of the window: ") + SDL_GetError());
   Painter painter(surface.get());
@@ -69,6 +70,41 @@ std::string FormPicturePng(Form& form, int width, int height) {
     }
     surface = std::move(smaller);
   }
+  return surface;
+}
+
+}  // namespace
+
+std::string FormCamera::Jpeg(int width, int height) {
+  if (!surface_ || surface_->w != form_.Width() || surface_->h != form_.Height()) {
+    painter_.reset();
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, form_.Width(), form_.Height(), 32, SDL_PIXELFORMAT_ARGB8888));
+    if (surface_) painter_ = std::make_unique<Painter>(surface_.get());
+  }
+  if (!small_ || small_->w != width || small_->h != height) {
+    small_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  }
+  if (!surface_ || !small_) throw Error(std::string("Out of memory for a picture of the window: ") + SDL_GetError());
+  form_.PaintWhole(*painter_);
+  if (SDL_SoftStretchLinear(surface_.get(), nullptr, small_.get(), nullptr) != 0) {
+    throw Error(std::string("Cannot make a picture of the window: ") + SDL_GetError());
+  }
+  tjhandle encoder = tjInitCompress();
+  if (!encoder) throw Error("Cannot make a picture of the window: no JPEG encoder");
+  unsigned char* jpeg = nullptr;
+  unsigned long size = 0;  // NOLINT(google-runtime-int): TurboJPEG's own type
+  const int failed = tjCompress2(encoder, static_cast<const unsigned char*>(small_->pixels), small_->w, small_->pitch,
+                                 small_->h, TJPF_BGRX, &jpeg, &size, TJSAMP_420, 85, TJFLAG_FASTDCT);
+  std::string bytes = failed == 0 ? std::string(reinterpret_cast<const char*>(jpeg), size) : std::string();
+  const std::string reason = failed == 0 ? std::string() : tjGetErrorStr2(encoder);
+  tjFree(jpeg);
+  tjDestroy(encoder);
+  if (failed != 0) throw Error("Cannot make a picture of the window: " + reason);
+  return bytes;
+}
+
+std::string FormPicturePng(Form& form, int width, int height) {
+  const SdlSurfacePtr surface = PaintedForm(form, width, height);
   const std::vector<png_byte> rgb = RgbRows(*surface);
   png_image image{};
   image.version = PNG_IMAGE_VERSION;

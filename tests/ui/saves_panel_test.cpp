@@ -11,7 +11,7 @@
 #include "engine/save_slots.h"
 #include "game_fixture.h"
 #include "pixels.h"
-#include "platform/controls/png_file.h"
+#include "platform/pictures/picture_file.h"
 #include "user_folders.h"
 
 namespace {
@@ -47,7 +47,7 @@ TEST_F(SavesPanelTest, F5KeepsTheFrameF9BringsItBack) {
   Key(platform::kKeyF5);
   const std::vector<engine::SaveSlot> slots = engine::ListSlots(folder_.path());
   ASSERT_EQ(slots.size(), 1u);
-  const platform::SharedBitmap picture = platform::ReadPngFile(slots[0].picture.string());
+  const platform::SharedBitmap picture = platform::DecodeJpeg(testing_support::ReadAll(slots[0].picture), "picture");
   ASSERT_NE(picture, nullptr) << "the slot's picture lies beside it";
   EXPECT_EQ(picture->width, ui::kSavePictureWidth);
   EXPECT_TRUE(testing_support::Near(picture->At(80, 20) & 0xFFFFFF, 0x00FF00)) << std::hex << picture->At(80, 20);
