@@ -15,6 +15,7 @@
 #include "platform/pictures/picture_batch.h"
 #include "sound/sound_board.h"
 #include "ui/frame_text_places.h"
+#include "ui/screenshots.h"
 #include "ui/story_panel.h"
 
 namespace ui {
@@ -52,8 +53,8 @@ class TForm1 : public platform::Form, public engine::PlayerView {
   // Escape leaves for the menu; the other keys play without the mouse:
   // 1-4 choose an answer, Space the message, Up, Down and Tab move a
   // highlight over the answers and Return chooses it (or the message),
-  // Backspace and PageUp go back a frame, H shows the story so far and F1 a
-  // line of help.
+  // Backspace and PageUp go back a frame, H shows the story so far, F1 a
+  // line of help and F12 saves a screenshot.
   void FormKeyDown(int key, bool shift = false);
   void LabelMouseEnter(platform::Label& label);
   void LabelMouseLeave(platform::Label& label);
@@ -63,6 +64,7 @@ class TForm1 : public platform::Form, public engine::PlayerView {
   size_t StoryFirstLine() const { return story_.FirstLine(); }
   const platform::Label& Text() const { return story_.Text(); }
   bool HelpShown() const { return help_.Visible(); }
+  Screenshots& Shots() { return shots_; }
 
   // What the game session does to the window.
   void OpenAudioDevice() override { sounds_.OpenDevice(); }
@@ -130,6 +132,7 @@ class TForm1 : public platform::Form, public engine::PlayerView {
 
   platform::Panel& help_;
   StoryPanel story_;
+  Screenshots shots_;
   // The answer the keys or the pointer highlight.
   std::optional<int> highlighted_;
   engine::GameSession& session_;

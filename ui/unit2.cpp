@@ -71,7 +71,8 @@ TForm2::TForm2(engine::GameSession& session, sound::SoundBoard& sounds)
       Label6(AddClickArea(Image1, Image6)),
       marker(AddMarker(Image1)),
       session_(session),
-      sounds_(sounds) {
+      sounds_(sounds),
+      shots_(*this, session.files.GameFolder()) {
   platform::JoinStage(*this);
   SetBounds(0, 0, 800, 600);
   SetColour(0);
@@ -136,6 +137,8 @@ void TForm2::FormKeyDown(int key) {
     MoveMark(key == platform::kKeyUp ? -1 : 1);
   } else if (key == platform::kKeyReturn) {
     PressMarked();
+  } else if (key == platform::kKeyF12) {
+    shots_.Take();
   }
 }
 

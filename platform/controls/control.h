@@ -35,6 +35,7 @@ enum Key : int {
   kKeyReturn = 13,
   kKeySpace = 32,
   kKeyF1 = 112,
+  kKeyF12 = kKeyF1 + 11,
 };
 
 // What the controls of a tree need of the window at its root. The root (a
