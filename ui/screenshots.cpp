@@ -1,6 +1,7 @@
 #include "ui/screenshots.h"
 
 #include <ctime>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -49,12 +50,14 @@ platform::Label& AddLine(platform::Panel& panel) {
 }  // namespace
 
 Screenshots::Screenshots(platform::Form& form, std::filesystem::path gameFolder)
-    : form_(form), gameFolder_(std::move(gameFolder)), panel_(AddPanel(form)), line_(AddLine(panel_)), hide_([this] {
-        panel_.SetVisible(false);
-      }) {}
+    : form_(form),
+      gameFolder_(std::move(gameFolder)),
+      panel_(AddPanel(form)),
+      line_(AddLine(panel_)),
+      hide_(std::bind_front(&Screenshots::HideLine, this)) {}
 
 void Screenshots::Take() {
-  panel_.SetVisible(false);
+  HideLine();
   ShowLine(Save());
 }
 

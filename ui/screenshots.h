@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 
 #include "platform/controls/form.h"
 #include "platform/controls/label.h"
@@ -32,6 +33,7 @@ class Screenshots {
   // The line's text (1251) once the picture is saved, or has failed to be.
   std::string Save();
   void ShowLine(std::string text1251);
+  void HideLine() { panel_.SetVisible(false); }
 
   platform::Form& form_;
   std::filesystem::path gameFolder_;
