@@ -157,7 +157,8 @@ void SavesPanel::Remove() {
 }
 
 bool SavesPanel::KeyDown(int key) {
-  if (!Shown()) return false;
+  // A screenshot shows the panel as it is.
+  if (!Shown() || key == platform::kKeyF12) return false;
   const int page = static_cast<int>(kRows);
   if (asking_ && key != platform::kKeyDelete) {
     asking_ = false;

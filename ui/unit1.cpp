@@ -58,7 +58,7 @@ platform::Panel& AddHelp(platform::Control& form) {
   help.SetFont(SansSerif(-12, false));
   help.SetCaption(
       Win1251(u8" 1–4: ответ   Пробел: сообщение   Вверх, Вниз, Tab: выбор ответа, Enter: выбрать   "
-              u8"Backspace, PageUp, колесо вверх: назад   H: история   Esc: меню   F1: справка "));
+              u8"Backspace, PageUp, колесо вверх: назад   H: история   Esc: меню   F1: справка   F12: снимок "));
   help.SetFontColour(0xFFFFFF);
   help.SetFitWidth(kViewWidth);
   panel.SetBounds(0, 0, kViewWidth, help.Height() + 2);
@@ -88,6 +88,7 @@ TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds)
       help_(AddHelp(*this)),
       story_(*this),
       saves_(*this, session),
+      shots_(*this, session.files.GameFolder()),
       session_(session),
       sounds_(sounds) {
   platform::JoinStage(*this);
@@ -147,6 +148,10 @@ void TForm1::FormClose() {}
 void TForm1::FormCloseQuery() { FormKeyDown(platform::kKeyEscape); }
 
 void TForm1::FormKeyDown(int key, bool shift) {
+  if (key == platform::kKeyF12) {
+    shots_.Take();  // over the story so far too
+    return;
+  }
   if (saves_.KeyDown(key) || story_.KeyDown(key)) return;
   switch (key) {
     case platform::kKeyEscape:

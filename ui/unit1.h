@@ -17,6 +17,7 @@
 #include "sound/sound_board.h"
 #include "ui/frame_text_places.h"
 #include "ui/saves_panel.h"
+#include "ui/screenshots.h"
 #include "ui/story_panel.h"
 
 namespace ui {
@@ -58,8 +59,8 @@ class TForm1 : public platform::Form, public engine::PlayerView {
   // Escape leaves for the menu; the other keys play without the mouse:
   // 1-4 choose an answer, Space the message, Up, Down and Tab move a
   // highlight over the answers and Return chooses it (or the message),
-  // Backspace and PageUp go back a frame, H shows the story so far and F1 a
-  // line of help.
+  // Backspace and PageUp go back a frame, H shows the story so far, F1 a
+  // line of help and F12 saves a screenshot.
   void FormKeyDown(int key, bool shift = false);
   void LabelMouseEnter(platform::Label& label);
   void LabelMouseLeave(platform::Label& label);
@@ -70,6 +71,7 @@ class TForm1 : public platform::Form, public engine::PlayerView {
   const platform::Label& Text() const { return story_.Text(); }
   bool HelpShown() const { return help_.Visible(); }
   const SavesPanel& Saves() const { return saves_; }
+  Screenshots& Shots() { return shots_; }
 
   // What the game session does to the window.
   void OpenAudioDevice() override { sounds_.OpenDevice(); }
@@ -141,6 +143,7 @@ class TForm1 : public platform::Form, public engine::PlayerView {
   StoryPanel story_;
   SavesPanel saves_;
   platform::FormCamera camera_{*this};
+  Screenshots shots_;
   // The answer the keys or the pointer highlight.
   std::optional<int> highlighted_;
   engine::GameSession& session_;

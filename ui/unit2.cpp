@@ -72,7 +72,8 @@ TForm2::TForm2(engine::GameSession& session, sound::SoundBoard& sounds)
       marker(AddMarker(Image1)),
       session_(session),
       sounds_(sounds),
-      saves_(*this, session) {
+      saves_(*this, session),
+      shots_(*this, session.files.GameFolder()) {
   platform::JoinStage(*this);
   SetBounds(0, 0, 800, 600);
   SetColour(0);
@@ -144,6 +145,8 @@ void TForm2::FormKeyDown(int key) {
     MoveMark(key == platform::kKeyUp ? -1 : 1);
   } else if (key == platform::kKeyReturn) {
     PressMarked();
+  } else if (key == platform::kKeyF12) {
+    shots_.Take();
   }
 }
 

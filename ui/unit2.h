@@ -14,6 +14,7 @@
 #include "platform/files/host_file.h"
 #include "sound/sound_board.h"
 #include "ui/saves_panel.h"
+#include "ui/screenshots.h"
 
 namespace ui {
 
@@ -32,7 +33,7 @@ class TForm2 : public platform::Form, public engine::MenuView {
   void FormActivate() { session_.MenuActivated(); }
   // Escape acts as Continue while Continue is shown. Up and Down move a mark
   // over the buttons shown, with the hover sound, and Return presses the
-  // marked one.
+  // marked one. F12 saves a screenshot.
   void FormKeyDown(int key);
   // The window manager asks to close the window: it acts as Exit.
   void FormCloseQuery() { Label4Click(); }
@@ -76,6 +77,7 @@ class TForm2 : public platform::Form, public engine::MenuView {
   platform::Picture& Image6;  // Continue
   platform::Label& Label6;
   platform::Label& marker;  // beside the button the keys marked
+  Screenshots& Shots() { return shots_; }
 
   const SavesPanel& Saves() const { return saves_; }
 
@@ -90,6 +92,7 @@ class TForm2 : public platform::Form, public engine::MenuView {
   engine::GameSession& session_;
   sound::SoundBoard& sounds_;
   SavesPanel saves_;
+  Screenshots shots_;
 };
 
 }  // namespace ui

@@ -38,6 +38,7 @@ enum Key : int {
   kKeyF5 = 116,
   kKeyF6 = 117,
   kKeyF9 = 120,
+  kKeyF12 = kKeyF1 + 11,
 };
 
 // What the controls of a tree need of the window at its root. The root (a

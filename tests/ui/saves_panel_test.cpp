@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/save_slots.h"
@@ -65,14 +67,18 @@ TEST_F(SavesPanelTest, ThePanelListsLoadsAndRemoves) {
   Key(platform::kKeyF5);  // Пристань, the oldest
   Go(2);
   Key(platform::kKeyF5);  // Берег
-  Session().Escape();     // the automatic save
-  engine::WriteAutoSave(folder_.path(), 1, State());
+  Session().Escape();     // the automatic save, written on a thread of its own
+  const auto automatic = [this] {
+    const std::vector<engine::SaveSlot> slots = engine::ListSlots(folder_.path());
+    return !slots.empty() && slots[0].automatic;
+  };
+  while (!automatic()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
 
   Form2().FormKeyDown(platform::kKeyF6);
   const ui::SavesPanel& panel = Form2().Saves();
   ASSERT_TRUE(panel.Shown()) << "F6 in the menu";
   ASSERT_EQ(panel.Slots().size(), 3u);
-  EXPECT_EQ(panel.RowTitle(0).Caption(), W(u8"Автосохранение: Маяк"));
+  EXPECT_EQ(panel.RowTitle(0).Caption(), W(u8"Автосохранение: Берег")) << "where Escape left the game";
   EXPECT_EQ(panel.RowTitle(1).Caption(), W(u8"Берег"));
   EXPECT_EQ(panel.RowTitle(2).Caption(), W(u8"Пристань"));
   ASSERT_NE(panel.RowPicture(1).GetPicture(), nullptr);
