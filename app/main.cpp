@@ -121,11 +121,13 @@ void ChooseDisplay(const app::CommandLine& options) {
 // Plays the game in `folder`, entered, until its menu closes; the display is
 // open.
 void PlayGame(const app::CommandLine& options, const std::filesystem::path& folder,
-              const std::filesystem::path& program, size_t pictureCacheBytes) {
+              const std::filesystem::path& program, size_t pictureCacheBytes,
+              const std::filesystem::path& resume = {}) {
   const bool debug = options.debug || engine::IsDebugProgramName(engine::ProgramName1251(program));
   sound::MixerOutput audio;
   app::Player player(folder, debug, audio, pictureCacheBytes, app::ShownSignal());
   if (options.watch || debug) player.Watch(std::cerr);
+  if (!resume.empty()) player.Resume(resume);
   player.Run();
 }
 
@@ -145,7 +147,9 @@ void PlayGame(const app::CommandLine& options, const std::filesystem::path& fold
   ChooseDisplay(options);
   app::Library library(
       InstalledProgram(program),
-      [&](const std::filesystem::path& folder) { PlayGame(options, folder, program, pictureCacheBytes); },
+      [&](const std::filesystem::path& folder, const std::filesystem::path& resume) {
+        PlayGame(options, folder, program, pictureCacheBytes, resume);
+      },
       app::ShownSignal());
   library.Run();
   End();

@@ -7,6 +7,7 @@
 #include "platform/errors/escaped_errors.h"
 #include "platform/pictures/picture_cache.h"
 #include "platform/pictures/picture_file.h"
+#include "platform/text/cp1251.h"
 #include "platform/text/decimal_separator.h"
 #include "ui/frame_text_places.h"
 
@@ -60,6 +61,14 @@ Player::Player(const std::filesystem::path& gameFolder, bool debug, sound::Audio
 Player::~Player() {
   autoSaver_.reset();
   platform::SetErrorHandler(std::move(previousErrorHandler_));
+}
+
+void Player::Resume(const std::filesystem::path& file) {
+  try {
+    session_.LoadFrom({file, platform::Utf8ToCp1251(file.string())});
+  } catch (...) {
+    ShowError(std::current_exception());
+  }
 }
 
 void Player::Run() {

@@ -42,6 +42,9 @@ class Player {
   // change is presented again (see GameWatch). Why it cannot goes to `err`.
   void Watch(std::ostream& err) { watch_ = std::make_unique<GameWatch>(session_, err); }
 
+  // Plays on from the save in `file`, as Load does from the game's save;
+  // what fails is shown, and the menu stays.
+  void Resume(const std::filesystem::path& file);
   // Handles events until the menu window closes.
   void Run();
 

@@ -66,6 +66,10 @@ std::filesystem::path SavesFolder(const std::filesystem::path& gameFolder) {
   return UserSaveFileOf(gameFolder).parent_path() / "saves";
 }
 
+std::filesystem::path AutoSaveFileOf(const std::filesystem::path& gameFolder) {
+  return SavesFolder(gameFolder) / (std::string(kAutoSaveName) + kSlotExtension);
+}
+
 SaveSlot WriteSlot(const std::filesystem::path& gameFolder, int32_t frameIndex, const GameState& state) {
   const std::filesystem::path folder = MadeSavesFolder(gameFolder);
   const std::string name = LocalTimeName();
@@ -80,8 +84,8 @@ SaveSlot WriteSlot(const std::filesystem::path& gameFolder, int32_t frameIndex, 
 }
 
 void WriteAutoSave(const std::filesystem::path& gameFolder, int32_t frameIndex, const GameState& state) {
-  const std::filesystem::path folder = MadeSavesFolder(gameFolder);
-  WriteSavedGameTo(HostFileOf(folder / (std::string(kAutoSaveName) + kSlotExtension)), frameIndex, state);
+  MadeSavesFolder(gameFolder);
+  WriteSavedGameTo(HostFileOf(AutoSaveFileOf(gameFolder)), frameIndex, state);
 }
 
 std::vector<SaveSlot> ListSlots(const std::filesystem::path& gameFolder) {

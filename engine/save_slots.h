@@ -22,6 +22,8 @@ struct SaveSlot {
 };
 
 std::filesystem::path SavesFolder(const std::filesystem::path& gameFolder);
+// The automatic save's file, there or not.
+std::filesystem::path AutoSaveFileOf(const std::filesystem::path& gameFolder);
 
 // Writes the state to a new slot named for the local time (a second slot in
 // the same second takes " (2)"), whole, and returns it. Throws Error

@@ -58,7 +58,8 @@ platform::Panel& AddHelp(platform::Control& form) {
   help.SetFont(SansSerif(-12, false));
   help.SetCaption(
       Win1251(u8" 1–4: ответ   Пробел: сообщение   Вверх, Вниз, Tab: выбор ответа, Enter: выбрать   "
-              u8"Backspace, PageUp, колесо вверх: назад   H: история   Esc: меню   F1: справка   F12: снимок "));
+              u8"Backspace, PageUp, колесо вверх: назад   H: история   Esc: меню   F1: справка \n"
+              u8" F5: сохранить   F9: загрузить последнее   F6: сохранения   F12: снимок "));
   help.SetFontColour(0xFFFFFF);
   help.SetFitWidth(kViewWidth);
   panel.SetBounds(0, 0, kViewWidth, help.Height() + 2);

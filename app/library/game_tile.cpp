@@ -56,7 +56,9 @@ void GameTile::Show(const LibraryGame& game, const platform::SharedBitmap& thumb
   for (platform::Label* label : {&name_, &played_, &saved_}) label->SetFontColour(text);
   name_.SetCaption(game.title1251);
   played_.SetCaption(PlayedText(game));
-  saved_.SetCaption(game.saved ? platform::Win1251(u8"Есть сохранённая игра") : std::string());
+  saved_.SetCaption(game.autoSaved ? platform::Win1251(u8"Пробел: продолжить с того места")
+                    : game.saved   ? platform::Win1251(u8"Есть сохранённая игра")
+                                   : std::string());
   ShowThumbnail(thumbnail);
 }
 

@@ -9,6 +9,7 @@
 #include "app/library/folder_browser.h"
 #include "app/library/library_folders.h"
 #include "app/library/played_games.h"
+#include "engine/save_slots.h"
 #include "platform/desktop/event_loop.h"
 #include "platform/desktop/message_box.h"
 #include "platform/errors/error.h"
@@ -34,6 +35,7 @@ Library::Library(const std::filesystem::path& program, PlayGame play, std::funct
     : play_(std::move(play)),
       shown_(std::move(shown)),
       window_({.play = [this](const LibraryGame& game) { Play(game); },
+               .resume = [this](const LibraryGame& game) { Play(game, true); },
                .addFolder = [this] { ChooseFolder(); },
                .forget = [this](const LibraryGame& game) { Forget(game); },
                .dropped = [this](const std::string& path) { Dropped(path); },
@@ -68,7 +70,7 @@ void Library::Refresh(const std::filesystem::path& keep) {
 }
 
 // By value: the list that `game` came from is made anew on the way.
-void Library::Play(LibraryGame game) {  // NOLINT(performance-unnecessary-value-param)
+void Library::Play(LibraryGame game, bool resume) {  // NOLINT(performance-unnecessary-value-param)
   const std::filesystem::path folder = game.folder.empty() ? Unpacked(game) : game.folder;
   if (folder.empty()) return;
   if (!Enter(folder)) {
@@ -77,7 +79,7 @@ void Library::Play(LibraryGame game) {  // NOLINT(performance-unnecessary-value-
   }
   RecordPlayed(PlayedFile(), folder, std::time(nullptr));
   window_.Hide();
-  play_(folder);
+  play_(folder, resume ? engine::AutoSaveFileOf(folder) : std::filesystem::path());
   window_.Tell({});
   window_.Show();
   Refresh(game.archive.empty() ? folder : game.archive);

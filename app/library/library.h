@@ -16,8 +16,8 @@ namespace app {
 class Library {
  public:
   // Plays the game in the folder (the working directory entered) until its
-  // menu closes.
-  using PlayGame = std::function<void(const std::filesystem::path& gameFolder)>;
+  // menu closes; from the save in `resume` when one is named.
+  using PlayGame = std::function<void(const std::filesystem::path& gameFolder, const std::filesystem::path& resume)>;
   // `program` is the player's own file, which renders thumbnails; `shown`
   // is called once the window is first on screen.
   Library(const std::filesystem::path& program, PlayGame play, std::function<void()> shown = {});
@@ -30,7 +30,7 @@ class Library {
   void Refresh(const std::filesystem::path& keep = {});
   // What the window's buttons, keys and drops do.
   // A copy of the game: the list it came from is made anew meanwhile.
-  void Play(LibraryGame game);
+  void Play(LibraryGame game, bool resume = false);
   void AddFolder(const std::filesystem::path& folder);
   void Forget(LibraryGame game);
   void Dropped(const std::string& path);

@@ -8,6 +8,7 @@
 
 #include "app/library/archived_games.h"
 #include "engine/game_words.h"
+#include "engine/save_slots.h"
 #include "engine/saved_game.h"
 #include "platform/files/file_status.h"
 #include "platform/files/folder_entries.h"
@@ -118,6 +119,8 @@ class Scan {
   void Describe(LibraryGame& game) const {
     if (game.folder.empty()) return;
     if (const auto played = played_.find(game.folder); played != played_.end()) game.lastPlayed = played->second;
+    const std::optional<platform::FileStatus> automatic = platform::StatusOf(engine::AutoSaveFileOf(game.folder));
+    game.autoSaved = automatic && automatic->regular;
     if (game.saved) return;
     if (!game.archive.empty()) {
       game.saved = HoldsSave(game.folder);

@@ -19,6 +19,7 @@ struct LibraryGame {
   bool inAddedFolder = false;
   int64_t lastPlayed = 0;  // seconds since 1970; 0 for never
   bool saved = false;      // a saved game is there to load
+  bool autoSaved = false;  // the automatic save of the game when it was left
 };
 
 // Every game in the library's folders, at most two levels down (a game's own

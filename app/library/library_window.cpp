@@ -179,6 +179,9 @@ void LibraryWindow::KeyPressed(int key) {
     case platform::kKeyReturn:
       PlayMarked();
       break;
+    case platform::kKeySpace:
+      if (marked_ >= 0 && games_[marked_].autoSaved) actions_.resume(games_[marked_]);
+      break;
     case platform::kKeyDelete:
       if (marked_ >= 0) actions_.forget(games_[marked_]);
       break;

@@ -18,12 +18,15 @@ namespace app {
 // three rows in view, with what each looks like, when it was last played
 // and whether it has a saved game. Keys: the arrows, Home, End and the page
 // keys move the mark, Return plays, Delete forgets the added folder of the
-// marked game, Insert adds a folder, Escape leaves. It draws and forwards;
+// marked game, Insert adds a folder, Space plays the marked game on from
+// where it was left, Escape leaves. It draws and forwards;
 // the library decides.
 class LibraryWindow : public platform::Form {
  public:
   struct Actions {
     std::function<void(const LibraryGame&)> play;
+    // Plays it on from its automatic save.
+    std::function<void(const LibraryGame&)> resume;
     std::function<void()> addFolder;
     std::function<void(const LibraryGame&)> forget;
     std::function<void(const std::string& path)> dropped;

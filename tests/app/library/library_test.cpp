@@ -11,6 +11,7 @@
 #include "app/library/library_folders.h"
 #include "app/library/played_games.h"
 #include "archive_writer.h"
+#include "engine/save_slots.h"
 #include "platform/desktop/message_box.h"
 #include "temp_folder.h"
 #include "user_folders.h"
@@ -45,7 +46,12 @@ class LibraryScene : public testing::Test {
   platform::MessageHandler previous_;
   std::vector<std::string> messages_;
   std::vector<std::filesystem::path> played_;
-  app::Library library_{KADRY_PROGRAM, [this](const std::filesystem::path& folder) { played_.push_back(folder); }};
+  std::vector<std::filesystem::path> resumed_;
+  app::Library library_{KADRY_PROGRAM,
+                        [this](const std::filesystem::path& folder, const std::filesystem::path& resume) {
+                          played_.push_back(folder);
+                          resumed_.push_back(resume);
+                        }};
 };
 
 TEST_F(LibraryScene, AFolderAddedIsListedAndKeptForgottenAndGone) {
@@ -80,6 +86,15 @@ TEST_F(LibraryScene, APlayedGameIsRecordedAndMarkedOnTheWayBack) {
   EXPECT_EQ(library_.Window().Marked(), 0) << "and stays marked";
   EXPECT_GT(library_.Window().Games()[0].lastPlayed, 0);
   EXPECT_EQ(app::ReadPlayedGames(app::PlayedFile()).count(home_.path() / "Games/Маяк"), 1u);
+  EXPECT_EQ(resumed_, std::vector<std::filesystem::path>{{}}) << "played from its beginning";
+
+  // Left with its automatic save: Space plays it on from there.
+  const std::filesystem::path automatic = engine::AutoSaveFileOf(home_.path() / "Games/Маяк");
+  home_.Write(std::filesystem::relative(automatic, home_.path()), "[game]\r\n");
+  library_.Refresh();
+  ASSERT_TRUE(library_.Window().Games()[0].autoSaved);
+  library_.Window().KeyPressed(platform::kKeySpace);
+  EXPECT_EQ(resumed_.back(), automatic);
   std::filesystem::current_path(home_.path());
 }
 

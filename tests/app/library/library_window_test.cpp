@@ -32,6 +32,7 @@ struct Heard {
   std::vector<std::string> said;
   LibraryWindow::Actions Actions() {
     return {.play = [this](const app::LibraryGame& game) { said.push_back("play " + game.folder.string()); },
+            .resume = [this](const app::LibraryGame& game) { said.push_back("resume " + game.folder.string()); },
             .addFolder = [this] { said.emplace_back("add"); },
             .forget = [this](const app::LibraryGame& game) { said.push_back("forget " + game.folder.string()); },
             .dropped = [this](const std::string& path) { said.push_back("drop " + path); },
@@ -88,11 +89,14 @@ TEST(LibraryWindow, KeysThatAct) {
       {"Delete forgets its folder", platform::kKeyDelete, "forget /games/1"},
       {"Insert adds a folder", platform::kKeyInsert, "add"},
       {"Escape leaves", platform::kKeyEscape, "leave"},
+      {"Space plays on from where the game was left", platform::kKeySpace, "resume /games/1"},
   };
   for (const Case& c : cases) {
     Heard heard;
     LibraryWindow window(heard.Actions());
-    window.SetGames(Games(3));
+    std::vector<app::LibraryGame> games = Games(3);
+    games[1].autoSaved = true;
+    window.SetGames(games);
     window.KeyPressed(platform::kKeyRight);
     window.KeyPressed(c.key);
     EXPECT_EQ(heard.said, std::vector<std::string>{c.heard}) << c.name;
@@ -123,6 +127,7 @@ TEST(LibraryWindow, WhatATileShows) {
   games[0].saved = true;
   games[1].folder.clear();
   games[1].archive = "/games/1.zip";
+  games[3].saved = games[3].autoSaved = true;
   window.SetGames(games, "/games/1.zip");
   EXPECT_EQ(window.Marked(), 1) << "the game asked to keep marked, by its archive";
   EXPECT_EQ(window.Tile(0).Played(), W(u8"Играли 20.12.2025"));
@@ -130,6 +135,7 @@ TEST(LibraryWindow, WhatATileShows) {
   EXPECT_EQ(window.Tile(1).Played(), W(u8"Архив, распакуется при первой игре"));
   EXPECT_EQ(window.Tile(2).Played(), W(u8"Ещё не играли"));
   EXPECT_EQ(window.Tile(2).Saved(), "");
+  EXPECT_EQ(window.Tile(3).Saved(), W(u8"Пробел: продолжить с того места")) << "over the saved game too";
 
   const platform::SharedBitmap red = testing_support::SolidBitmap(160, 120, 0xFF0000);
   const platform::SharedBitmap blue = testing_support::SolidBitmap(160, 120, 0x0000FF);
