@@ -79,6 +79,9 @@ void Library::Play(LibraryGame game, bool resume) {  // NOLINT(performance-unnec
   }
   RecordPlayed(PlayedFile(), folder, std::time(nullptr));
   window_.Hide();
+  // The thumbnails left to make wait for the way back: the game has the
+  // processors meanwhile.
+  filler_.Fill({});
   play_(folder, resume ? engine::AutoSaveFileOf(folder) : std::filesystem::path());
   window_.Tell({});
   window_.Show();

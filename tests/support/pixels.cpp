@@ -102,4 +102,12 @@ std::string WithExifOrientation(const std::string& jpeg, unsigned orientation, b
   return WithApp1(jpeg, std::string("Exif\0\0", 6) + OrientationTiff(orientation, bigEndian));
 }
 
+int PixelsDiffering(const platform::Bitmap& picture, const SDL_Surface* surface) {
+  int differing = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) differing += (picture.At(x, y) & 0xFFFFFFu) != PixelAt(surface, x, y);
+  }
+  return differing;
+}
+
 }  // namespace testing_support

@@ -43,6 +43,10 @@ std::string WithApp1(const std::string& jpeg, const std::string& payload);
 // A TIFF block of one directory entry, the orientation.
 std::string OrientationTiff(unsigned orientation, bool bigEndian);
 
+// How many pixels of the picture differ from the surface's (their colours,
+// the top byte left out); the picture's size is the surface's.
+int PixelsDiffering(const platform::Bitmap& picture, const SDL_Surface* surface);
+
 // True when two colours differ by at most `tolerance` in every channel.
 bool Near(uint32_t a, uint32_t b, int tolerance = 12);
 

@@ -2,7 +2,6 @@
 // and the line that says where, under a home folder of the test's own.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +14,7 @@
 #include "loop_wait.h"
 #include "pixels.h"
 #include "platform/controls/control.h"
+#include "platform/controls/png_file.h"
 #include "platform/text/cp1251.h"
 #include "user_folders.h"
 
@@ -26,37 +26,6 @@ using testing_support::SurfacePtr;
 using testing_support::TempFolder;
 using testing_support::UserFoldersIn;
 using testing_support::W;
-
-// The rows of a PNG file as 0xRRGGBB, with its size.
-struct PngPicture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> pixels;
-};
-
-PngPicture ReadPng(const std::filesystem::path& file) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
-  image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
-  PngPicture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
-  for (size_t at = 0; at + 2 < rgb.size(); at += 3) {
-    picture.pixels.push_back(uint32_t{rgb[at]} << 16 | uint32_t{rgb[at + 1]} << 8 | rgb[at + 2]);
-  }
-  return picture;
-}
-
-// How many pixels of the picture differ from the surface's.
-int Differing(const PngPicture& picture, const SDL_Surface* surface) {
-  int differing = 0;
-  auto pixel = picture.pixels.begin();
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) differing += *pixel++ != testing_support::PixelAt(surface, x, y);
-  }
-  return differing;
-}
 
 // The line's panel, as a pixel reads it.
 constexpr uint32_t kLineRgb = 0x202830;
@@ -109,10 +78,11 @@ TEST_F(ScreenshotTest, F12SavesTheWindowAsDrawnAndSaysWhere) {
     const std::vector<std::filesystem::path> saved = Saved();
     ASSERT_EQ(saved.size(), 1u) << window.name;
     EXPECT_TRUE(std::regex_match(saved[0].filename().string(), name)) << window.name << ": " << saved[0];
-    const PngPicture picture = ReadPng(saved[0]);
-    ASSERT_EQ(picture.width, 800) << window.name;
-    ASSERT_EQ(picture.height, 600) << window.name;
-    EXPECT_EQ(Differing(picture, before.get()), 0) << window.name;
+    const platform::SharedBitmap picture = platform::ReadPngFile(saved[0].string());
+    ASSERT_NE(picture, nullptr) << window.name;
+    ASSERT_EQ(picture->width, 800) << window.name;
+    ASSERT_EQ(picture->height, 600) << window.name;
+    EXPECT_EQ(testing_support::PixelsDiffering(*picture, before.get()), 0) << window.name;
     EXPECT_TRUE(window.shots.LineShown()) << window.name;
     EXPECT_EQ(Line(window), "Снимок экрана сохранён: ~/Pictures/kadry/" + saved[0].filename().string()) << window.name;
   }
@@ -136,7 +106,7 @@ TEST_F(ScreenshotTest, TheLineLiesAtTheBottomAboveEverythingAndIsInNoPicture) {
     }
     EXPECT_EQ(Line(window), "Снимок экрана сохранён: ~/Pictures/kadry/" + saved[0].filename().string())
         << window.name << ": the line names the newest";
-    EXPECT_EQ(ReadPng(first).pixels, ReadPng(saved[0]).pixels)
+    EXPECT_EQ(platform::ReadPngFile(first.string())->pixels, platform::ReadPngFile(saved[0].string())->pixels)
         << window.name << ": the line shown is not in the next picture";
   }
 }

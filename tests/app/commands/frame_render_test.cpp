@@ -3,32 +3,18 @@
 #include "app/commands/frame_render.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <vector>
 
 #include "game_fixture.h"
 #include "pixels.h"
+#include "platform/controls/png_file.h"
 
 namespace {
 
 using engine::ShowMode;
 using testing_support::GameTest;
 using testing_support::PixelAt;
-
-// The PNG's pixels as 0xRRGGBB, row by row; empty when it does not read.
-std::vector<uint32_t> ReadPng(const std::filesystem::path& file, int& width) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
-  image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
-  width = static_cast<int>(image.width);
-  std::vector<uint32_t> pixels;
-  for (size_t i = 0; i + 2 < rgb.size(); i += 3) pixels.push_back((rgb[i] << 16) | (rgb[i + 1] << 8) | rgb[i + 2]);
-  return pixels;
-}
 
 class FrameRenderTest : public GameTest {
  protected:
@@ -63,17 +49,12 @@ TEST_F(FrameRenderTest, TheFileHoldsTheWindowsPixels) {
   ASSERT_EQ(Form1().Label1.Caption(), platform::Win1251(u8"У вас 7 монет."));
   const auto shot = testing_support::Snapshot(Form1());
 
-  int width = 0;
-  const std::vector<uint32_t> pixels = ReadPng(Png(), width);
-  ASSERT_EQ(width, shot->w);
-  ASSERT_EQ(pixels.size(), static_cast<size_t>(shot->w) * static_cast<size_t>(shot->h));
-  int differing = 0;
-  for (int y = 0; y < shot->h; ++y) {
-    for (int x = 0; x < shot->w; ++x)
-      differing += pixels[static_cast<size_t>(y) * width + x] != PixelAt(shot.get(), x, y);
-  }
-  EXPECT_EQ(differing, 0);
-  EXPECT_EQ(pixels[static_cast<size_t>(120) * width + 120], PixelAt(shot.get(), 120, 120)) << "the object";
+  const platform::SharedBitmap picture = platform::ReadPngFile(Png().string());
+  ASSERT_NE(picture, nullptr);
+  ASSERT_EQ(picture->width, shot->w);
+  ASSERT_EQ(picture->height, shot->h);
+  EXPECT_EQ(testing_support::PixelsDiffering(*picture, shot.get()), 0);
+  EXPECT_EQ(picture->At(120, 120) & 0xFFFFFFu, PixelAt(shot.get(), 120, 120)) << "the object";
 }
 
 TEST_F(FrameRenderTest, FramesAreFoundByNameOrLine) {
