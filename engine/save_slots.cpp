@@ -12,8 +12,10 @@
 #include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
 #include "platform/files/folder_entries.h"
+#include "platform/files/free_name.h"
 #include "platform/files/profile_text.h"
 #include "platform/text/cp1251.h"
+#include "platform/text/local_time.h"
 
 namespace engine {
 namespace {
@@ -34,23 +36,18 @@ std::filesystem::path MadeSavesFolder(const std::filesystem::path& gameFolder) {
   return folder;
 }
 
-// "2026-12-20 14-03-07": sorts as the times do and names no character that
-// a file manager or Windows refuses.
-std::string LocalTimeName() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char name[32];
-  std::strftime(name, sizeof name, "%Y-%m-%d %H-%M-%S", &local);
-  return name;
-}
-
-SaveSlot SlotOf(const std::filesystem::path& file, const struct stat& info) {
+// The slot of `file` as the host tells of it, its frame and score not read.
+SaveSlot SlotAt(const std::filesystem::path& file, const struct stat& info) {
   SaveSlot slot;
   slot.file = file;
   slot.picture = std::filesystem::path(file).replace_extension(kPictureExtension);
   slot.automatic = file.stem() == kAutoSaveName;
   slot.savedAtNs = int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec;
+  return slot;
+}
+
+SaveSlot SlotOf(const std::filesystem::path& file, const struct stat& info) {
+  SaveSlot slot = SlotAt(file, info);
   // Its frame and score alone: a hundred slots are listed at once.
   const std::optional<std::string> bytes =
       platform::ReadPresentFileBytes(HostFileOf(file), platform::kTextLimit, platform::Links::NotFollowed);
@@ -72,15 +69,16 @@ std::filesystem::path AutoSaveFileOf(const std::filesystem::path& gameFolder) {
 
 SaveSlot WriteSlot(const std::filesystem::path& gameFolder, int32_t frameIndex, const GameState& state) {
   const std::filesystem::path folder = MadeSavesFolder(gameFolder);
-  const std::string name = LocalTimeName();
-  std::filesystem::path file = folder / (name + kSlotExtension);
-  for (int copy = 2; SaveFileExists(HostFileOf(file)); ++copy) {
-    file = folder / (name + " (" + std::to_string(copy) + ")" + kSlotExtension);
-  }
+  const std::filesystem::path file =
+      platform::FreeName(folder, platform::LocalTimeText(std::time(nullptr), platform::kFileNameTime), kSlotExtension);
   WriteSavedGameTo(HostFileOf(file), frameIndex, state);
+  // What it holds is what was just written: it is not read back.
   struct stat info {};
   ::lstat(file.c_str(), &info);
-  return SlotOf(file, info);
+  SaveSlot slot = SlotAt(file, info);
+  slot.frameIndex = frameIndex;
+  slot.score = state.score;
+  return slot;
 }
 
 void WriteAutoSave(const std::filesystem::path& gameFolder, int32_t frameIndex, const GameState& state) {

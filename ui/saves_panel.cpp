@@ -1,14 +1,15 @@
 #include "ui/saves_panel.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "platform/controls/control.h"
+#include "platform/controls/moved_mark.h"
 #include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
 #include "platform/fonts/font.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/text/cp1251.h"
+#include "platform/text/local_time.h"
 
 namespace ui {
 namespace {
@@ -28,15 +29,6 @@ platform::Label& AddLine(platform::Control& parent, platform::Colour colour, boo
   label.SetFont({.face = platform::kDefaultFace, .height = height, .bold = bold});
   label.SetFontColour(colour);
   return label;
-}
-
-std::string SavedAt(int64_t nanoseconds) {
-  const std::time_t when = nanoseconds / 1'000'000'000;
-  std::tm local{};
-  localtime_r(&when, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &local);
-  return text;
 }
 
 // A save without its picture (the disk took none) shows without one.
@@ -100,6 +92,7 @@ void SavesPanel::Show(const SDL_Rect& area) {
 
 void SavesPanel::List() {
   slots_ = engine::ListSlots(session_.files.GameFolder());
+  pictures_.assign(slots_.size(), std::nullopt);
   asking_ = false;
   top_ = 0;
   Mark(0);
@@ -128,12 +121,20 @@ void SavesPanel::Bind() {
                    : platform::Win1251(u8"кадр ") + std::to_string(int64_t{save.frameIndex} + 1);
     row.title->SetCaption(title);
     row.details->SetCaption(session_.state.scoreCaption + " " + std::to_string(save.score) + "    " +
-                            SavedAt(save.savedAtNs));
-    row.picture->SetPicture(Picture(save.picture));
+                            platform::LocalTimeText(save.savedAtNs / 1'000'000'000, "%d.%m.%Y %H:%M"));
+    row.picture->SetPicture(PictureOf(slot));
   }
   question_.SetCaption(asking_ ? platform::Win1251(u8"Удалить это сохранение? Delete – да, любая другая клавиша – нет")
                        : slots_.empty() ? platform::Win1251(u8"Сохранений пока нет: F5 сохраняет игру.")
                                         : std::string());
+}
+
+// Each picture is read once while the panel lists its slots: the marks
+// move row by row over the same ones.
+const platform::SharedBitmap& SavesPanel::PictureOf(size_t slot) {
+  std::optional<platform::SharedBitmap>& picture = pictures_[slot];
+  if (!picture) picture = Picture(slots_[slot].picture);
+  return *picture;
 }
 
 void SavesPanel::Load(int slot) {
@@ -151,42 +152,28 @@ void SavesPanel::Remove() {
     return;
   }
   engine::RemoveSlot(slots_[static_cast<size_t>(marked_)]);
-  const int marked = marked_;
-  slots_ = engine::ListSlots(session_.files.GameFolder());
-  Mark(marked);
+  slots_.erase(slots_.begin() + marked_);
+  pictures_.erase(pictures_.begin() + marked_);
+  Mark(marked_);
 }
 
 bool SavesPanel::KeyDown(int key) {
   // A screenshot shows the panel as it is.
   if (!Shown() || key == platform::kKeyF12) return false;
-  const int page = static_cast<int>(kRows);
   if (asking_ && key != platform::kKeyDelete) {
     asking_ = false;
     Bind();
+    return true;
+  }
+  if (const std::optional<int> moved =
+          platform::MovedMark(key, marked_, static_cast<int>(slots_.size()), 1, static_cast<int>(kRows))) {
+    Mark(*moved);
     return true;
   }
   switch (key) {
     case platform::kKeyEscape:
     case platform::kKeyF6:
       Hide();
-      break;
-    case platform::kKeyUp:
-      Mark(marked_ - 1);
-      break;
-    case platform::kKeyDown:
-      Mark(marked_ + 1);
-      break;
-    case platform::kKeyPageUp:
-      Mark(marked_ - page);
-      break;
-    case platform::kKeyPageDown:
-      Mark(marked_ + page);
-      break;
-    case platform::kKeyHome:
-      Mark(0);
-      break;
-    case platform::kKeyEnd:
-      Mark(static_cast<int>(slots_.size()) - 1);
       break;
     case platform::kKeyReturn:
       Load(marked_);

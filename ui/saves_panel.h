@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ class SavesPanel {
   void Mark(int slot);
   void Load(int slot);
   void Remove();
+  const platform::SharedBitmap& PictureOf(size_t slot);
 
   engine::GameSession& session_;
   platform::Panel& panel_;
@@ -60,6 +62,7 @@ class SavesPanel {
   platform::Label& question_;
   std::array<Row, kRows> rows_{};
   std::vector<engine::SaveSlot> slots_;
+  std::vector<std::optional<platform::SharedBitmap>> pictures_;  // beside the slots, read when first shown
   int marked_ = -1;
   int top_ = 0;
   bool asking_ = false;

@@ -1,10 +1,10 @@
 #include "app/library/game_tile.h"
 
-#include <ctime>
 #include <utility>
 
 #include "app/library/thumbnails.h"
 #include "platform/text/cp1251.h"
+#include "platform/text/local_time.h"
 
 namespace app {
 namespace {
@@ -67,12 +67,7 @@ void GameTile::ShowThumbnail(const platform::SharedBitmap& thumbnail) { picture_
 std::string PlayedText(const LibraryGame& game) {
   if (game.folder.empty()) return platform::Win1251(u8"Архив, распакуется при первой игре");
   if (game.lastPlayed == 0) return platform::Win1251(u8"Ещё не играли");
-  const std::time_t when = game.lastPlayed;
-  std::tm local{};
-  localtime_r(&when, &local);
-  char date[32];
-  std::strftime(date, sizeof date, "%d.%m.%Y", &local);
-  return platform::Win1251(u8"Играли ") + date;
+  return platform::Win1251(u8"Играли ") + platform::LocalTimeText(game.lastPlayed, "%d.%m.%Y");
 }
 
 }  // namespace app

@@ -27,10 +27,6 @@ struct Listing {
   bool save = false;  // the saved game in the folder itself
 };
 
-std::string To1251(std::string_view hostName) {
-  return platform::IsValidUtf8(hostName) ? platform::Utf8ToCp1251(hostName) : std::string(hostName);
-}
-
 // One listing of the folder tells both whether it is a game and what lies
 // in it, in an order of names that does not depend on the disk's.
 Listing ListFolder(const std::filesystem::path& folder) {
@@ -43,9 +39,12 @@ Listing ListFolder(const std::filesystem::path& folder) {
     }
     if (kind == platform::EntryKind::Folder) {
       listing.folders.emplace_back(name);
-    } else if (platform::SameText1251(To1251(name), engine::kFrameListFile)) {
+      return;
+    }
+    const std::string name1251 = platform::HostNameTo1251(name);
+    if (platform::SameText1251(name1251, engine::kFrameListFile)) {
       listing.frameList = true;
-    } else if (kind == platform::EntryKind::File && platform::SameText1251(To1251(name), engine::kSaveFile)) {
+    } else if (kind == platform::EntryKind::File && platform::SameText1251(name1251, engine::kSaveFile)) {
       listing.save = true;
     } else if (IsArchiveName(std::string(name))) {
       listing.archives.emplace_back(name);
@@ -54,15 +53,6 @@ Listing ListFolder(const std::filesystem::path& folder) {
   std::sort(listing.folders.begin(), listing.folders.end());
   std::sort(listing.archives.begin(), listing.archives.end());
   return listing;
-}
-
-// An archive's copy is listed by the archive, not by its folder's listing.
-bool HoldsSave(const std::filesystem::path& folder) {
-  bool save = false;
-  platform::ForEachFolderEntry(folder.string(), [&save](std::string_view name, platform::EntryKind kind) {
-    save = save || (kind == platform::EntryKind::File && platform::SameText1251(To1251(name), engine::kSaveFile));
-  });
-  return save;
 }
 
 class Scan {
@@ -123,7 +113,8 @@ class Scan {
     game.autoSaved = automatic && automatic->regular;
     if (game.saved) return;
     if (!game.archive.empty()) {
-      game.saved = HoldsSave(game.folder);
+      // A copy is found by its archive, not by a listing of its folder.
+      game.saved = ListFolder(game.folder).save;
       if (game.saved) return;
     }
     const std::optional<platform::FileStatus> fallback = platform::StatusOf(engine::UserSaveFileOf(game.folder));
@@ -139,7 +130,7 @@ class Scan {
 
 }  // namespace
 
-std::string ShownName(const std::filesystem::path& name) { return To1251(name.string()); }
+std::string ShownName(const std::filesystem::path& name) { return platform::HostNameTo1251(name.string()); }
 
 std::vector<LibraryGame> ScanLibrary(const std::vector<LibraryFolder>& folders, const PlayedGames& played) {
   Scan scan(played);

@@ -1,8 +1,10 @@
 #include "app/library/library_window.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "platform/controls/moved_mark.h"
 #include "platform/desktop/stage.h"
 #include "platform/text/cp1251.h"
 
@@ -150,32 +152,12 @@ void LibraryWindow::PlayMarked() {
 }
 
 void LibraryWindow::KeyPressed(int key) {
-  constexpr int kPage = kColumns * kRows;
+  if (const std::optional<int> moved =
+          platform::MovedMark(key, marked_, static_cast<int>(games_.size()), kColumns, kColumns * kRows)) {
+    Mark(*moved);
+    return;
+  }
   switch (key) {
-    case platform::kKeyLeft:
-      Mark(marked_ - 1);
-      break;
-    case platform::kKeyRight:
-      Mark(marked_ + 1);
-      break;
-    case platform::kKeyUp:
-      Mark(marked_ - kColumns);
-      break;
-    case platform::kKeyDown:
-      if (marked_ / kColumns < (static_cast<int>(games_.size()) - 1) / kColumns) Mark(marked_ + kColumns);
-      break;
-    case platform::kKeyPageUp:
-      Mark(marked_ - kPage);
-      break;
-    case platform::kKeyPageDown:
-      Mark(marked_ + kPage);
-      break;
-    case platform::kKeyHome:
-      Mark(0);
-      break;
-    case platform::kKeyEnd:
-      Mark(static_cast<int>(games_.size()) - 1);
-      break;
     case platform::kKeyReturn:
       PlayMarked();
       break;

@@ -20,8 +20,7 @@ constexpr int64_t kSizeUnknown = -1;
 // The name of a host entry as the resolver compares it: UTF-8 when it is
 // valid UTF-8, else the 1251 bytes themselves.
 std::string HostName1251(const std::filesystem::path& path) {
-  const std::string name = path.filename().string();
-  return platform::IsValidUtf8(name) ? platform::Utf8ToCp1251(name) : name;
+  return platform::HostNameTo1251(path.filename().string());
 }
 
 std::string_view LastComponent(std::string_view name) {

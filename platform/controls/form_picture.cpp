@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/errors/error.h"
@@ -56,20 +55,12 @@ void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
   if (!written || !closed) ThrowCannotWrite(file, SystemReason(written ? errno : writeError));
 }
 
-// The form painted whole, shrunk smoothly to `width` x `height` when they
-// are given.
-SdlSurfacePtr PaintedForm(Form& form, int width, int height) {
+// The form painted whole at its own size.
+SdlSurfacePtr PaintedForm(Form& form) {
   SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, form.Width(), form.Height(), 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) throw Error(std::string("Out of memory for a picture of the window: ") + SDL_GetError());
   Painter painter(surface.get());
   form.PaintWhole(painter);
-  if (width > 0 && height > 0 && (width != surface->w || height != surface->h)) {
-    SdlSurfacePtr smaller(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!smaller || SDL_SoftStretchLinear(surface.get(), nullptr, smaller.get(), nullptr) != 0) {
-      throw Error(std::string("Out of memory for a picture of the window: ") + SDL_GetError());
-    }
-    surface = std::move(smaller);
-  }
   return surface;
 }
 
@@ -103,8 +94,8 @@ std::string FormCamera::Jpeg(int width, int height) {
   return bytes;
 }
 
-std::string FormPicturePng(Form& form, int width, int height) {
-  const SdlSurfacePtr surface = PaintedForm(form, width, height);
+void SaveFormPicture(Form& form, const std::filesystem::path& file) {
+  const SdlSurfacePtr surface = PaintedForm(form);
   const std::vector<png_byte> rgb = RgbRows(*surface);
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -116,19 +107,9 @@ std::string FormPicturePng(Form& form, int width, int height) {
   if (png_image_write_get_memory_size(image, size, 0, rgb.data(), surface->w * 3, nullptr)) bytes.resize(size);
   if (bytes.empty() ||
       !png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), surface->w * 3, nullptr)) {
-    throw Error(std::string("Cannot make a picture of the window: ") + image.message);
+    ThrowCannotWrite(file, image.message);
   }
   bytes.resize(size);
-  return bytes;
-}
-
-void SaveFormPicture(Form& form, const std::filesystem::path& file) {
-  std::string bytes;
-  try {
-    bytes = FormPicturePng(form);
-  } catch (const Error& error) {
-    ThrowCannotWrite(file, error.what());
-  }
   WriteBytes(file, bytes);
 }
 

@@ -15,9 +15,6 @@ namespace platform {
 // cannot be written.
 void SaveFormPicture(Form& form, const std::filesystem::path& file);
 
-// The same picture as PNG bytes, shrunk to `width` x `height` when they are
-// given (a save's picture), smoothly. Throws Error when it cannot be made.
-std::string FormPicturePng(Form& form, int width = 0, int height = 0);
 // Takes small JPEG pictures of one form again and again (a save's picture
 // of its frame, which the save must not wait for): the drawings of its
 // captions are kept from one picture to the next, as its window keeps them.

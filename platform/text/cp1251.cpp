@@ -101,6 +101,10 @@ std::string Utf8ToCp1251(std::string_view utf8) {
   return out;
 }
 
+std::string HostNameTo1251(std::string_view hostName) {
+  return IsValidUtf8(hostName) ? Utf8ToCp1251(hostName) : std::string(hostName);
+}
+
 bool IsValidUtf8(std::string_view text) {
   for (size_t pos = 0; pos < text.size();) {
     char32_t cp = 0;

@@ -20,6 +20,10 @@ std::string Utf8ToCp1251(std::string_view utf8);
 
 bool IsValidUtf8(std::string_view text);
 
+// A host entry's name as the player's texts hold it: converted when it is
+// valid UTF-8, else its bytes, which a Windows tool wrote in 1251 already.
+std::string HostNameTo1251(std::string_view hostName);
+
 // The exact 1251 form of a UTF-8 text, or nothing when the text is not valid
 // UTF-8 or holds a character that 1251 lacks.
 std::optional<std::string> Utf8ToCp1251Exact(std::string_view utf8);
