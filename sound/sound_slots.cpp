@@ -3,10 +3,11 @@
 namespace sound {
 
 void SoundSlots::Play(Slot slot, const platform::HostFile& file) {
-  const bool loop = slot == Slot::MenuMusic || slot == Slot::FrameMusic;
+  // The music slots loop, and the music volume is theirs.
+  const bool music = slot == Slot::MenuMusic || slot == Slot::FrameMusic;
   StreamHandle& handle = handles_[static_cast<size_t>(slot)];
   if (handle != 0) output_.Forget(handle);
-  handle = output_.CreateStream(file, loop);
+  handle = output_.CreateStream(file, music, music ? VolumeGroup::Music : VolumeGroup::Sounds);
   if (handle != 0) output_.Play(handle);
 }
 

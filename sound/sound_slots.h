@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/files/host_file.h"
+#include "sound/volumes.h"
 
 namespace sound {
 
@@ -12,13 +13,15 @@ using StreamHandle = uint32_t;
 
 // The audio library as the program uses it: the device opened once, a
 // stream made from a file (0 on any failure), played, and stopped at once.
-// Stopping 0, or a stream that has ended, does no harm.
+// Stopping 0, or a stream that has ended, does no harm. The player's
+// volumes scale each stream by its group, the streams already playing too.
 class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
   // Without a device the program runs silent: every stream is then 0.
   virtual void OpenDevice() = 0;
-  virtual StreamHandle CreateStream(const platform::HostFile& file, bool loop) = 0;
+  virtual StreamHandle CreateStream(const platform::HostFile& file, bool loop, VolumeGroup group) = 0;
+  virtual void SetVolumes(const Volumes& volumes) = 0;
   virtual void Play(StreamHandle stream) = 0;
   virtual void Stop(StreamHandle stream) = 0;
   // No slot holds the stream any more: it may go once it has stopped or
@@ -30,7 +33,8 @@ class AudioOutput {
 class SilentOutput : public AudioOutput {
  public:
   void OpenDevice() override {}
-  StreamHandle CreateStream(const platform::HostFile&, bool) override { return 0; }
+  StreamHandle CreateStream(const platform::HostFile&, bool, VolumeGroup) override { return 0; }
+  void SetVolumes(const Volumes&) override {}
   void Play(StreamHandle) override {}
   void Stop(StreamHandle) override {}
   void Forget(StreamHandle) override {}

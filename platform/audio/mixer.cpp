@@ -10,7 +10,9 @@
 
 namespace platform {
 
-Mixer::Mixer() = default;
+Mixer::Mixer() {
+  for (std::vector<float>& sum : sums_) sum.resize(static_cast<size_t>(kMixChunk) * kChannels);
+}
 
 Mixer::~Mixer() {
   std::lock_guard lock(mutex_);
@@ -21,16 +23,16 @@ Mixer::~Mixer() {
   for (Entry& entry : freed_) entry.worker.join();
 }
 
-uint32_t Mixer::CreateStream(const std::filesystem::path& file, bool loop) {
+uint32_t Mixer::CreateStream(const std::filesystem::path& file, bool loop, int group) {
   std::unique_ptr<FileSource> source = FileSource::Open(file);
-  return source ? CreateStream(std::move(source), loop) : 0;
+  return source ? CreateStream(std::move(source), loop, group) : 0;
 }
 
-uint32_t Mixer::CreateStream(std::unique_ptr<ByteSource> source, bool loop) {
+uint32_t Mixer::CreateStream(std::unique_ptr<ByteSource> source, bool loop, int group) {
   std::unique_ptr<SoundDecoder> decoder = OpenSound(std::move(source));
   if (!decoder) return 0;
   auto feed = std::make_shared<StreamFeed>(kAheadFrames, kChannels);
-  Entry entry{feed, {}, false};
+  Entry entry{feed, {}, false, std::clamp(group, 0, kGroups - 1)};
   try {
     entry.worker = std::thread([decoder = std::move(decoder), feed, loop]() mutable {
       DecodeStreamAhead(*decoder, loop, {kRate, kChannels}, *feed);
@@ -88,9 +90,9 @@ void Mixer::FreeFinished() {
 }
 
 void Mixer::PublishLive() {
-  std::vector<std::shared_ptr<StreamFeed>> live;
+  std::vector<LiveStream> live;
   live.reserve(streams_.size());
-  for (const auto& [handle, entry] : streams_) live.push_back(entry.feed);
+  for (const auto& [handle, entry] : streams_) live.push_back({entry.feed, entry.group});
   {
     std::lock_guard lock(liveMutex_);
     live_.swap(live);
@@ -107,14 +109,44 @@ void Mixer::JoinExitedWorkers() {
   });
 }
 
+void Mixer::SetGroupGain(int group, float gain) {
+  if (group < 0 || group >= kGroups) return;
+  gains_[static_cast<size_t>(group)].store(std::clamp(gain, 0.0f, 1.0f), std::memory_order_relaxed);
+}
+
 void Mixer::Mix(float* out, int frames) {
-  std::fill(out, out + static_cast<ptrdiff_t>(frames) * kChannels, 0.0f);
+  for (int done = 0; done < frames;) {
+    const int chunk = std::min(frames - done, kMixChunk);
+    MixChunk(out + static_cast<ptrdiff_t>(done) * kChannels, chunk);
+    done += chunk;
+  }
+}
+
+void Mixer::MixChunk(float* out, int frames) {
+  const auto samples = static_cast<ptrdiff_t>(frames) * kChannels;
+  for (std::vector<float>& sum : sums_) std::fill(sum.begin(), sum.begin() + samples, 0.0f);
   {
     std::lock_guard lock(liveMutex_);
-    for (const auto& feed : live_) feed->MixInto(out, frames);
+    for (const LiveStream& stream : live_) stream.feed->MixInto(sums_[static_cast<size_t>(stream.group)].data(), frames);
   }
-  std::for_each(out, out + static_cast<ptrdiff_t>(frames) * kChannels,
-                [](float& sample) { sample = std::clamp(sample, -1.0f, 1.0f); });
+  std::fill(out, out + samples, 0.0f);
+  for (int group = 0; group < kGroups; ++group) AddGroup(group, out, frames);
+  std::for_each(out, out + samples, [](float& sample) { sample = std::clamp(sample, -1.0f, 1.0f); });
+}
+
+void Mixer::AddGroup(int group, float* out, int frames) {
+  const auto at = static_cast<size_t>(group);
+  const float from = mixedGains_[at];
+  const float to = gains_[at].load(std::memory_order_relaxed);
+  mixedGains_[at] = to;
+  const float* sum = sums_[at].data();
+  const float step = (to - from) / static_cast<float>(frames);
+  for (ptrdiff_t frame = 0; frame < frames; ++frame) {
+    const float gain = from == to ? to : from + step * static_cast<float>(frame + 1);
+    for (ptrdiff_t channel = 0; channel < kChannels; ++channel) {
+      out[frame * kChannels + channel] += sum[frame * kChannels + channel] * gain;
+    }
+  }
 }
 
 size_t Mixer::StreamCount() {

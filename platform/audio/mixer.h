@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -25,12 +27,17 @@ class StreamFeed;
 // silent for a moment, never the others, and never the program's thread.
 // Creating a stream reads only the file's header, so it costs the same for
 // a click and for a ten-minute song.
+//
+// Every stream belongs to one of kGroups groups, and each group has a gain
+// that the user sets (a volume of the program's own); the group's streams
+// are summed, then scaled by it.
 class Mixer {
  public:
   static constexpr int kRate = 44100;
   static constexpr int kChannels = 2;
   // Decoded ahead of what plays.
   static constexpr int kAheadFrames = kRate / 2;
+  static constexpr int kGroups = 2;
 
   Mixer();
   ~Mixer();
@@ -39,14 +46,19 @@ class Mixer {
 
   // 0 when the file cannot be opened or holds no sound that can be played
   // (MP3, MP2, WAV or Ogg Vorbis, told by its content).
-  uint32_t CreateStream(const std::filesystem::path& file, bool loop);
-  uint32_t CreateStream(std::unique_ptr<ByteSource> source, bool loop);
+  uint32_t CreateStream(const std::filesystem::path& file, bool loop, int group = 0);
+  uint32_t CreateStream(std::unique_ptr<ByteSource> source, bool loop, int group = 0);
   void Play(uint32_t stream);
   // Silences the stream at once; 0, or a stream that ended, is harmless.
   void Stop(uint32_t stream);
   // No one will ask for the stream any more: it is freed once it has
   // stopped or ended, and plays on to its end until then.
   void Forget(uint32_t stream);
+
+  // The group's gain from 0 (silent) to 1 (as the file has it), taken at
+  // the next mix. A change glides over one mix call, so a volume turned
+  // while a sound plays never clicks.
+  void SetGroupGain(int group, float gain);
 
   // Sums the playing streams into `frames` stereo frames of `out`, each
   // sample within -1 to 1. Called on the audio thread.
@@ -65,8 +77,19 @@ class Mixer {
     std::shared_ptr<StreamFeed> feed;
     std::thread worker;
     bool forgotten = false;
+    int group = 0;
   };
+  // The most frames mixed at once: the groups' sums are made in buffers
+  // of this size, never allocated on the audio thread.
+  static constexpr int kMixChunk = 4096;
+  struct LiveStream {
+    std::shared_ptr<StreamFeed> feed;
+    int group = 0;
+  };
+
   std::shared_ptr<StreamFeed> Find(uint32_t stream);
+  void MixChunk(float* out, int frames);
+  void AddGroup(int group, float* out, int frames);
   void FreeFinished();
   void PublishLive();
   void JoinExitedWorkers();
@@ -81,7 +104,12 @@ class Mixer {
   // list is destroyed by the program's thread or its worker, once Mix has
   // let go of it.
   std::mutex liveMutex_;
-  std::vector<std::shared_ptr<StreamFeed>> live_;
+  std::vector<LiveStream> live_;
+
+  std::array<std::atomic<float>, kGroups> gains_{1.0f, 1.0f};  // as the user set them
+  // The audio thread's own: the gains it mixed with last, and the sums.
+  std::array<float, kGroups> mixedGains_{1.0f, 1.0f};
+  std::array<std::vector<float>, kGroups> sums_;
 };
 
 }  // namespace platform

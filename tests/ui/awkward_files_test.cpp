@@ -26,11 +26,12 @@ const std::filesystem::path kData = KADRY_TEST_DATA;
 class MixingOutput : public sound::AudioOutput {
  public:
   void OpenDevice() override {}
-  sound::StreamHandle CreateStream(const platform::HostFile& file, bool loop) override {
+  sound::StreamHandle CreateStream(const platform::HostFile& file, bool loop, sound::VolumeGroup) override {
     const uint32_t stream = mixer.CreateStream(file.path, loop);
     streams[platform::Cp1251ToUtf8(file.name)] = stream;
     return stream;
   }
+  void SetVolumes(const sound::Volumes&) override {}
   void Play(sound::StreamHandle stream) override { mixer.Play(stream); }
   void Stop(sound::StreamHandle stream) override { mixer.Stop(stream); }
   void Forget(sound::StreamHandle stream) override { mixer.Forget(stream); }

@@ -8,7 +8,7 @@
 
 namespace testing_support {
 
-sound::StreamHandle RecordingOutput::CreateStream(const platform::HostFile& file, bool loop) {
+sound::StreamHandle RecordingOutput::CreateStream(const platform::HostFile& file, bool loop, sound::VolumeGroup) {
   calls.push_back("create " + platform::Cp1251ToUtf8(file.name) + (loop ? " loop" : ""));
   std::error_code error;
   return std::filesystem::is_regular_file(file.path, error) ? ++next_ : 0;

@@ -19,11 +19,13 @@ namespace testing_support {
 class RecordingOutput : public sound::AudioOutput {
  public:
   void OpenDevice() override { calls.push_back("open"); }
-  sound::StreamHandle CreateStream(const platform::HostFile& file, bool loop) override;
+  sound::StreamHandle CreateStream(const platform::HostFile& file, bool loop, sound::VolumeGroup group) override;
+  void SetVolumes(const sound::Volumes& set) override { volumes = set; }
   void Forget(sound::StreamHandle stream) override { calls.push_back("forget " + std::to_string(stream)); }
   void Play(sound::StreamHandle stream) override { calls.push_back("play " + std::to_string(stream)); }
   void Stop(sound::StreamHandle stream) override { calls.push_back("stop " + std::to_string(stream)); }
   std::vector<std::string> calls;
+  sound::Volumes volumes;
 
  private:
   sound::StreamHandle next_ = 0;

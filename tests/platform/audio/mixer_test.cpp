@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/audio/audio_device.h"
+#include "sound/mixer_output.h"
 #include "sound/sound_slots.h"
 #include "sound_measures.h"
 #include "temp_folder.h"
@@ -76,9 +77,10 @@ class MixerOnly : public sound::AudioOutput {
  public:
   explicit MixerOnly(Mixer& mixer) : mixer_(mixer) {}
   void OpenDevice() override {}
-  sound::StreamHandle CreateStream(const platform::HostFile& file, bool loop) override {
-    return mixer_.CreateStream(file.path, loop);
+  sound::StreamHandle CreateStream(const platform::HostFile& file, bool loop, sound::VolumeGroup group) override {
+    return mixer_.CreateStream(file.path, loop, static_cast<int>(group));
   }
+  void SetVolumes(const sound::Volumes& volumes) override { sound::ApplyVolumes(mixer_, volumes); }
   void Play(sound::StreamHandle stream) override { mixer_.Play(stream); }
   void Stop(sound::StreamHandle stream) override { mixer_.Stop(stream); }
   void Forget(sound::StreamHandle stream) override { mixer_.Forget(stream); }
