@@ -8,6 +8,8 @@
 #include "engine/game_words.h"
 #include "platform/desktop/stage.h"
 #include "platform/text/cp1251.h"
+#include "sound/volumes.h"
+#include "ui/player_settings.h"
 
 namespace app {
 namespace {
@@ -150,10 +152,22 @@ Subcommands Describe(CLI::App& cli, CommandLine& options, Arguments& arguments) 
          "the window N times its size, 0.5 to 8 (Ctrl+plus and Ctrl+minus change it)")
       ->type_name("N")
       ->check(CLI::Range(platform::kSmallestScale, platform::kLargestScale));
-  cli.add_option("--picture-cache", options.pictureCacheMiB,
-                 "memory in MiB for pictures kept and decoded ahead of the click (default 8, 0 turns it off)")
+  cli.add_option_function<int>(
+         "--picture-cache", [&options](int mebibytes) { options.pictureCacheMiB = mebibytes; },
+         "memory in MiB for pictures kept and decoded ahead of the click (default 8, 0 turns it off)")
       ->type_name("MIB")
-      ->check(CLI::Range(0, 1024));
+      ->check(CLI::Range(0, ui::kLargestPictureCacheMiB));
+  cli.add_option_function<int>(
+         "--music-volume", [&options](int percent) { options.musicVolume = percent; },
+         "the music's volume in percent, 0 to 100 (F2 sets it for good)")
+      ->type_name("PERCENT")
+      ->check(CLI::Range(0, sound::kLoudest));
+  cli.add_option_function<int>(
+         "--sound-volume", [&options](int percent) { options.soundsVolume = percent; },
+         "the other sounds' volume in percent, 0 to 100")
+      ->type_name("PERCENT")
+      ->check(CLI::Range(0, sound::kLoudest));
+  cli.add_flag_callback("--mute", [&options] { options.muted = true; }, "no sound for this run (M switches it)");
   cli.set_version_flag("-V,--version", std::string("kadry ") + KADRY_VERSION);
   cli.add_option("GAME", arguments.game, kPlayedGameHelp);
   return {DescribeCheck(cli, arguments), DescribeRender(cli, arguments), DescribeMap(cli, arguments),

@@ -26,7 +26,10 @@ struct CommandLine {
   bool watch = false;                         // live reload (always in debug mode)
   std::optional<bool> fullScreen;             // --fullscreen or --window; else as the user last chose
   std::optional<double> scale;                // the window's size factor; else as the user last chose
-  int pictureCacheMiB = 8;                    // pictures kept and decoded ahead
+  std::optional<int> pictureCacheMiB;         // pictures kept and decoded ahead; else as the user last chose
+  std::optional<int> musicVolume;             // percent; else as the user last chose
+  std::optional<int> soundsVolume;
+  std::optional<bool> muted;
   std::optional<CheckRequest> check;          // the subcommands for authors
   std::optional<RenderRequest> render;
   std::optional<MapRequest> map;

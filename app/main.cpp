@@ -15,7 +15,8 @@
 #include "app/commands/check_command.h"
 #include "app/commands/explore_command.h"
 #include "app/commands/tool_guard.h"
-#include "app/display_memory.h"
+#include "app/settings_file.h"
+#include "app/settings_keeper.h"
 #include "app/library/archived_games.h"
 #include "app/library/library.h"
 #include "app/menu_pictures_ahead.h"
@@ -110,22 +111,27 @@ std::optional<GameToPlay> FindGameToPlay(const app::CommandLine& options, const 
   return GameToPlay{found.folder, found.search == app::GameSearch::NoGame, {}};
 }
 
-// The command line decides for this run; a key pressed during play is what
-// the player remembers.
-void ChooseDisplay(const app::CommandLine& options) {
-  const std::filesystem::path memory = app::DisplayMemoryFile();
-  platform::ChooseDisplay(app::WithCommandLine(app::RecallDisplay(memory), options));
-  platform::OnDisplayChosen([memory](const platform::DisplayChoice& choice) { app::RememberDisplay(memory, choice); });
+// The user's settings, as kept, with the command line's in their place for
+// this run.
+app::SettingsKeeper& Settings(const app::CommandLine& options) {
+  static app::SettingsKeeper keeper = [&options] {
+    const ui::PlayerSettings kept = app::ReadSettingsCarryingOld(app::SettingsFile(), app::OldDisplayFile());
+    return app::SettingsKeeper(app::SettingsFile(), kept, app::WithCommandLine(kept, options));
+  }();
+  return keeper;
+}
+
+size_t PictureCacheBytes(const app::CommandLine& options) {
+  return static_cast<size_t>(Settings(options).Current().pictureCacheMiB) << 20;
 }
 
 // Plays the game in `folder`, entered, until its menu closes; the display is
 // open.
 void PlayGame(const app::CommandLine& options, const std::filesystem::path& folder,
-              const std::filesystem::path& program, size_t pictureCacheBytes,
-              const std::filesystem::path& resume = {}) {
+              const std::filesystem::path& program, const std::filesystem::path& resume = {}) {
   const bool debug = options.debug || engine::IsDebugProgramName(engine::ProgramName1251(program));
   sound::MixerOutput audio;
-  app::Player player(folder, debug, audio, pictureCacheBytes, app::ShownSignal());
+  app::Player player(folder, debug, audio, PictureCacheBytes(options), app::ShownSignal(), &Settings(options));
   if (options.watch || debug) player.Watch(std::cerr);
   if (!resume.empty()) player.Resume(resume);
   player.Run();
@@ -142,13 +148,12 @@ void PlayGame(const app::CommandLine& options, const std::filesystem::path& fold
 
 // The library of games, where the installed player starts with no game: a
 // game played from it comes back to it, and leaving it ends the program.
-[[noreturn]] void RunLibrary(const app::CommandLine& options, const std::filesystem::path& program,
-                             size_t pictureCacheBytes) {
-  ChooseDisplay(options);
+[[noreturn]] void RunLibrary(const app::CommandLine& options, const std::filesystem::path& program) {
+  Settings(options).ShowDisplay();
   app::Library library(
       InstalledProgram(program),
       [&](const std::filesystem::path& folder, const std::filesystem::path& resume) {
-        PlayGame(options, folder, program, pictureCacheBytes, resume);
+        PlayGame(options, folder, program, resume);
       },
       app::ShownSignal());
   library.Run();
@@ -171,7 +176,7 @@ int main(int argc, char** argv) {
   if (!game) return 2;
 
   // What the menu needs is prepared on other threads while the display opens.
-  const size_t pictureCacheBytes = static_cast<size_t>(options.pictureCacheMiB) << 20;
+  const size_t pictureCacheBytes = PictureCacheBytes(options);
   std::vector<std::function<void()>> preparations{platform::FontPreparation()};
   if (!game->noGame && pictureCacheBytes > 0) {
     preparations.push_back(app::MenuPicturesDecoding(game->folder, pictureCacheBytes));
@@ -190,8 +195,8 @@ int main(int argc, char** argv) {
     platform::ShowMessage(game->refusal);
     return 1;
   }
-  if (game->noGame) RunLibrary(options, program, pictureCacheBytes);
-  ChooseDisplay(options);
-  PlayGame(options, game->folder, program, pictureCacheBytes);
+  if (game->noGame) RunLibrary(options, program);
+  Settings(options).ShowDisplay();
+  PlayGame(options, game->folder, program);
   End();
 }

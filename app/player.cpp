@@ -32,26 +32,29 @@ size_t DecodeIntoCache(const engine::AheadPicture& picture) {
 }  // namespace
 
 Player::Player(const std::filesystem::path& gameFolder, bool debug, sound::AudioOutput& audio, size_t pictureCacheBytes,
-               const std::function<void()>& menuShown)
+               const std::function<void()>& menuShown, SettingsKeeper* settings)
     : previousErrorHandler_(platform::SetErrorHandler(ShowError)),
+      ownSettings_(settings ? nullptr : std::make_unique<SettingsKeeper>("", ui::PlayerSettings{}, ui::PlayerSettings{})),
+      settings_(settings ? *settings : *ownSettings_),
       files_(gameFolder),
       ahead_(std::make_unique<engine::DecodeAhead>(files_, DecodeIntoCache, pictureCacheBytes / 4 * 3)),
       session_(files_, platform::UserDecimalSeparator()),
       sounds_(audio) {
   platform::Pictures().SetByteBound(pictureCacheBytes);
+  settings_.Attach(&audio);
   session_.ahead = ahead_.get();
   session_.showMessage = platform::ShowMessage;
   // Only the player cleans up after a save cut short: the authors' tools
   // read a game and leave its folder as it is.
   engine::RemoveInterruptedSaves(files_);
-  form2_ = std::make_unique<ui::TForm2>(session_, sounds_);
+  form2_ = std::make_unique<ui::TForm2>(session_, sounds_, settings_);
   form2_->OnClose = [this](platform::Form&) { menuClosed_ = true; };
   RunCreationSteps([this] { form2_->FormCreate(); });
   form2_->ShowMenu();
   platform::PaintChangedForms();
   if (menuShown) menuShown();
 
-  form1_ = std::make_unique<ui::TForm1>(session_, sounds_);
+  form1_ = std::make_unique<ui::TForm1>(session_, sounds_, settings_);
   RunCreationSteps([this, debug] { form1_->FormCreate(debug); });
 
   session_.StartMenuMusic();
@@ -60,6 +63,7 @@ Player::Player(const std::filesystem::path& gameFolder, bool debug, sound::Audio
 
 Player::~Player() {
   autoSaver_.reset();
+  settings_.Attach(nullptr);
   platform::SetErrorHandler(std::move(previousErrorHandler_));
 }
 

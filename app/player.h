@@ -7,6 +7,7 @@
 
 #include "app/auto_save.h"
 #include "app/game_watch.h"
+#include "app/settings_keeper.h"
 #include "engine/decode_ahead.h"
 #include "engine/game_files.h"
 #include "engine/game_session.h"
@@ -17,10 +18,7 @@
 
 namespace app {
 
-// Four pictures of 800x600 beside the frame on screen: the frames it leads
-// to and one or two shown before. More would keep pictures that are seldom
-// wanted again at the cost of half the player's memory.
-constexpr size_t kPictureCacheBytes = size_t{8} << 20;
+constexpr size_t kPictureCacheBytes = size_t{ui::kDefaultPictureCacheMiB} << 20;
 
 // The running program: the game session and both windows over it, made in
 // the start-up order. The menu window comes first and is the main window,
@@ -31,9 +29,12 @@ class Player {
   // The game in `gameFolder`; debug mode shows the frame list to jump to any
   // frame. Decoded pictures are kept within `pictureCacheBytes`, those of the
   // frames to come decoded ahead within three quarters of it; 0 turns both
-  // off. `menuShown` is called once the menu is on screen.
+  // off. `menuShown` is called once the menu is on screen. The windows
+  // change the user's `settings`; without them, settings of the run's own
+  // that nothing keeps.
   Player(const std::filesystem::path& gameFolder, bool debug, sound::AudioOutput& audio,
-         size_t pictureCacheBytes = kPictureCacheBytes, const std::function<void()>& menuShown = {});
+         size_t pictureCacheBytes = kPictureCacheBytes, const std::function<void()>& menuShown = {},
+         SettingsKeeper* settings = nullptr);
   ~Player();
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
@@ -54,6 +55,8 @@ class Player {
 
  private:
   platform::ErrorHandler previousErrorHandler_;
+  std::unique_ptr<SettingsKeeper> ownSettings_;  // none when given
+  SettingsKeeper& settings_;
   engine::GameFiles files_;
   std::unique_ptr<engine::DecodeAhead> ahead_;
   engine::GameSession session_;

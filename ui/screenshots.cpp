@@ -1,7 +1,6 @@
 #include "ui/screenshots.h"
 
 #include <ctime>
-#include <functional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -19,8 +18,6 @@ namespace {
 
 using platform::Win1251;
 
-constexpr int kMargin = 6;
-
 // A path as the user reads it: the home folder as "~".
 std::string Shown(const std::filesystem::path& path) {
   const std::filesystem::path home = platform::HomeFolder();
@@ -29,36 +26,14 @@ std::string Shown(const std::filesystem::path& path) {
   return platform::Utf8ToCp1251(inHome ? (std::filesystem::path("~") / relative).string() : path.string());
 }
 
-// The line lies on a panel: a label is drawn under the windowed controls
-// beside it, the pictures among them.
-platform::Panel& AddPanel(platform::Form& form) {
-  auto& panel = form.Add<platform::Panel>();
-  panel.SetColour(0x302820);
-  panel.SetVisible(false);
-  return panel;
-}
-
-platform::Label& AddLine(platform::Panel& panel) {
-  auto& line = panel.Add<platform::Label>();
-  line.SetFont({.face = platform::kDefaultFace, .height = -12, .bold = false});
-  line.SetFontColour(0xFFFFFF);
-  line.SetLeft(kMargin);
-  line.SetTop(2);
-  return line;
-}
-
 }  // namespace
 
-Screenshots::Screenshots(platform::Form& form, std::filesystem::path gameFolder)
-    : form_(form),
-      gameFolder_(std::move(gameFolder)),
-      panel_(AddPanel(form)),
-      line_(AddLine(panel_)),
-      hide_(std::bind_front(&Screenshots::HideLine, this)) {}
+Screenshots::Screenshots(platform::Form& form, WindowLine& line, std::filesystem::path gameFolder)
+    : form_(form), line_(line), gameFolder_(std::move(gameFolder)) {}
 
 void Screenshots::Take() {
-  HideLine();
-  ShowLine(Save());
+  line_.Hide();
+  line_.Show(Save());
 }
 
 std::string Screenshots::Save() {
@@ -76,15 +51,6 @@ std::string Screenshots::Save() {
     return Win1251(u8"Снимок экрана не сохранён: ") + failure.what();
   }
   return Win1251(u8"Снимок экрана сохранён: ") + Shown(file);
-}
-
-void Screenshots::ShowLine(std::string text1251) {
-  line_.SetFitWidth(form_.Width() - 2 * kMargin);
-  line_.SetCaption(std::move(text1251));
-  const int height = line_.Height() + 4;
-  panel_.SetBounds(0, form_.Height() - height, form_.Width(), height);
-  panel_.SetVisible(true);
-  hide_.Start(lineTime_);
 }
 
 }  // namespace ui

@@ -6,8 +6,7 @@
 
 #include "platform/controls/form.h"
 #include "platform/controls/label.h"
-#include "platform/controls/panel.h"
-#include "platform/desktop/one_shot_timer.h"
+#include "ui/window_line.h"
 
 namespace ui {
 
@@ -16,31 +15,26 @@ namespace ui {
 // window says where (or why it could not) for a while.
 class Screenshots {
  public:
-  // The line is made hidden on `form`, above everything already on it. The
-  // name of `gameFolder` begins the pictures' names.
-  Screenshots(platform::Form& form, std::filesystem::path gameFolder);
+  // The line is the window's `line`. The name of `gameFolder` begins the
+  // pictures' names.
+  Screenshots(platform::Form& form, WindowLine& line, std::filesystem::path gameFolder);
 
   // Saves the picture, without the line of the one before, and shows the
   // line anew for its whole time.
   void Take();
 
-  bool LineShown() const { return panel_.Visible(); }
-  const platform::Label& Line() const { return line_; }
+  bool LineShown() const { return line_.Shown(); }
+  const platform::Label& Line() const { return line_.Text(); }
   // How long the line shows.
-  void SetLineTime(std::chrono::milliseconds time) { lineTime_ = time; }
+  void SetLineTime(std::chrono::milliseconds time) { line_.SetTime(time); }
 
  private:
   // The line's text (1251) once the picture is saved, or has failed to be.
   std::string Save();
-  void ShowLine(std::string text1251);
-  void HideLine() { panel_.SetVisible(false); }
 
   platform::Form& form_;
+  WindowLine& line_;
   std::filesystem::path gameFolder_;
-  platform::Panel& panel_;
-  platform::Label& line_;
-  platform::OneShotTimer hide_;
-  std::chrono::milliseconds lineTime_{2000};
 };
 
 }  // namespace ui

@@ -59,7 +59,7 @@ platform::Panel& AddHelp(platform::Control& form) {
   help.SetCaption(
       Win1251(u8" 1–4: ответ   Пробел: сообщение   Вверх, Вниз, Tab: выбор ответа, Enter: выбрать   "
               u8"Backspace, PageUp, колесо вверх: назад   H: история   Esc: меню   F1: справка \n"
-              u8" F5: сохранить   F9: загрузить последнее   F6: сохранения   F12: снимок "));
+              u8" F2: настройки   M: звук   F5: сохранить   F9: загрузить последнее   F6: сохранения   F12: снимок "));
   help.SetFontColour(0xFFFFFF);
   help.SetFitWidth(kViewWidth);
   panel.SetBounds(0, 0, kViewWidth, help.Height() + 2);
@@ -71,7 +71,7 @@ platform::Panel& AddHelp(platform::Control& form) {
 
 }  // namespace
 
-TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds)
+TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds, SettingsDoor& settings)
     : platform::Form(Win1251(u8"Проигрыватель")),
       fon(Add<platform::ImageView>()),
       Label3(AddText(fon, engine::FrameText::Background, u8"Label3")),
@@ -89,7 +89,9 @@ TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds)
       help_(AddHelp(*this)),
       story_(*this),
       saves_(*this, session),
-      shots_(*this, session.files.GameFolder()),
+      settings_(*this, settings),
+      line_(*this),
+      shots_(*this, line_, session.files.GameFolder()),
       session_(session),
       sounds_(sounds) {
   platform::JoinStage(*this);
@@ -153,7 +155,7 @@ void TForm1::FormKeyDown(int key, bool shift) {
     shots_.Take();  // over the story so far too
     return;
   }
-  if (saves_.KeyDown(key) || story_.KeyDown(key)) return;
+  if (saves_.KeyDown(key) || settings_.KeyDown(key) || story_.KeyDown(key)) return;
   switch (key) {
     case platform::kKeyEscape:
       session_.Escape();
@@ -188,6 +190,12 @@ void TForm1::FormKeyDown(int key, bool shift) {
       break;
     case platform::kKeyF1:
       help_.SetVisible(!help_.Visible());
+      break;
+    case platform::kKeyF2:
+      settings_.Show(Width(), Height());
+      break;
+    case 'M':
+      settings_.SwitchMute(line_);
       break;
     case platform::kKeyF5:
       session_.SaveToSlot();

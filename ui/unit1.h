@@ -18,6 +18,7 @@
 #include "ui/frame_text_places.h"
 #include "ui/saves_panel.h"
 #include "ui/screenshots.h"
+#include "ui/settings_panel.h"
 #include "ui/story_panel.h"
 
 namespace ui {
@@ -31,7 +32,7 @@ inline constexpr int kSavePictureHeight = 120;
 
 class TForm1 : public platform::Form, public engine::PlayerView {
  public:
-  TForm1(engine::GameSession& session, sound::SoundBoard& sounds);
+  TForm1(engine::GameSession& session, sound::SoundBoard& sounds, SettingsDoor& settings);
 
   // The creation steps: placed, debug mode decided, the frame list read, the
   // score and the settings applied.
@@ -60,7 +61,8 @@ class TForm1 : public platform::Form, public engine::PlayerView {
   // 1-4 choose an answer, Space the message, Up, Down and Tab move a
   // highlight over the answers and Return chooses it (or the message),
   // Backspace and PageUp go back a frame, H shows the story so far, F1 a
-  // line of help and F12 saves a screenshot.
+  // line of help, F2 the settings, M mutes and unmutes, and F12 saves a
+  // screenshot.
   void FormKeyDown(int key, bool shift = false);
   void LabelMouseEnter(platform::Label& label);
   void LabelMouseLeave(platform::Label& label);
@@ -71,6 +73,8 @@ class TForm1 : public platform::Form, public engine::PlayerView {
   const platform::Label& Text() const { return story_.Text(); }
   bool HelpShown() const { return help_.Visible(); }
   const SavesPanel& Saves() const { return saves_; }
+  const SettingsPanel& SettingsShown() const { return settings_; }
+  const WindowLine& Line() const { return line_; }
   Screenshots& Shots() { return shots_; }
 
   // What the game session does to the window.
@@ -142,6 +146,8 @@ class TForm1 : public platform::Form, public engine::PlayerView {
   platform::Panel& help_;
   StoryPanel story_;
   SavesPanel saves_;
+  SettingsPanel settings_;
+  WindowLine line_;
   platform::FormCamera camera_{*this};
   Screenshots shots_;
   // The answer the keys or the pointer highlight.

@@ -55,7 +55,7 @@ platform::Label& AddMarker(platform::Control& parent) {
 
 }  // namespace
 
-TForm2::TForm2(engine::GameSession& session, sound::SoundBoard& sounds)
+TForm2::TForm2(engine::GameSession& session, sound::SoundBoard& sounds, SettingsDoor& settings)
     : platform::Form(Win1251(u8"Меню игры")),
       Image1(Add<platform::ImageView>()),
       Image2(AddButton(Image1, 424, u8"Новая игра")),
@@ -73,7 +73,9 @@ TForm2::TForm2(engine::GameSession& session, sound::SoundBoard& sounds)
       session_(session),
       sounds_(sounds),
       saves_(*this, session),
-      shots_(*this, session.files.GameFolder()) {
+      settings_(*this, settings),
+      line_(*this),
+      shots_(*this, line_, session.files.GameFolder()) {
   platform::JoinStage(*this);
   SetBounds(0, 0, 800, 600);
   SetColour(0);
@@ -132,8 +134,12 @@ void TForm2::LoadButtonPictures() {
 }
 
 void TForm2::FormKeyDown(int key) {
-  if (saves_.KeyDown(key)) return;
-  if (key == platform::kKeyF5) {
+  if (saves_.KeyDown(key) || settings_.KeyDown(key)) return;
+  if (key == platform::kKeyF2) {
+    settings_.Show(Width(), Height());
+  } else if (key == 'M') {
+    settings_.SwitchMute(line_);
+  } else if (key == platform::kKeyF5) {
     session_.SaveToSlot();
   } else if (key == platform::kKeyF6) {
     saves_.Show({0, 0, Width(), Height()});

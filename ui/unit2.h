@@ -14,6 +14,8 @@
 #include "platform/files/host_file.h"
 #include "sound/sound_board.h"
 #include "ui/saves_panel.h"
+#include "ui/settings_panel.h"
+#include "ui/window_line.h"
 #include "ui/screenshots.h"
 
 namespace ui {
@@ -24,7 +26,7 @@ namespace ui {
 // The menu's and the dialogue's sound slots belong to it.
 class TForm2 : public platform::Form, public engine::MenuView {
  public:
-  TForm2(engine::GameSession& session, sound::SoundBoard& sounds);
+  TForm2(engine::GameSession& session, sound::SoundBoard& sounds, SettingsDoor& settings);
 
   // The creation steps: the variables emptied, the settings applied, the
   // menu's pictures read and centred, the window sized.
@@ -33,7 +35,8 @@ class TForm2 : public platform::Form, public engine::MenuView {
   void FormActivate() { session_.MenuActivated(); }
   // Escape acts as Continue while Continue is shown. Up and Down move a mark
   // over the buttons shown, with the hover sound, and Return presses the
-  // marked one. F12 saves a screenshot.
+  // marked one. F2 shows the settings, M mutes and unmutes, F12 saves a
+  // screenshot.
   void FormKeyDown(int key);
   // The window manager asks to close the window: it acts as Exit.
   void FormCloseQuery() { Label4Click(); }
@@ -80,6 +83,8 @@ class TForm2 : public platform::Form, public engine::MenuView {
   Screenshots& Shots() { return shots_; }
 
   const SavesPanel& Saves() const { return saves_; }
+  const SettingsPanel& SettingsShown() const { return settings_; }
+  const WindowLine& Line() const { return line_; }
 
  private:
   void LoadButtonPictures();
@@ -92,6 +97,8 @@ class TForm2 : public platform::Form, public engine::MenuView {
   engine::GameSession& session_;
   sound::SoundBoard& sounds_;
   SavesPanel saves_;
+  SettingsPanel settings_;
+  WindowLine line_;
   Screenshots shots_;
 };
 

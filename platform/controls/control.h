@@ -35,6 +35,7 @@ enum Key : int {
   kKeyReturn = 13,
   kKeySpace = 32,
   kKeyF1 = 112,
+  kKeyF2 = 113,
   kKeyF5 = 116,
   kKeyF6 = 117,
   kKeyF9 = 120,

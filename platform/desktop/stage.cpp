@@ -46,8 +46,20 @@ double LargestFitting(const Form& form) {
   return std::min(static_cast<double>(usable.w) / form.Width(), static_cast<double>(usable.h) / form.Height());
 }
 
+// The size of the games' windows, for a message box shown before any.
+constexpr int kGameWindowWidth = 800;
+constexpr int kGameWindowHeight = 600;
+
+double FittingScale(int width, int height) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return 1.0;
+  const SDL_Rect usable = StageScreen(true);
+  return WholeScaleFitting(width, height, usable.w, usable.h);
+}
+
 double ScaleOf(const Form& form) {
-  return std::clamp(TheStage().choice.scale, kSmallestScale, std::max(kSmallestScale, LargestFitting(form)));
+  const std::optional<double> chosen = TheStage().choice.scale;
+  if (!chosen) return FittingScale(form.Width(), form.Height());
+  return std::clamp(*chosen, kSmallestScale, std::max(kSmallestScale, LargestFitting(form)));
 }
 
 // The window kept on its screen as far as it fits there.
@@ -80,7 +92,8 @@ bool OnStage(const Form& form) {
 DisplayChoice StageChoice() { return TheStage().choice; }
 
 void ChooseDisplay(const DisplayChoice& choice) {
-  TheStage().choice = {choice.fullScreen, std::clamp(choice.scale, kSmallestScale, kLargestScale)};
+  TheStage().choice = choice;
+  if (choice.scale) TheStage().choice.scale = std::clamp(*choice.scale, kSmallestScale, kLargestScale);
   for (Form* form : TheStage().forms) {
     if (form->IsShown()) PlaceOnStage(*form);
   }
@@ -93,6 +106,18 @@ double LargerScale(double scale, double largestThatFits) {
     if (step > scale + kSlack) return step <= largestThatFits + kSlack ? step : scale;
   }
   return scale;
+}
+
+int WholeScaleFitting(int width, int height, int usableWidth, int usableHeight) {
+  if (width <= 0 || height <= 0) return 1;
+  const double fits = std::min(kScreenShare * usableWidth / width, kScreenShare * usableHeight / height);
+  return std::clamp(static_cast<int>(std::floor(fits + kSlack)), 1, static_cast<int>(kLargestScale));
+}
+
+double StageScale() {
+  const auto& forms = TheStage().forms;
+  return forms.empty() ? TheStage().choice.scale.value_or(FittingScale(kGameWindowWidth, kGameWindowHeight))
+                       : ScaleOf(*forms.front());
 }
 
 double SmallerScale(double scale) {
@@ -116,7 +141,7 @@ bool HandleStageKey(const SDL_Keysym& key) {
   }
   if (!ctrl || alt) return false;
   const Form* sized = TheStage().forms.empty() ? nullptr : TheStage().forms.front();
-  const double now = sized ? ScaleOf(*sized) : choice.scale;
+  const double now = StageScale();
   if (IsOneOf(key.scancode, {SDL_SCANCODE_EQUALS, SDL_SCANCODE_KP_PLUS})) {
     choice.scale = LargerScale(now, sized ? LargestFitting(*sized) : kLargestScale);
   } else if (IsOneOf(key.scancode, {SDL_SCANCODE_MINUS, SDL_SCANCODE_KP_MINUS})) {
@@ -133,9 +158,8 @@ bool HandleStageKey(const SDL_Keysym& key) {
 
 double StageFactor() {
   const auto& stage = TheStage();
-  if (stage.forms.empty()) return stage.choice.scale;
+  if (stage.forms.empty() || !stage.choice.fullScreen) return StageScale();
   const Form& form = *stage.forms.front();
-  if (!stage.choice.fullScreen) return ScaleOf(form);
   const SDL_Rect screen = StageScreen(false);
   const ViewScale view = FitInside(form.Width(), form.Height(), screen.w, screen.h);
   return view.shown.w > 0 && form.Width() > 0 ? static_cast<double>(view.shown.w) / form.Width() : 1.0;

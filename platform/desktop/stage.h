@@ -3,17 +3,22 @@
 #include <SDL_keyboard.h>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
 class Form;
 
 // How the game's windows show: in a window `scale` times their own size, or
-// filling the screen.
+// filling the screen. Without a scale chosen, the window takes the largest
+// whole factor (sharp squares of pixels) at which it fits in kScreenShare
+// of the usable screen, at least 1.
 struct DisplayChoice {
   bool fullScreen = false;
-  double scale = 1.0;
+  std::optional<double> scale;
+  bool operator==(const DisplayChoice&) const = default;
 };
+inline constexpr double kScreenShare = 0.85;
 inline constexpr double kSmallestScale = 0.5;
 inline constexpr double kLargestScale = 8.0;
 
@@ -45,6 +50,11 @@ double StageFactor();
 // The sizes the keys step through.
 double LargerScale(double scale, double largestThatFits);
 double SmallerScale(double scale);
+// The factor of a window with no scale chosen, for a form of `width` by
+// `height` on a screen whose usable part is `usableWidth` by `usableHeight`.
+int WholeScaleFitting(int width, int height, int usableWidth, int usableHeight);
+// The window's scale now: the one chosen, or the whole factor that fits.
+double StageScale();
 
 // Puts a form of the stage where the stage stands, in the window mode the
 // choice says; the form calls it when it shows.

@@ -20,7 +20,7 @@ inline constexpr SizeLimit kTextLimit{16ull << 20, "16 MiB", "a profile file or 
 inline constexpr SizeLimit kFontLimit{256ull << 20, "256 MiB", "a font"};
 // The player's own files, which it wrote itself and which stay small.
 inline constexpr SizeLimit kFoundFacesLimit{1ull << 20, "1 MiB", "the found faces"};
-inline constexpr SizeLimit kDisplayChoiceLimit{64ull << 10, "64 KiB", "the display choice"};
+inline constexpr SizeLimit kSettingsLimit{64ull << 10, "64 KiB", "the player's settings"};
 inline constexpr SizeLimit kArchiveStampLimit{64ull << 10, "64 KiB", "an unpacked archive's stamp"};
 
 // The lines of a list: a game of a thousand frames is a big one, and the
