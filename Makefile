@@ -91,7 +91,7 @@ bench: release
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 FUZZ_TARGETS := profile_text text_list profile_integer name_resolver variables text_layout jpeg sound frame \
-  check story_map explore found_faces display_choice
+  check story_map explore found_faces settings
 fuzz: release
 	@CC=clang CXX=clang++ $(call CMAKE_GENERATE,build/fuzz,RelWithDebInfo,-DKADRY_FUZZ=ON -DKADRY_SANITIZE=ON -DKADRY_TESTS=OFF)
 	@cmake --build build/fuzz -j $(JOBS) --target $(FUZZ_TARGETS:%=%_fuzz)

@@ -173,6 +173,7 @@ bool SavesPanel::KeyDown(int key) {
   switch (key) {
     case platform::kKeyEscape:
     case platform::kKeyF6:
+    case platform::kKeyBack:  // a game controller's B
       Hide();
       break;
     case platform::kKeyReturn:

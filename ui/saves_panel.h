@@ -17,8 +17,8 @@ namespace ui {
 // the newest first, each with the picture of its frame, the frame's name,
 // the score and when it was saved. The arrows and the page keys move the
 // mark; Return or a click loads the save marked; Delete asks, and Delete
-// again removes it; F5 saves the game as it stands into a new slot; Escape
-// or F6 closes.
+// again removes it; F5 saves the game as it stands into a new slot; Escape,
+// F6 or Backspace closes.
 class SavesPanel {
  public:
   // Made hidden on `form`, above everything already on it.

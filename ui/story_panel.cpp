@@ -56,6 +56,7 @@ bool StoryPanel::KeyDown(int key) {
   switch (key) {
     case 'H':
     case platform::kKeyEscape:
+    case platform::kKeyBack:  // a game controller's B
       Hide();
       break;
     case platform::kKeyUp:

@@ -12,7 +12,7 @@ namespace ui {
 // The story so far over the frame: a dark panel of the frame's size with the
 // lines of the messages shown and the answers chosen, in the windows' font,
 // the newest at the bottom. The wheel and the arrow keys scroll it; H,
-// Escape or a click close it.
+// Escape, Backspace or a click close it.
 class StoryPanel {
  public:
   // Made hidden on `form`, above everything already on it.

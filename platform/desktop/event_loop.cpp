@@ -14,6 +14,7 @@
 
 #include "platform/controls/form.h"
 #include "platform/controls/key_place.h"
+#include "platform/desktop/game_controllers.h"
 #include "platform/desktop/readable_events.h"
 #include "platform/desktop/stage.h"
 #include "platform/desktop/x11_errors.h"
@@ -301,6 +302,7 @@ bool StartVideo(const std::vector<std::function<void()>>& meanwhile) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (!StartDesktopVideo(meanwhile)) return false;
+  StartGameControllers();
   // The forms paint into their windows' surfaces. X11 takes a surface's
   // changed areas through shared memory; SDL would otherwise send it whole
   // through OpenGL, which without a graphics card (a virtual display, a
@@ -315,6 +317,12 @@ bool StartVideo(const std::vector<std::function<void()>>& meanwhile) {
 void DispatchEvent(const SDL_Event& event, Form* modal) {
   try {
     if (CallIfReadableEvent(event)) return;
+  } catch (...) {
+    HandleError(std::current_exception());
+    return;
+  }
+  try {
+    if (HandleControllerEvent(event, modal)) return;
   } catch (...) {
     HandleError(std::current_exception());
     return;
