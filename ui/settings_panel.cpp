@@ -106,7 +106,7 @@ SettingsPanel::SettingsPanel(platform::Control& form, SettingsDoor& settings)
   panel_.SetVisible(false);
   title_.SetBounds(kMargin, kMargin, 0, 0);
   title_.SetCaption(Win1251(u8"Настройки (стрелки – выбрать и изменить, Esc – закрыть)"));
-  const char8_t* names[kRows] = {u8"Музыка",       u8"Звуки",        u8"Без звука",
+  const char8_t* names[kRows] = {u8"Без звука",      u8"Музыка",      u8"Звуки",
                                  u8"Игра на экране", u8"Размер окна", u8"Память для картинок"};
   for (size_t at = 0; at < kRows; ++at) {
     const auto row = static_cast<Row>(at);
@@ -134,7 +134,7 @@ SettingsPanel::SettingsPanel(platform::Control& form, SettingsDoor& settings)
 void SettingsPanel::Show(int width, int height) {
   const int panelHeight = kRowTop + static_cast<int>(kRows) * kRowHeight + 40;
   panel_.SetBounds(std::max(0, (width - kWidth) / 2), std::max(0, (height - panelHeight) / 2), kWidth, panelHeight);
-  Mark(Row::Music);
+  Mark(Row::Mute);
   panel_.SetVisible(true);
 }
 

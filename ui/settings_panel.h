@@ -10,15 +10,15 @@
 
 namespace ui {
 
-// The player's settings over the window (F2): the music's and the other
-// sounds' volumes, mute, full screen or a window, the window's scale, and
+// The player's settings over the window (F2): mute, the music's and the
+// other sounds' volumes, full screen or a window, the window's scale, and
 // the memory for pictures. Up and Down mark a setting, Left and Right
 // change it (a click on its arrows too), Return switches it or, for the
 // scale, gives the window the size that suits the screen; Escape, F2 or
 // Backspace closes.
 class SettingsPanel {
  public:
-  enum class Row { Music, Sounds, Mute, Screen, Scale, PictureCache };
+  enum class Row { Mute, Music, Sounds, Screen, Scale, PictureCache };
   static constexpr size_t kRows = 6;
 
   // Made hidden on `form`, above everything already on it.
@@ -57,7 +57,7 @@ class SettingsPanel {
   platform::Label& title_;
   platform::Label& hint_;
   std::array<Line, kRows> rows_{};
-  Row marked_ = Row::Music;
+  Row marked_ = Row::Mute;
 };
 
 }  // namespace ui

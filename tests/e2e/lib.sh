@@ -62,8 +62,11 @@ make_game() {  # program, game folder, program name
 # Starts the program from the game folder, with the arguments given. The
 # sanitizer build's leak checks belong to the unit tests: the desktop's own
 # libraries (D-Bus, X) keep memory that no program frees.
+# The sound goes nowhere, unless a script names SDL's disk driver in
+# KADRY_E2E_AUDIO to hear it in $game/sound.raw.
 start_player() {
-  (cd "$game" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_AUDIODRIVER=dummy \
+  (cd "$game" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    SDL_AUDIODRIVER="${KADRY_E2E_AUDIO:-dummy}" SDL_DISKAUDIOFILE="$game/sound.raw" \
     exec "./$program_name" "$@" >>"$game/log" 2>&1) &
   player=$!
 }
@@ -148,6 +151,23 @@ expect() { look "$1" pixel "$2" "$3"; }  # what, x,y, colours
 # Some pixels of a colour in a rectangle (text drawn there), or none.
 expect_some() { look "$1" some "$2" "$3" "${4:-1}"; }  # what, x0,y0,x1,y1, colour[, at least]
 expect_none() { look "$1" none "$2" "$3"; }            # what, x0,y0,x1,y1, colour
+
+# Polls the sound written so far until its last seconds are as loud as
+# said: their peak above or below a level (sound_level.py).
+expect_sound() {  # what, seconds, above|below, level
+  local until level=none
+  until=$(($(now_ms) + patience_s * 1000))
+  while [ "$(now_ms)" -lt "$until" ]; do
+    if level=$(python3 "$e2e/sound_level.py" "$game/sound.raw" "$2" "$3" "$4"); then
+      pass "$1"
+      return
+    fi
+    sleep "$poll"
+  done
+  fail "$1: the peak of the last $2 s is $level"
+}
+# The peak of the last seconds of the sound written so far.
+sound_peak() { python3 "$e2e/sound_level.py" "$game/sound.raw" "$1" || true; }  # seconds
 
 # Mouse and keyboard, at points of the windows. Two presses at one place
 # within the double-click time are a double-click, which moves the game on

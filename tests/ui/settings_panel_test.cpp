@@ -49,7 +49,14 @@ TEST_P(SettingsInEachWindow, TheArrowsChangeEachSetting) {
   const auto key = [this](int pressed) { Key(pressed); };
   key(platform::kKeyF2);
   ASSERT_TRUE(panel->Shown());
-  EXPECT_EQ(panel->Marked(), Row::Music);
+  EXPECT_EQ(panel->Marked(), Row::Mute);
+  key(platform::kKeyReturn);
+  EXPECT_TRUE(audio_.volumes.muted);
+  EXPECT_EQ(Utf8(panel->Value(Row::Mute)), "да");
+  key(platform::kKeyLeft);
+  EXPECT_FALSE(audio_.volumes.muted) << "either arrow switches it";
+  EXPECT_EQ(Utf8(panel->Value(Row::Mute)), "нет");
+  key(platform::kKeyDown);
   EXPECT_EQ(Utf8(panel->Value(Row::Music)), "100 %");
   key(platform::kKeyLeft);
   key(platform::kKeyLeft);
@@ -62,11 +69,6 @@ TEST_P(SettingsInEachWindow, TheArrowsChangeEachSetting) {
   key(platform::kKeyDown);
   key(platform::kKeyLeft);
   EXPECT_EQ(audio_.volumes.sounds, 90);
-  key(platform::kKeyDown);
-  key(platform::kKeyReturn);
-  EXPECT_TRUE(audio_.volumes.muted);
-  EXPECT_EQ(Utf8(panel->Value(Row::Mute)), "да");
-  key(platform::kKeyReturn);
   key(platform::kKeyDown);
   key(platform::kKeyRight);
   EXPECT_TRUE(platform::StageChoice().fullScreen);
