@@ -167,7 +167,8 @@ Subcommands Describe(CLI::App& cli, CommandLine& options, Arguments& arguments) 
          "the other sounds' volume in percent, 0 to 100")
       ->type_name("PERCENT")
       ->check(CLI::Range(0, sound::kLoudest));
-  cli.add_flag_callback("--mute", [&options] { options.muted = true; }, "no sound for this run (M switches it)");
+  cli.add_flag_callback(
+      "--mute", [&options] { options.muted = true; }, "no sound for this run (M switches it)");
   cli.set_version_flag("-V,--version", std::string("kadry ") + KADRY_VERSION);
   cli.add_option("GAME", arguments.game, kPlayedGameHelp);
   return {DescribeCheck(cli, arguments), DescribeRender(cli, arguments), DescribeMap(cli, arguments),

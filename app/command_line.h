@@ -30,7 +30,7 @@ struct CommandLine {
   std::optional<int> musicVolume;             // percent; else as the user last chose
   std::optional<int> soundsVolume;
   std::optional<bool> muted;
-  std::optional<CheckRequest> check;          // the subcommands for authors
+  std::optional<CheckRequest> check;  // the subcommands for authors
   std::optional<RenderRequest> render;
   std::optional<MapRequest> map;
   std::optional<ExploreRequest> explore;

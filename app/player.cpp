@@ -34,7 +34,8 @@ size_t DecodeIntoCache(const engine::AheadPicture& picture) {
 Player::Player(const std::filesystem::path& gameFolder, bool debug, sound::AudioOutput& audio, size_t pictureCacheBytes,
                const std::function<void()>& menuShown, SettingsKeeper* settings)
     : previousErrorHandler_(platform::SetErrorHandler(ShowError)),
-      ownSettings_(settings ? nullptr : std::make_unique<SettingsKeeper>("", ui::PlayerSettings{}, ui::PlayerSettings{})),
+      ownSettings_(settings ? nullptr
+                            : std::make_unique<SettingsKeeper>("", ui::PlayerSettings{}, ui::PlayerSettings{})),
       settings_(settings ? *settings : *ownSettings_),
       files_(gameFolder),
       ahead_(std::make_unique<engine::DecodeAhead>(files_, DecodeIntoCache, pictureCacheBytes / 4 * 3)),

@@ -88,7 +88,8 @@ bool WriteSettings(const std::filesystem::path& file, const ui::PlayerSettings& 
   return platform::ReplaceOwnFileBytes(file, text);
 }
 
-ui::PlayerSettings ReadSettingsCarryingOld(const std::filesystem::path& file, const std::filesystem::path& displayFile) {
+ui::PlayerSettings ReadSettingsCarryingOld(const std::filesystem::path& file,
+                                           const std::filesystem::path& displayFile) {
   std::error_code error;
   if (!std::filesystem::exists(std::filesystem::symlink_status(displayFile, error))) return ReadSettings(file);
   const std::optional<std::string> old = Bytes(displayFile);

@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Expect(scale >= platform::kSmallestScale && scale <= platform::kLargestScale,
                "the scale is one the player shows");
   for (const int volume : {settings.volumes.music, settings.volumes.sounds}) {
-    fuzz::Expect(volume >= 0 && volume <= sound::kLoudest && volume % sound::kVolumeStep == 0,
-                 "a volume is on a step");
+    fuzz::Expect(volume >= 0 && volume <= sound::kLoudest && volume % sound::kVolumeStep == 0, "a volume is on a step");
   }
   fuzz::Expect(settings.pictureCacheMiB >= 0 && settings.pictureCacheMiB <= ui::kLargestPictureCacheMiB,
                "the cache is within its range");

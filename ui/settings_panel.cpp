@@ -1,7 +1,7 @@
 #include "ui/settings_panel.h"
 
 #include <algorithm>
-#include <cmath>
+#include <charconv>
 #include <iterator>
 
 #include "platform/controls/control.h"
@@ -37,10 +37,11 @@ platform::Label& AddLine(platform::Control& parent, platform::Colour colour, boo
 
 std::string Percent(int volume) { return std::to_string(volume) + " %"; }
 
+// "1,25x" with the user's decimal separator, as the scales step.
 std::string ScaleText(double scale) {
-  std::string text = std::to_string(std::lround(scale * 100) / 100.0);
-  text.erase(text.find_last_not_of('0') + 1);
-  if (text.back() == '.') text.pop_back();
+  char digits[32];
+  const auto written = std::to_chars(digits, digits + sizeof digits, scale);
+  std::string text(digits, written.ptr);
   std::replace(text.begin(), text.end(), '.', platform::UserDecimalSeparator());
   return text + "x";
 }

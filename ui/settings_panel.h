@@ -37,6 +37,11 @@ class SettingsPanel {
   Row Marked() const { return marked_; }
   // The value a row shows, for the tests.
   const platform::Label& Value(Row row) const { return *rows_[static_cast<size_t>(row)].value; }
+  // The arrow left of a row's value (step -1) or right of it.
+  const platform::Label& Arrow(Row row, int step) const {
+    const Line& line = rows_[static_cast<size_t>(row)];
+    return step < 0 ? *line.less : *line.more;
+  }
 
  private:
   struct Line {

@@ -14,9 +14,9 @@
 #include "platform/files/host_file.h"
 #include "sound/sound_board.h"
 #include "ui/saves_panel.h"
+#include "ui/screenshots.h"
 #include "ui/settings_panel.h"
 #include "ui/window_line.h"
-#include "ui/screenshots.h"
 
 namespace ui {
 

@@ -127,7 +127,8 @@ void Mixer::MixChunk(float* out, int frames) {
   for (std::vector<float>& sum : sums_) std::fill(sum.begin(), sum.begin() + samples, 0.0f);
   {
     std::lock_guard lock(liveMutex_);
-    for (const LiveStream& stream : live_) stream.feed->MixInto(sums_[static_cast<size_t>(stream.group)].data(), frames);
+    for (const LiveStream& stream : live_)
+      stream.feed->MixInto(sums_[static_cast<size_t>(stream.group)].data(), frames);
   }
   std::fill(out, out + samples, 0.0f);
   for (int group = 0; group < kGroups; ++group) AddGroup(group, out, frames);

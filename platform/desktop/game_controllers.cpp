@@ -72,8 +72,10 @@ int StickKey(int& place, Sint16 value, int lessKey, int moreKey) {
 void Moved(const SDL_ControllerAxisEvent& motion, Form* modal) {
   auto it = Controllers().find(motion.which);
   if (it == Controllers().end()) return;
-  if (motion.axis == SDL_CONTROLLER_AXIS_LEFTX) Press(StickKey(it->second.stickX, motion.value, kKeyLeft, kKeyRight), modal);
-  if (motion.axis == SDL_CONTROLLER_AXIS_LEFTY) Press(StickKey(it->second.stickY, motion.value, kKeyUp, kKeyDown), modal);
+  if (motion.axis == SDL_CONTROLLER_AXIS_LEFTX)
+    Press(StickKey(it->second.stickX, motion.value, kKeyLeft, kKeyRight), modal);
+  if (motion.axis == SDL_CONTROLLER_AXIS_LEFTY)
+    Press(StickKey(it->second.stickY, motion.value, kKeyUp, kKeyDown), modal);
 }
 
 }  // namespace

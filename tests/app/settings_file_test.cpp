@@ -33,8 +33,7 @@ TEST(SettingsFile, WhatAFileHoldsAsTheSettings) {
   const Case cases[] = {
       {"no file", std::nullopt, {}},
       {"empty", "", {}},
-      {"everything",
-       "[display]\nfullscreen=1\nscale=2\n[sound]\nmusic=70\nsounds=40\nmute=1\n[pictures]\ncache=64\n",
+      {"everything", "[display]\nfullscreen=1\nscale=2\n[sound]\nmusic=70\nsounds=40\nmute=1\n[pictures]\ncache=64\n",
        With({true, 2}, {70, 40, true}, 64)},
       {"a window at 1.5 and nothing else", "[display]\nfullscreen=0\nscale=1.5\n", With({false, 1.5})},
       {"no scale: as the screen suits", "[display]\nfullscreen=0\n", {}},
@@ -166,7 +165,9 @@ TEST(SettingsFile, TheCommandLineOverridesWhatIsKept) {
       {"--fullscreen --scale 2", {"--fullscreen", "--scale", "2"}, With({true, 2}, {70, 40, false}, 16)},
       {"--window --scale 3", {"-w", "-s", "3"}, With({false, 3}, {70, 40, false}, 16)},
       {"--music-volume 20", {"--music-volume", "20"}, With({true, 1.5}, {20, 40, false}, 16)},
-      {"--sound-volume 35 (onto its step) --mute", {"--sound-volume", "35", "--mute"}, With({true, 1.5}, {70, 40, true}, 16)},
+      {"--sound-volume 35 (onto its step) --mute",
+       {"--sound-volume", "35", "--mute"},
+       With({true, 1.5}, {70, 40, true}, 16)},
       {"--picture-cache 0", {"--picture-cache", "0"}, With({true, 1.5}, {70, 40, false}, 0)},
   };
   for (const Case& c : cases) {

@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     Slots, VolumeOfASlot,
     testing::Values(SlotLevel{{}, Slot::FrameMusic, 1.0f}, SlotLevel{{}, Slot::DialogHover, 1.0f},
                     SlotLevel{{.music = 50}, Slot::FrameMusic, 0.5f}, SlotLevel{{.music = 50}, Slot::MenuMusic, 0.5f},
-                    SlotLevel{{.music = 50}, Slot::FrameSound, 1.0f},
-                    SlotLevel{{.sounds = 30}, Slot::MenuClick, 0.3f}, SlotLevel{{.sounds = 30}, Slot::MenuHover, 0.3f},
+                    SlotLevel{{.music = 50}, Slot::FrameSound, 1.0f}, SlotLevel{{.sounds = 30}, Slot::MenuClick, 0.3f},
+                    SlotLevel{{.sounds = 30}, Slot::MenuHover, 0.3f},
                     SlotLevel{{.sounds = 30}, Slot::DialogClick, 0.3f},
                     SlotLevel{{.sounds = 30}, Slot::MenuMusic, 1.0f}, SlotLevel{{.music = 0}, Slot::MenuMusic, 0.0f},
                     SlotLevel{{.music = 57}, Slot::FrameMusic, 0.6f}, SlotLevel{{.music = 140}, Slot::FrameMusic, 1.0f},
@@ -97,7 +97,7 @@ TEST(Volumes, ATurnReachesWhatPlaysAndGlides) {
   audio_test::Pull(output.mixer, 0.1);
   output.SetVolumes({.muted = true});
   const audio_test::Samples turned = audio_test::Pull(output.mixer, 0.1);
-  const auto firstPiece = static_cast<ptrdiff_t>(1024 * Mixer::kChannels);
+  const ptrdiff_t firstPiece = ptrdiff_t{1024} * Mixer::kChannels;
   const audio_test::Samples head(turned.begin(), turned.begin() + 64);
   const audio_test::Samples after(turned.begin() + firstPiece, turned.end());
   EXPECT_GT(Peak(head), full * 0.8f) << "no step down at the turn";

@@ -33,9 +33,7 @@ class GamepadTest : public GameTest {
   void TearDown() override { pad_.reset(); }
 
   int Index() { return Session().frames.Index(); }
-  bool Press(SDL_GameControllerButton button, const std::function<bool()>& heard) {
-    return pad_->Press(button, heard);
-  }
+  bool Press(SDL_GameControllerButton button, const std::function<bool()>& heard) { return pad_->Press(button, heard); }
 
   std::unique_ptr<testing_support::VirtualController> pad_;
 };

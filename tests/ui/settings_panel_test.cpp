@@ -94,6 +94,26 @@ TEST_P(SettingsInEachWindow, TheArrowsChangeEachSetting) {
 INSTANTIATE_TEST_SUITE_P(Windows, SettingsInEachWindow, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Menu" : "Player"; });
 
+// A click on a row's arrows changes it, and marks the row.
+TEST_F(SettingsPanelTest, TheArrowsAreClicked) {
+  Form2().FormKeyDown(platform::kKeyF2);
+  const ui::SettingsPanel& panel = Form2().SettingsShown();
+  const auto click = [this](const platform::Label& label) {
+    const SDL_Point at = label.FormPosition();
+    Form2().MouseDown(at.x + 2, at.y + 4, platform::MouseButton::Left, false);
+    Form2().MouseUp(at.x + 2, at.y + 4, platform::MouseButton::Left);
+  };
+  click(panel.Arrow(Row::Sounds, -1));
+  click(panel.Arrow(Row::Sounds, -1));
+  EXPECT_EQ(audio_.volumes.sounds, 80);
+  EXPECT_EQ(panel.Marked(), Row::Sounds);
+  click(panel.Arrow(Row::Music, 1));
+  EXPECT_EQ(audio_.volumes.music, 100) << "already the loudest";
+  click(panel.Arrow(Row::Mute, 1));
+  EXPECT_TRUE(audio_.volumes.muted);
+  EXPECT_EQ(panel.Marked(), Row::Mute);
+}
+
 TEST_F(SettingsPanelTest, MMutesAnywhereAndTheLineSaysSo) {
   struct Case {
     const char* name;

@@ -45,16 +45,11 @@ TEST_F(GameControllersTest, EachButtonIsTheKeyOfTheWindow) {
     SDL_GameControllerButton button;
     int key;
   } buttons[] = {
-      {SDL_CONTROLLER_BUTTON_DPAD_UP, platform::kKeyUp},
-      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, platform::kKeyDown},
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, platform::kKeyLeft},
-      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, platform::kKeyRight},
-      {SDL_CONTROLLER_BUTTON_A, platform::kKeyReturn},
-      {SDL_CONTROLLER_BUTTON_B, platform::kKeyBack},
-      {SDL_CONTROLLER_BUTTON_START, platform::kKeyEscape},
-      {SDL_CONTROLLER_BUTTON_BACK, 'H'},
-      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, platform::kKeyF6},
-      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, platform::kKeyF2},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, platform::kKeyUp},      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, platform::kKeyDown},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, platform::kKeyLeft},  {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, platform::kKeyRight},
+      {SDL_CONTROLLER_BUTTON_A, platform::kKeyReturn},        {SDL_CONTROLLER_BUTTON_B, platform::kKeyBack},
+      {SDL_CONTROLLER_BUTTON_START, platform::kKeyEscape},    {SDL_CONTROLLER_BUTTON_BACK, 'H'},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, platform::kKeyF6}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, platform::kKeyF2},
   };
   for (const auto& row : buttons) {
     keys_.clear();
@@ -73,10 +68,10 @@ TEST_F(GameControllersTest, EachButtonIsTheKeyOfTheWindow) {
 // The stick makes one step as it leaves the middle, however long it is
 // held over, and another only after it came back.
 TEST_F(GameControllersTest, TheLeftStickStepsOnceEachTimeItIsPushed) {
-  for (const Sint16 y : {30000, 32767, 12000, 32767}) pad_->Stick(SDL_CONTROLLER_AXIS_LEFTY, y);
+  for (const int y : {30000, 32767, 12000, 32767}) pad_->Stick(SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(y));
   EXPECT_EQ(keys_, std::vector<int>{platform::kKeyDown}) << "not back near the middle yet";
-  for (const Sint16 y : {0, -32768, 0}) pad_->Stick(SDL_CONTROLLER_AXIS_LEFTY, y);
-  for (const Sint16 x : {32767, -32768}) pad_->Stick(SDL_CONTROLLER_AXIS_LEFTX, x);
+  for (const int y : {0, -32768, 0}) pad_->Stick(SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(y));
+  for (const int x : {32767, -32768}) pad_->Stick(SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(x));
   pad_->Stick(SDL_CONTROLLER_AXIS_RIGHTY, 32767);
   EXPECT_EQ(keys_, (std::vector<int>{platform::kKeyDown, platform::kKeyUp, platform::kKeyRight, platform::kKeyLeft}));
 }

@@ -46,9 +46,9 @@ TEST(StageScale, WithoutAChoiceTheWindowTakesTheWholeFactorThatFits) {
   struct Case {
     int width, height, factor;
   };
-  const Case cases[] = {{1920, 1080, 1}, {2560, 1440, 2}, {3840, 2160, 3}, {1024, 768, 1}, {800, 600, 1},
-                        {640, 480, 1},   {1920, 1200, 1}, {2880, 1800, 2}, {7680, 4320, 6}, {5120, 1440, 2},
-                        {15360, 8640, 8}};
+  const Case cases[] = {{1920, 1080, 1}, {2560, 1440, 2}, {3840, 2160, 3}, {1024, 768, 1},
+                        {800, 600, 1},   {640, 480, 1},   {1920, 1200, 1}, {2880, 1800, 2},
+                        {7680, 4320, 6}, {5120, 1440, 2}, {15360, 8640, 8}};
   for (const Case& c : cases) {
     EXPECT_EQ(platform::WholeScaleFitting(800, 600, c.width, c.height), c.factor) << c.width << "x" << c.height;
   }
