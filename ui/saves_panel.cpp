@@ -6,30 +6,19 @@
 #include "platform/controls/moved_mark.h"
 #include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
-#include "platform/fonts/font.h"
 #include "platform/pictures/picture_file.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/local_time.h"
+#include "ui/overlay_look.h"
 
 namespace ui {
 namespace {
 
-constexpr platform::Colour kPanelColour = 0x302820;  // as the story's
-constexpr platform::Colour kMarkedColour = 0x604830;
-constexpr platform::Colour kTitleColour = 0x80C0FF;
-constexpr platform::Colour kTextColour = 0xFFFFFF;
 constexpr int kMargin = 12;
 constexpr int kRowTop = 40;
 constexpr int kRowHeight = 88;
 constexpr int kPictureWidth = 104;
 constexpr int kPictureHeight = 78;
-
-platform::Label& AddLine(platform::Control& parent, platform::Colour colour, bool bold, int height = -13) {
-  auto& label = parent.Add<platform::Label>();
-  label.SetFont({.face = platform::kDefaultFace, .height = height, .bold = bold});
-  label.SetFontColour(colour);
-  return label;
-}
 
 // A save without its picture (the disk took none) shows without one.
 platform::SharedBitmap Picture(const std::filesystem::path& file) {
@@ -48,9 +37,9 @@ platform::SharedBitmap Picture(const std::filesystem::path& file) {
 SavesPanel::SavesPanel(platform::Control& form, engine::GameSession& session)
     : session_(session),
       panel_(form.Add<platform::Panel>()),
-      title_(AddLine(panel_, kTitleColour, true)),
-      question_(AddLine(panel_, kTitleColour, true)) {
-  panel_.SetColour(kPanelColour);
+      title_(AddOverlayLine(panel_, kOverlayTitleColour, true)),
+      question_(AddOverlayLine(panel_, kOverlayTitleColour, true)) {
+  panel_.SetColour(kOverlayColour);
   panel_.SetVisible(false);
   title_.SetBounds(kMargin, kMargin, 0, 0);
   title_.SetCaption(platform::Win1251(
@@ -58,13 +47,13 @@ SavesPanel::SavesPanel(platform::Control& form, engine::GameSession& session)
   for (size_t at = 0; at < rows_.size(); ++at) {
     Row& row = rows_[at];
     row.back = &panel_.Add<platform::Panel>();
-    row.back->SetColour(kPanelColour);
+    row.back->SetColour(kOverlayColour);
     row.picture = &row.back->Add<platform::Picture>();
     row.picture->SetStretch(true);
     row.picture->SetBounds(4, 4, kPictureWidth, kPictureHeight);
-    row.title = &AddLine(*row.back, kTextColour, true);
+    row.title = &AddOverlayLine(*row.back, kOverlayTextColour, true);
     row.title->SetBounds(kPictureWidth + 16, 12, 0, 0);
-    row.details = &AddLine(*row.back, kTextColour, false, -11);
+    row.details = &AddOverlayLine(*row.back, kOverlayTextColour, false, -11);
     row.details->SetBounds(kPictureWidth + 16, 36, 0, 0);
     for (platform::Control* part :
          {static_cast<platform::Control*>(row.back), static_cast<platform::Control*>(row.picture),
@@ -114,7 +103,7 @@ void SavesPanel::Bind() {
     row.back->SetVisible(slot < slots_.size());
     if (slot >= slots_.size()) continue;
     const engine::SaveSlot& save = slots_[slot];
-    row.back->SetColour(static_cast<int>(slot) == marked_ ? kMarkedColour : kPanelColour);
+    row.back->SetColour(static_cast<int>(slot) == marked_ ? kOverlayMarkedColour : kOverlayColour);
     const bool named = save.frameIndex >= 0 && save.frameIndex < static_cast<int>(names.size());
     std::string title = save.automatic ? platform::Win1251(u8"Автосохранение: ") : std::string();
     title += named ? names[static_cast<size_t>(save.frameIndex)]

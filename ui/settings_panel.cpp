@@ -6,9 +6,9 @@
 
 #include "platform/controls/control.h"
 #include "platform/desktop/stage.h"
-#include "platform/fonts/font.h"
 #include "platform/text/cp1251.h"
 #include "platform/text/decimal_separator.h"
+#include "ui/overlay_look.h"
 
 namespace ui {
 namespace {
@@ -16,10 +16,6 @@ namespace {
 using platform::Win1251;
 using Row = SettingsPanel::Row;
 
-constexpr platform::Colour kPanelColour = 0x302820;  // as the saves'
-constexpr platform::Colour kMarkedColour = 0x604830;
-constexpr platform::Colour kTitleColour = 0x80C0FF;
-constexpr platform::Colour kTextColour = 0xFFFFFF;
 constexpr int kWidth = 520;
 constexpr int kMargin = 16;
 constexpr int kRowTop = 48;
@@ -29,10 +25,7 @@ constexpr int kValueWidth = 150;
 constexpr int kCacheSteps[] = {0, 8, 16, 32, 64, 128, 256, 512, kLargestPictureCacheMiB};
 
 platform::Label& AddLine(platform::Control& parent, platform::Colour colour, bool bold) {
-  auto& label = parent.Add<platform::Label>();
-  label.SetFont({.face = platform::kDefaultFace, .height = -14, .bold = bold});
-  label.SetFontColour(colour);
-  return label;
+  return AddOverlayLine(parent, colour, bold, -14);
 }
 
 std::string Percent(int volume) { return std::to_string(volume) + " %"; }
@@ -101,9 +94,9 @@ double SteppedScale(double now, int step) {
 SettingsPanel::SettingsPanel(platform::Control& form, SettingsDoor& settings)
     : settings_(settings),
       panel_(form.Add<platform::Panel>()),
-      title_(AddLine(panel_, kTitleColour, true)),
-      hint_(AddLine(panel_, kTitleColour, false)) {
-  panel_.SetColour(kPanelColour);
+      title_(AddLine(panel_, kOverlayTitleColour, true)),
+      hint_(AddLine(panel_, kOverlayTitleColour, false)) {
+  panel_.SetColour(kOverlayColour);
   panel_.SetVisible(false);
   title_.SetBounds(kMargin, kMargin, 0, 0);
   title_.SetCaption(Win1251(u8"Настройки (стрелки – выбрать и изменить, Esc – закрыть)"));
@@ -114,15 +107,15 @@ SettingsPanel::SettingsPanel(platform::Control& form, SettingsDoor& settings)
     Line& line = rows_[at];
     line.back = &panel_.Add<platform::Panel>();
     line.back->SetBounds(kMargin / 2, kRowTop + static_cast<int>(at) * kRowHeight, kWidth - kMargin, kRowHeight - 2);
-    line.name = &AddLine(*line.back, kTextColour, false);
+    line.name = &AddLine(*line.back, kOverlayTextColour, false);
     line.name->SetBounds(kMargin / 2, 6, 0, 0);
     line.name->SetCaption(Win1251(names[at]));
-    line.less = &AddLine(*line.back, kTitleColour, true);
+    line.less = &AddLine(*line.back, kOverlayTitleColour, true);
     line.less->SetBounds(kValueLeft - 24, 6, 0, 0);
     line.less->SetCaption(Win1251(u8"‹"));
-    line.value = &AddLine(*line.back, kTextColour, true);
+    line.value = &AddLine(*line.back, kOverlayTextColour, true);
     line.value->SetBounds(kValueLeft, 6, 0, 0);
-    line.more = &AddLine(*line.back, kTitleColour, true);
+    line.more = &AddLine(*line.back, kOverlayTitleColour, true);
     line.more->SetBounds(kValueLeft + kValueWidth + 8, 6, 0, 0);
     line.more->SetCaption(Win1251(u8"›"));
     line.back->OnClick = line.name->OnClick = line.value->OnClick = [this, row](platform::Control&) { Mark(row); };
@@ -182,7 +175,7 @@ void SettingsPanel::Bind() {
   const PlayerSettings settings = settings_.Current();
   for (size_t at = 0; at < kRows; ++at) {
     const auto row = static_cast<Row>(at);
-    rows_[at].back->SetColour(row == marked_ ? kMarkedColour : kPanelColour);
+    rows_[at].back->SetColour(row == marked_ ? kOverlayMarkedColour : kOverlayColour);
     rows_[at].value->SetCaption(ValueOf(settings, row));
   }
   hint_.SetCaption(HintOf(marked_));

@@ -4,21 +4,16 @@
 
 #include "platform/controls/control.h"
 #include "platform/fonts/caption.h"
-#include "platform/fonts/font.h"
 #include "platform/text/cp1251.h"
+#include "ui/overlay_look.h"
 
 namespace ui {
 namespace {
 
-constexpr platform::Colour kPanelColour = 0x302820;  // a dark blue-grey
-constexpr platform::Colour kTitleColour = 0x80C0FF;  // amber
-constexpr platform::Colour kTextColour = 0xFFFFFF;
 constexpr int kMargin = 12;
 
 platform::Label& AddLine(platform::Control& parent, platform::Colour colour, bool bold) {
-  auto& label = parent.Add<platform::Label>();
-  label.SetFont({.face = platform::kDefaultFace, .height = -13, .bold = bold});
-  label.SetFontColour(colour);
+  auto& label = AddOverlayLine(parent, colour, bold);
   label.SetLeft(kMargin);
   return label;
 }
@@ -27,9 +22,9 @@ platform::Label& AddLine(platform::Control& parent, platform::Colour colour, boo
 
 StoryPanel::StoryPanel(platform::Control& form)
     : panel_(form.Add<platform::Panel>()),
-      title_(AddLine(panel_, kTitleColour, true)),
-      text_(AddLine(panel_, kTextColour, false)) {
-  panel_.SetColour(kPanelColour);
+      title_(AddLine(panel_, kOverlayTitleColour, true)),
+      text_(AddLine(panel_, kOverlayTextColour, false)) {
+  panel_.SetColour(kOverlayColour);
   panel_.SetVisible(false);
   title_.SetTop(kMargin / 2);
   title_.SetCaption(platform::Win1251(u8"История (H, Esc или щелчок – закрыть; колесо, стрелки – листать)"));

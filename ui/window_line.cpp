@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/fonts/font.h"
+#include "ui/overlay_look.h"
 
 namespace ui {
 namespace {
@@ -13,15 +13,13 @@ constexpr int kMargin = 6;
 // beside it, the pictures among them.
 platform::Panel& AddPanel(platform::Form& form) {
   auto& panel = form.Add<platform::Panel>();
-  panel.SetColour(0x302820);
+  panel.SetColour(kOverlayColour);
   panel.SetVisible(false);
   return panel;
 }
 
 platform::Label& AddLine(platform::Panel& panel) {
-  auto& line = panel.Add<platform::Label>();
-  line.SetFont({.face = platform::kDefaultFace, .height = -12, .bold = false});
-  line.SetFontColour(0xFFFFFF);
+  auto& line = AddOverlayLine(panel, kOverlayTextColour, false, -12);
   line.SetLeft(kMargin);
   line.SetTop(2);
   return line;

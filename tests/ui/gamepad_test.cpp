@@ -62,6 +62,8 @@ TEST_F(GamepadTest, TheGameIsPlayedFromTheController) {
   ASSERT_TRUE(Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, [this] { return Form1().Saves().Shown(); }));
   ASSERT_TRUE(Press(SDL_CONTROLLER_BUTTON_B, [this] { return !Form1().Saves().Shown(); }));
   ASSERT_TRUE(Press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, [this] { return Form1().SettingsShown().Shown(); }));
+  pad_->Hold(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+  pad_->Hold(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
   ASSERT_TRUE(Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT, [this] { return audio_.volumes.music == 90; }));
   ASSERT_TRUE(Press(SDL_CONTROLLER_BUTTON_B, [this] { return !Form1().SettingsShown().Shown(); }));
   EXPECT_EQ(Index(), 2);
