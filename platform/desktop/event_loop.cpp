@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <iostream>
 #include <optional>
@@ -274,6 +275,20 @@ bool StartDesktopVideo(const std::vector<std::function<void()>>& meanwhile) {
   return false;
 }
 
+// Where the session names no message bus, libdbus would start one for the
+// display when SDL asks for it (input methods, the screensaver): it forks
+// the program while the preparations' threads run, and the child can hang
+// before it ever runs dbus-launch, and the start with it. No one would
+// answer on such a new bus anyway: SDL gets an address that refuses at once.
+// Set before any other thread runs, which might read the environment.
+void LaunchNoMessageBus() {
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code error;
+  if (runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error)) return;
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/no-session-bus", 1);
+}
+
 }  // namespace
 
 bool StartVideo(const std::vector<std::function<void()>>& meanwhile) {
@@ -301,6 +316,7 @@ bool StartVideo(const std::vector<std::function<void()>>& meanwhile) {
   // the games' platform.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  LaunchNoMessageBus();
   if (!StartDesktopVideo(meanwhile)) return false;
   StartGameControllers();
   // The forms paint into their windows' surfaces. X11 takes a surface's
