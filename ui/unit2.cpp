@@ -84,7 +84,7 @@ TForm2::TForm2(engine::GameSession& session, sound::SoundBoard& sounds)
   ShowContinue(false);
   OnActivate = [this](platform::Form&) { FormActivate(); };
   OnCloseRequest = [this](platform::Form&) { FormCloseQuery(); };
-  OnKeyDown = Image1.OnKeyDown = [this](platform::Control&, int key, bool) { FormKeyDown(key); };
+  OnKeyDown = Image1.OnKeyDown = [this](platform::Control&, int key, bool shift) { FormKeyDown(key, shift); };
   Label1.OnClick = [this](platform::Control&) { Label1Click(); };
   Label2.OnClick = [this](platform::Control&) { Label2Click(); };
   Label3.OnClick = [this](platform::Control&) { Label3Click(); };
@@ -131,7 +131,7 @@ void TForm2::LoadButtonPictures() {
   }
 }
 
-void TForm2::FormKeyDown(int key) {
+void TForm2::FormKeyDown(int key, bool shift) {
   if (saves_.KeyDown(key)) return;
   if (key == platform::kKeyF5) {
     session_.SaveToSlot();
@@ -141,8 +141,8 @@ void TForm2::FormKeyDown(int key) {
     session_.LoadNewestSlot();
   } else if (key == platform::kKeyEscape && Label6.Visible()) {
     Label6Click();
-  } else if (key == platform::kKeyUp || key == platform::kKeyDown) {
-    MoveMark(key == platform::kKeyUp ? -1 : 1);
+  } else if (key == platform::kKeyUp || key == platform::kKeyDown || key == platform::kKeyTab) {
+    MoveMark(key == platform::kKeyUp || (key == platform::kKeyTab && shift) ? -1 : 1);
   } else if (key == platform::kKeyReturn) {
     PressMarked();
   } else if (key == platform::kKeyF12) {
