@@ -327,7 +327,7 @@ TEST_F(ShowFrameTest, AMissingBackgroundEndsTheCallWithWhatEarlierStepsDid) {
   Form1().Hide();
   std::filesystem::remove(folder_.path() / "Кадры/Кадр 1/фон.jpg");
   EXPECT_EQ(GoTo(1),
-            "Cannot open file \"" + folder_.path().native() + "/Кадры\\Кадр 1\\фон.jpg\". " + std::strerror(ENOENT));
+            "Cannot open file \"" + folder_.path().native() + "/Кадры/Кадр 1/фон.jpg\". " + std::strerror(ENOENT));
   EXPECT_EQ(State().frameFolder, W(u8"Кадры\\Кадр 1"));
   EXPECT_EQ(Session().record.AnswerTarget[0], 4);
   EXPECT_EQ(Session().record.TextColour, 255);
@@ -344,7 +344,7 @@ TEST_F(ShowFrameTest, AMissingDialoguePictureLeavesTheNewBackground) {
   WritePicture("Кадры/Кадр 2/фон.jpg", 100, 100, 0x00FF00);
   std::filesystem::remove(folder_.path() / "Кадры/Кадр 2/диалог.jpg");
   EXPECT_EQ(GoTo(2),
-            "Cannot open file \"" + folder_.path().native() + "/Кадры\\Кадр 2\\диалог.jpg\". " + std::strerror(ENOENT));
+            "Cannot open file \"" + folder_.path().native() + "/Кадры/Кадр 2/диалог.jpg\". " + std::strerror(ENOENT));
   EXPECT_EQ(Form1().fon.Picture()->width, 100);
   EXPECT_EQ(Form1().Image2.Picture(), previousPanel);
 }
@@ -358,7 +358,7 @@ TEST_F(ShowFrameTest, AMissingFrameFolderTakesEveryDefaultAndFailsOnTheBackgroun
   State().score = 4;
   audio_.calls.clear();
   EXPECT_EQ(GoTo(3),
-            "Cannot open file \"" + folder_.path().native() + "/Кадры\\Кадр 3\\фон.jpg\". " + std::strerror(ENOENT));
+            "Cannot open file \"" + folder_.path().native() + "/Кадры/Кадр 3/фон.jpg\". " + std::strerror(ENOENT));
   EXPECT_EQ(Session().record.AnswerTarget, (std::array<int32_t, 4>{-1, -1, -1, -1}));
   EXPECT_EQ(Session().record.MessageTarget, -1);
   EXPECT_EQ(State().score, 4);

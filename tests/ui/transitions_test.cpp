@@ -58,7 +58,7 @@ TEST_F(TransitionsTest, AnAnswerWithATargetGoesThereWithTheClickSound) {
   Click(Form1().Label13);
   EXPECT_EQ(Index(), 3);
   EXPECT_EQ(Form1().Label1.Caption(), W(u8"Кадр 3"));
-  EXPECT_EQ(audio_.calls[1], "create " + folder_.path().native() + "/звуки\\нажатие диалога.mp3")
+  EXPECT_EQ(audio_.calls[1], "create " + folder_.path().native() + "/звуки/нажатие диалога.mp3")
       << "the click, from the game folder, before the new frame";
   EXPECT_EQ(lastCount_, 0) << "the random list is not read";
 }
