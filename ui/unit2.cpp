@@ -78,6 +78,7 @@ TForm2::TForm2(engine::GameSession& session, sound::SoundBoard& sounds)
   SetBounds(0, 0, 800, 600);
   SetColour(0);
   Image1.SetBounds(0, 0, 800, 600);
+  Image1.SetScrollBars(true);
   Image1.SetBackgroundColour(0);
   Label5.SetFont({.face = platform::kDefaultFace, .height = -13, .bold = true});
   Label5.SetBounds(8, 8, 0, 0);

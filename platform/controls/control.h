@@ -139,6 +139,9 @@ class Control {
 
   // Behaviour of the control itself, before the program's handlers run.
   virtual void HandleMouseDown(int /*x*/, int /*y*/, MouseButton /*button*/) {}
+  // The pointer moved, the left button held since a press on this control:
+  // where it is now, in the control's coordinates.
+  virtual void HandleMouseDrag(int /*x*/, int /*y*/) {}
   virtual void HandleKeyDown(int /*key*/) {}
   virtual void HandleWheel(int /*steps*/) {}
 

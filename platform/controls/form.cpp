@@ -311,6 +311,10 @@ void Form::MouseUp(int x, int y, MouseButton button) {
 void Form::MouseMove(int x, int y) {
   EventScope scope;
   pointer_ = {x, y};
+  if (Attached(pressed_)) {
+    const SDL_Point origin = pressed_->FormPosition();
+    pressed_->HandleMouseDrag(x - origin.x, y - origin.y);
+  }
   Control* hit = ControlAt(x, y);
   if (window_) ShowCursorOf(hit);
   if (hit == hovered_) return;
