@@ -14,7 +14,9 @@ namespace platform {
 class Control;
 class Painter;
 
-enum class Cursor { Default, Hand };
+// The vertical split: the pointer over a splitter between controls one
+// above the other.
+enum class Cursor { Default, Hand, VerticalSplit };
 enum class MouseButton { Left, Right, Middle };
 
 // Virtual key codes of the games' platform, as key handlers receive them.
@@ -143,6 +145,8 @@ class Control {
   // where it is now, in the control's coordinates.
   virtual void HandleMouseDrag(int /*x*/, int /*y*/) {}
   virtual void HandleKeyDown(int /*key*/) {}
+  // A character typed, as the keyboard's layout gives it, in 1251.
+  virtual void HandleCharacter(char /*c1251*/) {}
   virtual void HandleWheel(int /*steps*/) {}
 
   std::function<void(Control&)> OnClick;
