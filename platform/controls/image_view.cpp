@@ -7,8 +7,13 @@
 
 namespace platform {
 
+// A new picture shows from its top-left corner; a blanked one stays where
+// it was scrolled.
 void ImageView::LoadPictureFile(const HostFile& file, PictureShown shown) {
-  SetPicture(platform::LoadPictureFile(file, nullptr, shown));
+  SharedBitmap loaded = platform::LoadPictureFile(file, nullptr, shown);
+  horizontal_.SetPosition(0);
+  vertical_.SetPosition(0);
+  SetPicture(std::move(loaded));
 }
 
 void ImageView::SetPicture(SharedBitmap picture) {
@@ -29,7 +34,7 @@ void ImageView::SetScrollBars(bool scrollBars) {
 }
 
 // A bar for each direction in which the picture is larger than the whole
-// view; either bar takes its width from the other direction's view.
+// view; with both, each stops short of the corner between them.
 void ImageView::PlaceBars() {
   constexpr int kThick = ScrollBar::kThickness;
   const bool wide = scrollBars_ && picture_ && picture_->width > Width();

@@ -10,6 +10,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/picture.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -155,6 +156,16 @@ TEST_F(ImageViewTest, TheBarsAloneScrollThePicture) {
   drag({791, 500}, {791, 450});
   EXPECT_LT(offset().y, 0);
   EXPECT_GT(offset().y, -(700 - 584)) << "a thumb follows the pointer between the ends";
+
+  const SDL_Point scrolled = offset();
+  view_.Blank();
+  EXPECT_EQ(offset().x, scrolled.x) << "blanked, the picture stays where it was scrolled";
+  EXPECT_EQ(offset().y, scrolled.y);
+  const testing_support::TempFolder folder;
+  const auto file = folder.Write("фон.jpg", testing_support::EncodeJpeg(*PositionBitmap(1000, 700)));
+  view_.LoadPictureFile({file, "фон.jpg"});
+  EXPECT_EQ(offset().x, 0) << "a new picture shows from its top-left corner";
+  EXPECT_EQ(offset().y, 0);
 }
 
 TEST_F(ImageViewTest, TheOddPixelOfTheRemainderIsDropped) {
