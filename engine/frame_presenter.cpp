@@ -31,8 +31,8 @@ class Listened {
 
 }  // namespace
 
-void FramePresenter::PresentAgain(ShowMode mode) {
-  again_ = true;
+void FramePresenter::PresentAgain(ShowMode mode, std::string musicBefore) {
+  musicBefore_ = std::move(musicBefore);
   Present(mode);
 }
 
@@ -96,31 +96,28 @@ platform::HostFile FramePresenter::InFrameFolder(const std::string& name) {
 }
 
 // A resumed game starts its music again from the beginning; another frame
-// switches the music only when it brings its own. A frame gone back to
-// without music of its own starts again the music that played when it was
-// first shown, or none.
+// switches the music only when it brings its own. A frame presented again
+// plays what sounded when it was first shown: its own music, or the music
+// that played on then, or none; never the music path of a game before.
 void FramePresenter::FrameSoundStep(ShowMode mode) {
   GameState& state = session_.state;
   const platform::HostFile ownMusic = InFrameFolder(kFrameMusicFile);
-  if (again_ && FileSizeOf(ownMusic) <= 0) {
-    if (MusicStopsFor(state.musicPath) && !state.musicPath.empty()) {
-      player_.PlayFrameMusic(session_.files.Find(Place::WorkingDir, state.musicPath));
-    }
-  } else if (mode == ShowMode::smResume) {
-    if (MusicStopsFor(state.musicPath)) player_.PlayFrameMusic(session_.files.Find(Place::WorkingDir, state.musicPath));
+  if (mode == ShowMode::smResume) {
+    StartMusic(state.musicPath, session_.files.Find(Place::WorkingDir, state.musicPath));
   } else if (FileSizeOf(ownMusic) > 0) {
-    std::string path = state.frameFolder + kFrameMusicFile;
-    if (MusicStopsFor(path)) player_.PlayFrameMusic(ownMusic);
-    state.musicPath = std::move(path);
+    state.musicPath = state.frameFolder + kFrameMusicFile;
+    StartMusic(state.musicPath, ownMusic);
+  } else if (musicBefore_) {
+    StartMusic(*musicBefore_, session_.files.Find(Place::WorkingDir, *musicBefore_));
   }
   player_.StopFrameSound();
   player_.PlayFrameSound(InFrameFolder(kFrameSoundFile));
 }
 
-bool FramePresenter::MusicStopsFor(const std::string& path) {
-  if (keepMusic_ == path) return false;
-  player_.StopFrameMusic();
-  return true;
+void FramePresenter::StartMusic(const std::string& path, const platform::HostFile& file) {
+  if (keepMusic_ == path) return;
+  session_.StopFrameMusic();
+  if (!path.empty()) session_.PlayFrameMusic(path, file);
 }
 
 void FramePresenter::ShowPictures(const FrameDialog& dialog) {

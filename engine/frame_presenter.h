@@ -18,10 +18,11 @@ class FramePresenter {
  public:
   explicit FramePresenter(GameSession& session) : session_(session), player_(session.Player()), menu_(session.Menu()) {}
 
-  // Presents the frame again, the player having gone back to it from the
-  // state it was first presented from: the same steps, and the music that
-  // played then starts again from its beginning (see FrameSoundStep).
-  void PresentAgain(ShowMode mode);
+  // Presents the frame again from the state it was first presented from:
+  // the same steps, and where the frame lets the music play on, the music
+  // that sounded then (`musicBefore`, 1251; empty: none) starts again from
+  // its beginning, or the music stops.
+  void PresentAgain(ShowMode mode, std::string musicBefore);
 
   void Present(ShowMode mode);
 
@@ -30,9 +31,9 @@ class FramePresenter {
   void KeepMusic(std::string playing) { keepMusic_ = std::move(playing); }
 
  private:
-  // Stops the frame music for the music at `path` to start, unless that is
-  // the music kept playing; whether it stopped.
-  bool MusicStopsFor(const std::string& path);
+  // Stops the frame music and starts the music at `path` (empty: none),
+  // unless that is the music kept playing.
+  void StartMusic(const std::string& path, const platform::HostFile& file);
   void TakeDialogue(const FrameDialog& dialog);
   void FrameSoundStep(ShowMode mode);
   void ShowPictures(const FrameDialog& dialog);
@@ -48,7 +49,7 @@ class FramePresenter {
   GameSession& session_;
   PlayerView& player_;
   MenuView& menu_;
-  bool again_ = false;
+  std::optional<std::string> musicBefore_;
   std::optional<std::string> keepMusic_;
 };
 

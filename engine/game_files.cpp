@@ -24,13 +24,18 @@ platform::HostFile GameFiles::Find(Place place, std::string_view name) {
   if (listener_) listener_->LookingUp(place, name);
   const bool inGame = place == Place::GameFolder;
   platform::NameResolver::Resolved resolved = resolver_.ResolveEntry(inGame ? GameFolderBase() : workingDir_, name);
-  return {std::move(resolved.path), inGame ? gameFolderName_ + std::string(name) : std::string(name), resolved.absent};
+  return {std::move(resolved.path), inGame ? InGameName(name) : std::string(name), resolved.absent};
 }
 
 GameFiles::Found GameFiles::FindInGame(std::string_view name) {
   if (listener_) listener_->LookingUp(Place::GameFolder, name);
   platform::NameResolver::Resolved resolved = resolver_.ResolveEntry(GameFolderBase(), name);
-  return {{std::move(resolved.path), gameFolderName_ + std::string(name), resolved.absent}, resolved.kind};
+  return {{std::move(resolved.path), InGameName(name), resolved.absent}, resolved.kind};
+}
+
+// A full path, which messages show in the host's form throughout.
+std::string GameFiles::InGameName(std::string_view name) const {
+  return gameFolderName_ + platform::HostFormName(name);
 }
 
 // The folder part of the name, walked as the resolver walks it; a step out

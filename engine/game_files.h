@@ -82,6 +82,7 @@ class GameFiles {
   // Where the game folder's names are looked up: the working directory
   // when the two are one folder (see the constructor).
   const std::filesystem::path& GameFolderBase() const { return oneFolder_ ? workingDir_ : gameFolder_; }
+  std::string InGameName(std::string_view name) const;
 
   std::filesystem::path gameFolder_;
   std::filesystem::path workingDir_;

@@ -62,7 +62,7 @@ void GameSession::StartMenuMusic() { menu_->PlayMenuMusic(files.Find(Place::Game
 
 void GameSession::Escape() {
   menu_->ShowContinue(frames.Index() != -1);
-  player_->StopFrameMusic();
+  StopFrameMusic();
   player_->StopFrameSound();
   menu_->StopDialogSound(DialogSound::Hover);
   menu_->StopDialogSound(DialogSound::Click);
@@ -162,29 +162,36 @@ void GameSession::Continue() {
   menu_->StopMenuSound(MenuSound::Music);
   menu_->PlayMenuClick(files.Find(Place::WorkingDir, kMenuClickFile));
   // The same frame again: no new step to go back over.
-  PresentWithoutStep(ShowMode::smResume, false);
+  PresentWithoutStep(ShowMode::smResume);
 }
 
+// A frame gone back to that fails now (its files changed since) is dropped
+// from the steps, so that the next step back passes over it.
 void GameSession::GoBack() {
   if (!steps.CanGoBack() || !player_->PlayerShown()) return;
   const Step& previous = steps.Back();
   onScreen_ = OnScreen{.step = previous, .isStep = true};
   state = UnpackState(*previous.before);
   SelectFrame(previous.frameIndex);
-  PresentWithoutStep(previous.mode, true);
+  try {
+    FramePresenter(*this).PresentAgain(previous.mode, previous.musicBefore);
+  } catch (...) {
+    steps.BackFailed();
+    onScreen_->isStep = false;
+    throw;
+  }
 }
 
 // A presentation that fails leaves the steps as they were: going back from
 // the frame being mended returns to the frame before it.
 void GameSession::PresentAsEdited(bool musicChanged) {
   if (!onScreen_ || !player_->PlayerShown()) return;
-  const std::string playing = state.musicPath;
   const Step& shown = onScreen_->step;
   state = UnpackState(*shown.before);
   SelectFrame(shown.frameIndex);
   FramePresenter presenter(*this);
-  if (!musicChanged) presenter.KeepMusic(playing);
-  presenter.PresentAgain(shown.mode);
+  if (!musicChanged) presenter.KeepMusic(frameMusic_);
+  presenter.PresentAgain(shown.mode, shown.musicBefore);
   if (onScreen_->isStep) {
     steps.Reshown(record.MessageText);
     return;
@@ -195,18 +202,23 @@ void GameSession::PresentAsEdited(bool musicChanged) {
   onScreen_->isStep = true;
 }
 
-void GameSession::PresentWithoutStep(ShowMode mode, bool again) {
+void GameSession::PresentWithoutStep(ShowMode mode) {
   try {
-    FramePresenter presenter(*this);
-    if (again) {
-      presenter.PresentAgain(mode);
-    } else {
-      presenter.Present(mode);
-    }
+    FramePresenter(*this).Present(mode);
   } catch (...) {
     steps.Failed();
     throw;
   }
+}
+
+void GameSession::StopFrameMusic() {
+  player_->StopFrameMusic();
+  frameMusic_.clear();
+}
+
+void GameSession::PlayFrameMusic(const std::string& path1251, const platform::HostFile& file) {
+  player_->PlayFrameMusic(file);
+  frameMusic_ = path1251;
 }
 
 void GameSession::MenuHovered() {
@@ -223,7 +235,12 @@ void GameSession::MenuActivated() {
 // A frame whose presentation failed is no step: the player cannot go back
 // to it.
 void GameSession::ShowFrame(ShowMode mode) {
-  Step step{std::make_shared<const std::string>(PackState(state)), frames.Index(), mode, {}, {}};
+  Step step{.before = std::make_shared<const std::string>(PackState(state)),
+            .frameIndex = frames.Index(),
+            .mode = mode,
+            .musicBefore = frameMusic_,
+            .message = {},
+            .answer = {}};
   onScreen_ = OnScreen{.step = step};
   try {
     FramePresenter(*this).Present(mode);

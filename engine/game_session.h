@@ -66,8 +66,9 @@ class GameSession {
   // Back to the frame shown before the one on screen, presented again from
   // the state it was first presented from: its variables, score and scene
   // objects as they were, the frame a random list drew to still the same,
-  // its music from the beginning. Nothing at the first frame shown, nor
-  // while the player window is hidden.
+  // the music that sounded on it then from the beginning, or silence. A
+  // frame that fails now is dropped from the steps. Nothing at the first
+  // frame shown, nor while the player window is hidden.
   void GoBack();
   // The frame on screen presented again from the state it was entered with,
   // its files read anew (their author changed them), as going back to it
@@ -119,6 +120,13 @@ class GameSession {
   // and the frame list on screen shows it.
   void SelectFrame(int index);
 
+  // The frame music slot, kept track of: the music that sounds, by the
+  // game's name for it (1251), empty while the slot is silent. The game
+  // state's music path outlives Escape and New game; this does not.
+  void StopFrameMusic();
+  void PlayFrameMusic(const std::string& path1251, const platform::HostFile& file);
+  const std::string& FrameMusicSounding() const { return frameMusic_; }
+
   GameFiles& files;
   GameState state;
   Variables variables;
@@ -140,9 +148,9 @@ class GameSession {
   bool Jump(int32_t fixedTarget, const std::string& randomList);
   platform::HostFile RandomListFile(const std::string& randomList);
   void JumpDone(Place clickSound);
-  // Presents the frame on screen again (`again`: gone back to) as no new
-  // step; a failure leaves no step on screen either.
-  void PresentWithoutStep(ShowMode mode, bool again);
+  // The frame on screen shown again (Continue) as no new step; a failure
+  // leaves no step on screen either.
+  void PresentWithoutStep(ShowMode mode);
   void Message(const std::string& text1251);
   // False, with the message, when the frame list is missing or empty.
   bool ReadFrameList();
@@ -154,6 +162,7 @@ class GameSession {
   };
   std::optional<OnScreen> onScreen_;
 
+  std::string frameMusic_;
   MenuView* menu_ = nullptr;
   PlayerView* player_ = nullptr;
 };

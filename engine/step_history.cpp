@@ -95,4 +95,9 @@ const Step& StepHistory::Back() {
   return steps_.back();
 }
 
+void StepHistory::BackFailed() {
+  steps_.pop_back();
+  failed_ = true;
+}
+
 }  // namespace engine

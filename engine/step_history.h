@@ -21,6 +21,9 @@ struct Step {
   std::shared_ptr<const std::string> before;
   int frameIndex = -1;  // the frame list's line the presentation started at
   ShowMode mode = ShowMode::smGoto;
+  // The frame music sounding as the presentation began (1251; empty: none),
+  // which plays on where the frame brings no music of its own.
+  std::string musicBefore;
   std::string message;  // 1251, as shown, its variables filled in
   std::string answer;   // the answer chosen on it, as shown; empty when none was
 };
@@ -47,6 +50,9 @@ class StepHistory {
   // Forgets the frame on screen; the frame shown before it becomes the last,
   // its answer forgotten too, since it is to be chosen again.
   const Step& Back();
+  // The frame gone back to failed to show: it is no step any more, and
+  // going back again reaches the frame before it.
+  void BackFailed();
   const std::deque<Step>& Steps() const { return steps_; }
 
  private:

@@ -105,11 +105,15 @@ TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds, Settings
   FitLeftAnswer(Label12, Label14);
   for (platform::Label* answer : AnswerLabels()) answer->SetCursor(platform::Cursor::Hand);
   Panel1.SetBounds(0, 0, 113, 597);
+  Panel1.SetRaisedBevel(true);
   Panel1.SetVisible(false);
-  ep.SetBounds(0, 0, 113, 449);
-  r.SetBounds(0, 449, 113, 147);
-  Splitter2.SetBounds(0, 596, 113, 1);
+  // Inside the panel's bevel: the splitter along its bottom, `r` above it
+  // and `ep` over the rest.
+  ep.SetBounds(1, 1, 111, 447);
+  r.SetBounds(1, 448, 111, 147);
+  Splitter2.SetBounds(1, 595, 111, 1);
   Splitter2.SetColour(kTeal);
+  Splitter2.SetCursor(platform::Cursor::VerticalSplit);
   for (platform::ListBox* list : {&ep, &r}) list->SetFont(SansSerif(-11, false));
   OnActivate = [this](platform::Form&) { FormActivate(); };
   OnClose = [this](platform::Form&) { FormClose(); };

@@ -80,13 +80,14 @@ TForm2::TForm2(engine::GameSession& session, sound::SoundBoard& sounds, Settings
   SetBounds(0, 0, 800, 600);
   SetColour(0);
   Image1.SetBounds(0, 0, 800, 600);
+  Image1.SetScrollBars(true);
   Image1.SetBackgroundColour(0);
   Label5.SetFont({.face = platform::kDefaultFace, .height = -13, .bold = true});
   Label5.SetBounds(8, 8, 0, 0);
   ShowContinue(false);
   OnActivate = [this](platform::Form&) { FormActivate(); };
   OnCloseRequest = [this](platform::Form&) { FormCloseQuery(); };
-  OnKeyDown = Image1.OnKeyDown = [this](platform::Control&, int key, bool) { FormKeyDown(key); };
+  OnKeyDown = Image1.OnKeyDown = [this](platform::Control&, int key, bool shift) { FormKeyDown(key, shift); };
   Label1.OnClick = [this](platform::Control&) { Label1Click(); };
   Label2.OnClick = [this](platform::Control&) { Label2Click(); };
   Label3.OnClick = [this](platform::Control&) { Label3Click(); };
@@ -133,7 +134,7 @@ void TForm2::LoadButtonPictures() {
   }
 }
 
-void TForm2::FormKeyDown(int key) {
+void TForm2::FormKeyDown(int key, bool shift) {
   if (saves_.KeyDown(key) || settings_.KeyDown(key)) return;
   if (key == platform::kKeyF2) {
     settings_.Show(Width(), Height());
@@ -147,8 +148,8 @@ void TForm2::FormKeyDown(int key) {
     session_.LoadNewestSlot();
   } else if (key == platform::kKeyEscape && Label6.Visible()) {
     Label6Click();
-  } else if (key == platform::kKeyUp || key == platform::kKeyDown) {
-    MoveMark(key == platform::kKeyUp ? -1 : 1);
+  } else if (key == platform::kKeyUp || key == platform::kKeyDown || key == platform::kKeyTab) {
+    MoveMark(key == platform::kKeyUp || (key == platform::kKeyTab && shift) ? -1 : 1);
   } else if (key == platform::kKeyReturn) {
     PressMarked();
   } else if (key == platform::kKeyF12) {

@@ -33,11 +33,11 @@ class TForm2 : public platform::Form, public engine::MenuView {
   void FormCreate();
   // The menu activation check, each time the window becomes active.
   void FormActivate() { session_.MenuActivated(); }
-  // Escape acts as Continue while Continue is shown. Up and Down move a mark
-  // over the buttons shown, with the hover sound, and Return presses the
-  // marked one. F2 shows the settings, M mutes and unmutes, F12 saves a
-  // screenshot.
-  void FormKeyDown(int key);
+  // Escape acts as Continue while Continue is shown. Down and Tab move a
+  // mark to the next button shown, Up and Shift+Tab to the previous one,
+  // with the hover sound, and Return presses the marked one. F2 shows the
+  // settings, M mutes and unmutes, F12 saves a screenshot.
+  void FormKeyDown(int key, bool shift = false);
   // The window manager asks to close the window: it acts as Exit.
   void FormCloseQuery() { Label4Click(); }
 

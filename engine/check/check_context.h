@@ -124,10 +124,6 @@ struct LineOf {
   int line = 0;
 };
 
-// A name of the game as a message quotes it: folders separated by "/", as
-// the tools print the file of each finding.
-std::string SlashedName(std::string_view name);
-
 // What a finding about a missing file adds when a file on disk beside it is
 // a slip of the keyboard away (see CheckedFiles::NearMiss): "; Фонн.jpg is
 // there, one letter off: rename it", or nothing. `readAsItself` tells the

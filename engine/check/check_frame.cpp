@@ -4,6 +4,7 @@
 #include "engine/file_services.h"
 #include "engine/frame_dialog.h"
 #include "engine/game_words.h"
+#include "platform/files/host_file.h"
 #include "platform/files/name_resolver.h"
 #include "platform/files/profile_integer.h"
 #include "platform/files/profile_text.h"
@@ -106,7 +107,7 @@ void CheckFramePicture(CheckContext& context, const FrameUnderCheck& frame, cons
   const int keyLine = file.ini.LineOfKey(section, DialogIni().show);
   if (keyLine == 0) return;
   context.Report().Add(file.name, keyLine, CheckLevel::Note,
-                       "here the frame shows " + platform::CutForMessage(SlashedName(name)) + ", which " +
+                       "here the frame shows " + platform::CutForMessage(platform::HostFormName(name)) + ", which " +
                            context.files.Absence(name) + "; " + DialogIni().show + "=0 hides it");
 }
 
@@ -152,8 +153,9 @@ FrameUnderCheck CheckFrame(CheckContext& context, int index) {
   if (!context.files.IsFolder(frame.folder)) {
     const CheckedFiles::Presence presence = context.files.PresenceOf(frame.folder);
     context.Report().Add(kFrameListFile, index + 1, CheckLevel::Error,
-                         "the folder " + platform::CutForMessage(SlashedName(frame.folder)) + " of this frame " +
-                             FolderAbsence(presence) + ": showing it fails" + FolderNearMiss(context, presence, frame));
+                         "the folder " + platform::CutForMessage(platform::HostFormName(frame.folder)) +
+                             " of this frame " + FolderAbsence(presence) + ": showing it fails" +
+                             FolderNearMiss(context, presence, frame));
     frame.exists = false;
     return frame;
   }
@@ -161,7 +163,7 @@ FrameUnderCheck CheckFrame(CheckContext& context, int index) {
   const std::optional<std::string> bytes = context.files.ReadText(file.name);
   if (!bytes && !context.files.Present(file.name)) {
     context.Report().Add(kFrameListFile, index + 1, CheckLevel::Warning,
-                         "the frame's dialogue " + platform::CutForMessage(SlashedName(file.name)) +
+                         "the frame's dialogue " + platform::CutForMessage(platform::HostFormName(file.name)) +
                              " is missing: the frame shows no text, and its message leads to the next frame" +
                              NearMissFix(context, file.name, IsFixedFrameFile));
   }

@@ -5,6 +5,7 @@
 #include "engine/file_services.h"
 #include "engine/game_words.h"
 #include "engine/scene_objects.h"
+#include "platform/files/host_file.h"
 #include "platform/files/profile_integer.h"
 #include "platform/files/profile_text.h"
 #include "platform/text/cp1251.h"
@@ -66,7 +67,7 @@ void CheckStoppedKind(CheckContext& context, const FrameUnderCheck& frame, const
     const std::string picture = PictureName(frame, file.created);
     context.Report().Add(file.name, file.ini.LineOfSection(number), CheckLevel::Warning,
                          KindName(file.kind) + " " + number + " shows " +
-                             platform::CutForMessage(SlashedName(picture)) + ", which " +
+                             platform::CutForMessage(platform::HostFormName(picture)) + ", which " +
                              context.files.Absence(picture) + ", so it is not created, nor the " + later +
                              " after it in the depth list" + NearMissFix(context, picture, IsFixedFrameFile));
     return;

@@ -3,6 +3,7 @@
 #include "engine/check/check_context.h"
 #include "engine/file_services.h"
 #include "engine/frame_dialog.h"
+#include "platform/files/host_file.h"
 #include "platform/files/profile_integer.h"
 #include "platform/files/text_list.h"
 #include "platform/text/message_cut.h"
@@ -61,12 +62,6 @@ WayState CheckWayOn(CheckContext& context, FrameUnderCheck& frame, const WayOn& 
   return WayState::Leads;
 }
 
-std::string SlashedName(std::string_view name) {
-  std::string slashed(name);
-  std::ranges::replace(slashed, '\\', '/');
-  return slashed;
-}
-
 std::string NearMissFix(CheckContext& context, std::string_view name,
                         const std::function<bool(const std::string&)>& readAsItself, std::string_view fix) {
   const std::optional<platform::NearName> near = context.files.NearMiss(name, readAsItself);
@@ -86,7 +81,7 @@ bool CheckPicture(CheckContext& context, const std::string& name, const std::str
     } else {
       context.Report().Add(
           readAt.file, readAt.line, CheckLevel::Error,
-          shownBy + " shows " + platform::CutForMessage(SlashedName(name)) + ", which " + absence + fix);
+          shownBy + " shows " + platform::CutForMessage(platform::HostFormName(name)) + ", which " + absence + fix);
     }
     return true;
   }

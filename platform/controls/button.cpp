@@ -1,19 +1,11 @@
 #include "platform/controls/button.h"
 
+#include "platform/controls/edges.h"
 #include "platform/fonts/caption.h"
 #include "platform/raster/painter.h"
 
 namespace platform {
 namespace {
-
-// A rectangle's edge, one pixel wide: light on the top and left, dark on the
-// bottom and right, as a raised face is drawn.
-void Edge(Painter& painter, const SDL_Rect& r, Colour light, Colour dark) {
-  painter.Fill({r.x, r.y, r.w, 1}, ToRgb(light));
-  painter.Fill({r.x, r.y, 1, r.h}, ToRgb(light));
-  painter.Fill({r.x, r.y + r.h - 1, r.w, 1}, ToRgb(dark));
-  painter.Fill({r.x + r.w - 1, r.y, 1, r.h}, ToRgb(dark));
-}
 
 // The dotted rectangle that marks the focus, every other pixel.
 void FocusMark(Painter& painter, const SDL_Rect& r, Rgb colour) {
@@ -52,11 +44,11 @@ void Button::Paint(Painter& painter, int x, int y) {
   SDL_Rect face{x, y, Width(), Height()};
   painter.Fill(face, ToRgb(kClBtnFace));
   if (Focused()) {
-    Edge(painter, face, kClWindowFrame, kClWindowFrame);
-    face = {face.x + 1, face.y + 1, face.w - 2, face.h - 2};
+    PaintEdge(painter, face, kClWindowFrame, kClWindowFrame);
+    face = Inset(face, 1);
   }
-  Edge(painter, face, kClBtnHighlight, kCl3DDkShadow);
-  Edge(painter, {face.x + 1, face.y + 1, face.w - 2, face.h - 2}, kClBtnFace, kClBtnShadow);
+  PaintEdge(painter, face, kClBtnHighlight, kCl3DDkShadow);
+  PaintEdge(painter, Inset(face, 1), kClBtnFace, kClBtnShadow);
   TTF_Font* font = OpenFont(font_);
   const CaptionLayout layout = LayOutCaption(font, caption_);
   painter.DrawSurface(

@@ -14,7 +14,9 @@ namespace platform {
 class Control;
 class Painter;
 
-enum class Cursor { Default, Hand };
+// The vertical split: the pointer over a splitter between controls one
+// above the other.
+enum class Cursor { Default, Hand, VerticalSplit };
 enum class MouseButton { Left, Right, Middle };
 
 // Virtual key codes of the games' platform, as key handlers receive them.
@@ -140,7 +142,12 @@ class Control {
 
   // Behaviour of the control itself, before the program's handlers run.
   virtual void HandleMouseDown(int /*x*/, int /*y*/, MouseButton /*button*/) {}
+  // The pointer moved, the left button held since a press on this control:
+  // where it is now, in the control's coordinates.
+  virtual void HandleMouseDrag(int /*x*/, int /*y*/) {}
   virtual void HandleKeyDown(int /*key*/) {}
+  // A character typed, as the keyboard's layout gives it, in 1251.
+  virtual void HandleCharacter(char /*c1251*/) {}
   virtual void HandleWheel(int /*steps*/) {}
 
   std::function<void(Control&)> OnClick;

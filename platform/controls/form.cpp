@@ -26,7 +26,9 @@ Form* lastShown = nullptr;
 void ShowCursorOf(const Control* control) {
   static const SdlCursorPtr arrow(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
   static const SdlCursorPtr hand(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
-  SDL_Cursor* wanted = (control && control->GetCursor() == Cursor::Hand ? hand : arrow).get();
+  static const SdlCursorPtr split(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_SIZENS));
+  const Cursor cursor = control ? control->GetCursor() : Cursor::Default;
+  SDL_Cursor* wanted = (cursor == Cursor::Hand ? hand : cursor == Cursor::VerticalSplit ? split : arrow).get();
   if (wanted && SDL_GetCursor() != wanted) SDL_SetCursor(wanted);
 }
 
@@ -311,6 +313,10 @@ void Form::MouseUp(int x, int y, MouseButton button) {
 void Form::MouseMove(int x, int y) {
   EventScope scope;
   pointer_ = {x, y};
+  if (Attached(pressed_)) {
+    const SDL_Point origin = pressed_->FormPosition();
+    pressed_->HandleMouseDrag(x - origin.x, y - origin.y);
+  }
   Control* hit = ControlAt(x, y);
   if (window_) ShowCursorOf(hit);
   if (hit == hovered_) return;
@@ -344,6 +350,13 @@ void Form::KeyDown(int key, bool shift) {
   Control* target = focused_ ? focused_ : this;
   target->HandleKeyDown(key);
   if (target->OnKeyDown && (target == this || Attached(target))) target->OnKeyDown(*target, key, shift);
+}
+
+void Form::TextTyped(const std::string& utf8) {
+  EventScope scope;
+  for (const char c : Utf8ToCp1251(utf8)) {
+    if (Attached(focused_)) focused_->HandleCharacter(c);
+  }
 }
 
 void Form::Dropped(const std::string& path) {

@@ -82,6 +82,9 @@ class Form : public Control, public ControlHost {
   void MouseLeft();
   void MouseWheel(int steps);
   void KeyDown(int key, bool shift);
+  // Text typed, UTF-8, as the keyboard's layout gives it: each character
+  // goes to the control that has the focus.
+  void TextTyped(const std::string& utf8);
   // A file or folder dropped on the window, by its path on the host.
   void Dropped(const std::string& path);
   // The form became the active window.

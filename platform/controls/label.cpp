@@ -23,7 +23,10 @@ void Label::SetCaptionAndFont(std::string caption1251, const Font& font) {
   Changed();
 }
 
+// As the games' platform's font, a colour set to the one the font has is no
+// change: the label keeps the size it was given.
 void Label::SetFontColour(Colour colour) {
+  if (colour == font_.colour) return;
   Font font = font_;
   font.colour = colour;
   SetFont(font);

@@ -23,6 +23,8 @@ class Label : public Control {
   void SetFont(const Font& font);
   // Both at once, measured once: what a label made in code needs.
   void SetCaptionAndFont(std::string caption1251, const Font& font);
+  // A real change of colour is a change of font; the colour the font has
+  // already changes nothing.
   void SetFontColour(Colour colour);
   void SetAutoSize(bool autoSize);
   // Lines wider than `width` are drawn squeezed to it, and an auto-sized

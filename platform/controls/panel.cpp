@@ -1,5 +1,6 @@
 #include "platform/controls/panel.h"
 
+#include "platform/controls/edges.h"
 #include "platform/raster/painter.h"
 
 namespace platform {
@@ -10,6 +11,15 @@ void Panel::SetColour(Colour colour) {
   Invalidate();
 }
 
-void Panel::Paint(Painter& painter, int x, int y) { painter.Fill({x, y, Width(), Height()}, ToRgb(colour_)); }
+void Panel::SetRaisedBevel(bool raised) {
+  if (raised == raised_) return;
+  raised_ = raised;
+  Invalidate();
+}
+
+void Panel::Paint(Painter& painter, int x, int y) {
+  painter.Fill({x, y, Width(), Height()}, ToRgb(colour_));
+  if (raised_) PaintEdge(painter, {x, y, Width(), Height()}, kClBtnHighlight, kClBtnShadow);
+}
 
 }  // namespace platform

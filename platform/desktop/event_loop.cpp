@@ -88,6 +88,9 @@ void Route(Form& form, const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (const int key = KeyOfPlace(event.key.keysym)) form.KeyDown(key, (event.key.keysym.mod & KMOD_SHIFT) != 0);
       break;
+    case SDL_TEXTINPUT:
+      form.TextTyped(event.text.text);
+      break;
     case SDL_WINDOWEVENT:
       HandleWindowEvent(form, event.window);
       break;
@@ -110,6 +113,8 @@ uint32_t WindowOf(const SDL_Event& event) {
       return event.wheel.windowID;
     case SDL_KEYDOWN:
       return event.key.windowID;
+    case SDL_TEXTINPUT:
+      return event.text.windowID;
     case SDL_WINDOWEVENT:
       return event.window.windowID;
     case SDL_DROPFILE:

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -15,8 +16,13 @@ struct HostFile {
   bool absent = false;
 };
 
-// The file's name expanded to a full path, as some of the games' platform's messages
-// show it: a relative name is put after the working directory.
+// A game's name of a file in the host's form: its backslashes, the games'
+// platform's separators, are the host's "/".
+std::string HostFormName(std::string_view gameName);
+
+// The file's name expanded to a full path in the host's form, as some of
+// the games' platform's messages show it: a relative name is put after the
+// working directory. A full name is in the host's form already.
 std::string ExpandedName(const HostFile& file);
 
 }  // namespace platform

@@ -29,7 +29,7 @@ TEST_F(StartupTest, TheMenuComesFirstAndThePlayerWindowWaitsHidden) {
   EXPECT_EQ(Form1().Bounds().h, 600);
   EXPECT_TRUE(messages_.empty());
   EXPECT_EQ(audio_.calls,
-            (std::vector<std::string>{"open", "create " + folder_.path().native() + "/звуки\\фон.mp3 loop"}))
+            (std::vector<std::string>{"open", "create " + folder_.path().native() + "/звуки/фон.mp3 loop"}))
       << "the device opens with the player window; the menu music, from the game folder, is the first sound";
 }
 
@@ -125,7 +125,7 @@ TEST_F(StartupTest, TheGameFolderAndTheWorkingDirectoryEachServeTheirOwnFiles) {
   Start("Игра/kadry");
   EXPECT_EQ(Form1().ep.Items(), (std::vector<std::string>{W(u8"Первый"), W(u8"Второй")}));
   EXPECT_EQ(Form2().Label5.Caption(), W(u8"Игра: 0"));
-  EXPECT_EQ(audio_.calls[1], "create " + (folder_.path() / "Игра").native() + "/звуки\\фон.mp3 loop");
+  EXPECT_EQ(audio_.calls[1], "create " + (folder_.path() / "Игра").native() + "/звуки/фон.mp3 loop");
   ASSERT_EQ(ShowFrame(engine::ShowMode::smNewGame), "");
   EXPECT_EQ(Form1().Label1.Caption(), W(u8"из работы"));
 

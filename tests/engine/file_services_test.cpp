@@ -5,6 +5,8 @@
 #include "engine/game_files.h"
 #include "platform/errors/error.h"
 #include "platform/files/file_bytes.h"
+#include "platform/files/text_list.h"
+#include "platform/text/cp1251.h"
 #include "temp_folder.h"
 
 namespace {
@@ -51,6 +53,40 @@ TEST(GameFiles, TheGameFolderAndTheWorkingDirectoryAreLookedUpApart) {
   EXPECT_EQ(testing_support::ReadAll(inWorkingDir.path), "in the working directory");
   EXPECT_EQ(inGame.name, W(u8"КАДРЫ.txt").insert(0, game.path().native() + "/"));
   EXPECT_EQ(inWorkingDir.name, W(u8"КАДРЫ.txt"));
+}
+
+// A message names a file by its full path in the host's form, or by the
+// name the game wrote when it quotes that: never a path of "/" and "\\".
+TEST(GameFiles, MessagesNameAFullPathInTheHostsForm) {
+  TempFolder game;
+  TempFolder elsewhere;
+  engine::GameFiles files(game.path());
+  testing_support::WorkingDirectory workingDir(elsewhere.path());
+  const std::string gameFolder = game.path().native();
+  const auto read = [](const platform::HostFile& file) { platform::ReadFileBytes(file, platform::kTextLimit); };
+  const auto list = [](const platform::HostFile& file) { platform::ReadTextList(file); };
+  struct Case {
+    const char* what;
+    Place place;
+    std::u8string_view name;
+    void (*open)(const platform::HostFile& file);
+    std::string told;  // UTF-8
+  };
+  const Case cases[] = {
+      {"a file of the game folder", Place::GameFolder, u8"звуки\\нет.txt", read, gameFolder + "/звуки/нет.txt"},
+      {"a list of the game folder", Place::GameFolder, u8"Кадры.txt", list, gameFolder + "/Кадры.txt"},
+      {"a list as the game wrote it", Place::WorkingDir, u8"Кадры\\Кадр 2\\Рандом_Ответ 1.txt", list,
+       "Кадры\\Кадр 2\\Рандом_Ответ 1.txt"},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.open(files.Find(c.place, W(c.name)));
+      ADD_FAILURE() << c.what << ": opened a file that is not there";
+    } catch (const platform::Error& error) {
+      const std::string message = platform::Cp1251ToUtf8(error.what());
+      EXPECT_TRUE(message.starts_with("Cannot open file \"" + c.told + "\". ")) << c.what << ": " << message;
+    }
+  }
 }
 
 // Started in its game's folder, here reached through a link, the player

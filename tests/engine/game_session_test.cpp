@@ -238,7 +238,7 @@ TEST_F(GameSessionTest, EachKindOfEventMovesTheGameOn) {
   ASSERT_TRUE(game.Do([](engine::GameSession& s) { s.AnswerClick(0); }));
   EXPECT_EQ(Session().frames.Index(), 3) << "the answer's target";
   EXPECT_NE(std::find(Calls().begin(), Calls().end(),
-                      "play dialog click " + folder.path().native() + "/" + W(u8"звуки\\нажатие диалога.mp3")),
+                      "play dialog click " + folder.path().native() + "/" + W(u8"звуки/нажатие диалога.mp3")),
             Calls().end())
       << "an answer's click sound comes from the game folder";
   ASSERT_EQ(game.view.objects.size(), 1u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,85 @@ TEST_F(GoingBackTest, AFrameThatFailedToShowIsNoStep) {
   ASSERT_EQ(Session().frames.Index(), 2);
   ASSERT_TRUE(Back());
   EXPECT_EQ(Session().frames.Index(), 0) << "the broken frame is passed over";
+}
+
+// What going back plays is what sounded on the frame when it was shown,
+// whatever the game's music path says since.
+TEST_F(GoingBackTest, BackPlaysWhatSoundedOnTheFrame) {
+  using Event = bool (*)(StoryGame&);
+  const Event newGame = [](StoryGame& g) { return g.Do(&GameSession::NewGame); };
+  const Event left = [](StoryGame& g) { return g.Answer(0); };   // frame 0 to frame 1
+  const Event drawn = [](StoryGame& g) { return g.Answer(1); };  // frame 0 to frame 2 or 3
+  const Event message = [](StoryGame& g) { return g.Do(&GameSession::MessageClick); };
+  const Event escape = [](StoryGame& g) { return g.Do(&GameSession::Escape); };
+  const Event resume = [](StoryGame& g) { return g.Do(&GameSession::Continue); };
+  const Event save = [](StoryGame& g) { return g.Do(&GameSession::Save); };
+  const Event load = [](StoryGame& g) { return g.Do(&GameSession::Load); };
+  struct Case {
+    const char* name;
+    std::vector<Event> events;
+    int frameBack;
+    int musicFrom;  // the frame whose music starts again; -1: silence
+  };
+  const Case cases[] = {
+      {"the first game's music path outlives a second New game unheard",
+       {newGame, left, escape, newGame, drawn},
+       0,
+       -1},
+      {"a frame that brings its own music", {newGame, left, message}, 1, 1},
+      {"the music that played on", {newGame, left, message, message}, 2, 1},
+      {"Escape and Continue on the way", {newGame, left, message, escape, resume, message}, 2, 1},
+      {"a frame loaded with the music it resumed", {newGame, left, escape, newGame, escape, save, load, drawn}, 0, 1},
+  };
+  for (const Case& c : cases) {
+    StoryGame game;
+    for (const Event event : c.events) ASSERT_TRUE(event(game)) << c.name;
+    ASSERT_TRUE(game.Back()) << c.name;
+    EXPECT_EQ(game.Session().frames.Index(), c.frameBack) << c.name;
+    EXPECT_TRUE(game.Called("stop frame music")) << c.name << ": the music is started from its beginning, or stops";
+    const auto& calls = game.headless.view.calls;
+    const auto played = std::find_if(calls.begin(), calls.end(),
+                                     [](const std::string& call) { return call.starts_with("play frame music"); });
+    if (c.musicFrom < 0) {
+      EXPECT_TRUE(played == calls.end()) << c.name << ": " << *played;
+    } else {
+      EXPECT_TRUE(game.Called(game.Music(c.musicFrom))) << c.name;
+    }
+  }
+}
+
+// A frame gone back to that fails now is dropped with its message: the next
+// step back reaches the frame before it, and the one after, to the first.
+TEST_F(GoingBackTest, AFrameThatFailsWhenGoneBackToIsPassedOver) {
+  headless.view.loadPictures = [](const std::vector<platform::HostFile>& files) {
+    std::vector<std::exception_ptr> errors;
+    errors.reserve(files.size());
+    for (const platform::HostFile& file : files) {
+      errors.push_back(
+          std::filesystem::exists(file.path) ? nullptr : std::make_exception_ptr(platform::Error("no " + file.name)));
+    }
+    return errors;
+  };
+  ASSERT_TRUE(Do(&GameSession::NewGame));
+  ASSERT_TRUE(Answer(0));
+  ASSERT_TRUE(Do(&GameSession::MessageClick));
+  ASSERT_TRUE(Do(&GameSession::MessageClick));
+  ASSERT_EQ(Session().frames.Index(), 3);
+  std::filesystem::remove(folder.path() / "Кадры/Кадр 2/фон.jpg");
+
+  ASSERT_FALSE(Back()) << "frame 2 has lost its picture";
+  ASSERT_EQ(headless.messages.size(), 1u);
+  EXPECT_NE(headless.messages[0].find(W(u8"Кадр 2\\фон.jpg")), std::string::npos) << headless.messages[0];
+  ASSERT_TRUE(Back());
+  EXPECT_EQ(Session().frames.Index(), 1);
+  EXPECT_EQ(headless.view.texts[1], W(u8"Кадр 1"));
+  EXPECT_TRUE(Called(Music(1)));
+  ASSERT_TRUE(Back());
+  EXPECT_EQ(Session().frames.Index(), 0);
+  EXPECT_EQ(headless.view.texts[1], W(u8"Кадр 0"));
+  ASSERT_TRUE(Back());
+  EXPECT_TRUE(headless.view.calls.empty()) << "nothing before the first frame";
+  EXPECT_EQ(headless.messages.size(), 1u);
 }
 
 TEST_F(GoingBackTest, TheStorySoFarHoldsTheMessagesAsShownAndTheAnswersChosen) {

@@ -27,18 +27,19 @@ void LinesOver(const fs::path& file) {
 
 const std::vector<OverLimit>& OverLimits() {
   static const std::vector<OverLimit> cases = {
-      {"a picture of the first frame", u8"Кадры\\Пристань\\фон.jpg",
+      {"a picture of the first frame", u8"Кадры\\Пристань\\фон.jpg", u8"/Кадры/Пристань/фон.jpg",
        u8"than 64 MiB, the most the player reads of a picture", true, PictureOver},
-      {"a profile file of the first frame", u8"Кадры\\Пристань\\диалог.ini",
+      {"a profile file of the first frame", u8"Кадры\\Пристань\\диалог.ini", u8"Кадры\\Пристань\\диалог.ini",
        u8"than 16 MiB, the most the player reads of a profile file or a list", true, TextOver},
-      {"the variable names", u8"Переменные.txt", u8"than 16 MiB, the most the player reads of a profile file or a list",
-       true, TextOver},
-      {"the frame list", u8"Кадры.txt", u8"than 16 MiB, the most the player reads of a profile file or a list", true,
-       TextOver},
-      {"a frame list of too many lines", u8"Кадры.txt", u8"than 1,000,000 lines, the most the player reads of a list",
-       true, LinesOver},
+      {"the variable names", u8"Переменные.txt", u8"Переменные.txt",
+       u8"than 16 MiB, the most the player reads of a profile file or a list", true, TextOver},
+      {"the frame list", u8"Кадры.txt", u8"Кадры.txt",
+       u8"than 16 MiB, the most the player reads of a profile file or a list", true, TextOver},
+      {"a frame list of too many lines", u8"Кадры.txt", u8"Кадры.txt",
+       u8"than 1,000,000 lines, the most the player reads of a list", true, LinesOver},
       {"a random list of too many lines", u8"Кадры\\Трактир\\Рандом_Ответ 1.txt",
-       u8"than 1,000,000 lines, the most the player reads of a list", false, LinesOver},
+       u8"Кадры\\Трактир\\Рандом_Ответ 1.txt", u8"than 1,000,000 lines, the most the player reads of a list", false,
+       LinesOver},
   };
   return cases;
 }

@@ -11,7 +11,10 @@ namespace testing_support {
 // its end), so that a test writes almost nothing.
 struct OverLimit {
   const char* what;
-  std::u8string_view file;   // as the game names it, backslashes between folders
+  std::u8string_view file;  // as the game names it, backslashes between folders
+  // As the player's messages name it: the end of a picture's full path in
+  // the host's form, any other file as the game names it.
+  std::u8string_view told;
   std::u8string_view limit;  // the words for the limit, as the checker and the player both say them
   bool readAtTheStart;       // read by New game and the first frame, not only by a click later
   void (*make)(const std::filesystem::path& file);

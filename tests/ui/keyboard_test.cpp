@@ -201,7 +201,7 @@ TEST_F(KeyboardTest, F1ShowsAndHidesTheLineOfHelp) {
   EXPECT_FALSE(Form1().HelpShown());
 }
 
-TEST_F(KeyboardTest, TheMenuIsPlayedWithUpDownAndReturn) {
+TEST_F(KeyboardTest, TheMenuIsPlayedWithUpDownTabAndReturn) {
   Start();
   ui::TForm2& menu = Form2();
   const auto marked = [&]() -> std::string {
@@ -214,16 +214,21 @@ TEST_F(KeyboardTest, TheMenuIsPlayedWithUpDownAndReturn) {
     return "elsewhere";
   };
   EXPECT_EQ(marked(), "");
-  const std::pair<int, const char*> keys[] = {{platform::kKeyDown, "new"},
-                                              {platform::kKeyDown, "save"},
-                                              {platform::kKeyUp, "new"},
-                                              {platform::kKeyUp, "exit"},
-                                              {platform::kKeyDown, "new"}};
-  for (auto [key, expected] : keys) {
+  struct Press {
+    int key;
+    bool shift;
+    const char* marked;
+  };
+  const Press presses[] = {
+      {platform::kKeyDown, false, "new"}, {platform::kKeyDown, false, "save"}, {platform::kKeyUp, false, "new"},
+      {platform::kKeyUp, false, "exit"},  {platform::kKeyDown, false, "new"},  {platform::kKeyTab, false, "save"},
+      {platform::kKeyTab, false, "load"}, {platform::kKeyTab, true, "save"},   {platform::kKeyTab, true, "new"},
+      {platform::kKeyTab, true, "exit"},  {platform::kKeyTab, false, "new"}};
+  for (const Press& press : presses) {
     audio_.calls.clear();
-    menu.KeyDown(key, false);
-    EXPECT_EQ(marked(), expected);
-    EXPECT_TRUE(Played("выбор меню")) << expected;
+    menu.KeyDown(press.key, press.shift);
+    EXPECT_EQ(marked(), press.marked) << press.key << (press.shift ? " with Shift" : "");
+    EXPECT_TRUE(Played("выбор меню")) << press.marked;
   }
   menu.KeyDown(platform::kKeyReturn, false);
   EXPECT_TRUE(Form1().IsShown()) << "New game pressed";
@@ -231,7 +236,7 @@ TEST_F(KeyboardTest, TheMenuIsPlayedWithUpDownAndReturn) {
 
   Key(platform::kKeyEscape);
   ASSERT_TRUE(menu.IsShown());
-  menu.KeyDown(platform::kKeyUp, false);
+  menu.KeyDown(platform::kKeyTab, true);
   EXPECT_EQ(marked(), "continue") << "shown now, above New game";
   menu.KeyDown(platform::kKeyReturn, false);
   EXPECT_TRUE(Form1().IsShown());

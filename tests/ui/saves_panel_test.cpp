@@ -74,7 +74,7 @@ TEST_F(SavesPanelTest, ThePanelListsLoadsAndRemoves) {
   };
   while (!automatic()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
 
-  Form2().FormKeyDown(platform::kKeyF6);
+  Form2().FormKeyDown(platform::kKeyF6, false);
   const ui::SavesPanel& panel = Form2().Saves();
   ASSERT_TRUE(panel.Shown()) << "F6 in the menu";
   ASSERT_EQ(panel.Slots().size(), 3u);
@@ -84,20 +84,20 @@ TEST_F(SavesPanelTest, ThePanelListsLoadsAndRemoves) {
   ASSERT_NE(panel.RowPicture(1).GetPicture(), nullptr);
   EXPECT_TRUE(testing_support::Near(panel.RowPicture(1).GetPicture()->At(80, 20) & 0xFFFFFF, 0x0000FF));
 
-  Form2().FormKeyDown(platform::kKeyDown);
-  Form2().FormKeyDown(platform::kKeyDown);
-  Form2().FormKeyDown(platform::kKeyDelete);
+  Form2().FormKeyDown(platform::kKeyDown, false);
+  Form2().FormKeyDown(platform::kKeyDown, false);
+  Form2().FormKeyDown(platform::kKeyDelete, false);
   EXPECT_FALSE(panel.Question().Caption().empty()) << "Delete asks first";
-  Form2().FormKeyDown(platform::kKeyUp);
+  Form2().FormKeyDown(platform::kKeyUp, false);
   EXPECT_EQ(panel.Slots().size(), 3u) << "another key says no";
-  Form2().FormKeyDown(platform::kKeyDown);
-  Form2().FormKeyDown(platform::kKeyDelete);
-  Form2().FormKeyDown(platform::kKeyDelete);
+  Form2().FormKeyDown(platform::kKeyDown, false);
+  Form2().FormKeyDown(platform::kKeyDelete, false);
+  Form2().FormKeyDown(platform::kKeyDelete, false);
   EXPECT_EQ(panel.Slots().size(), 2u) << "Delete again removes it";
   EXPECT_EQ(engine::ListSlots(folder_.path()).size(), 2u);
 
-  Form2().FormKeyDown(platform::kKeyUp);
-  Form2().FormKeyDown(platform::kKeyReturn);
+  Form2().FormKeyDown(platform::kKeyUp, false);
+  Form2().FormKeyDown(platform::kKeyReturn, false);
   EXPECT_FALSE(panel.Shown());
   EXPECT_EQ(Session().frames.Index(), 2) << "Return loads the slot marked";
   EXPECT_TRUE(Form1().IsShown() || Session().Player().PlayerShown());

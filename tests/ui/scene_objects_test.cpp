@@ -184,7 +184,7 @@ TEST_F(SceneObjectsTest, PressesJumpLikeAnswers) {
   Press(101, 101, platform::MouseButton::Right);
   EXPECT_EQ(Index(), 1) << "any button";
   ASSERT_GE(audio_.calls.size(), 3u);
-  EXPECT_EQ(audio_.calls[1], "create " + folder_.path().native() + "/звуки\\нажатие диалога.mp3")
+  EXPECT_EQ(audio_.calls[1], "create " + folder_.path().native() + "/звуки/нажатие диалога.mp3")
       << "a text object's click comes from the game folder";
 
   audio_.calls.clear();

@@ -233,6 +233,66 @@ TEST_F(ShowFrameTest, AnswersOneAndTwoNarrowBesideAnswersThreeAndFour) {
   EXPECT_EQ(Form1().Label14.Caption(), "");
 }
 
+// The height the layout gives a label holds through a colour set to the
+// colour it has: step 16 on the background text, the pointer or the
+// keyboard on an answer whose two colours are the same. A colour that
+// really changes is a change of font, and the label sizes itself to its
+// caption, as the games' platform sized it.
+TEST_F(ShowFrameTest, ALabelKeepsItsLayoutHeightThroughTheColourItHas) {
+  enum class Change { kStep16, kPointer, kKeyboardMark };
+  struct Case {
+    const char* name;
+    Change change;
+    bool sameColour;
+  };
+  const Case cases[] = {
+      {"step 16, the colour the background text has", Change::kStep16, true},
+      {"step 16, a new colour", Change::kStep16, false},
+      {"the pointer on an answer of one colour", Change::kPointer, true},
+      {"the pointer on an answer of two colours", Change::kPointer, false},
+      {"the keyboard's mark on an answer of one colour", Change::kKeyboardMark, true},
+      {"the keyboard's mark on an answer of two colours", Change::kKeyboardMark, false},
+  };
+  // Frame 0 gives the background text its colour; frame i + 1 is case i's.
+  std::u8string frameList = u8"Кадр 0\r\n";
+  for (size_t i = 0; i <= std::size(cases); ++i) {
+    const bool other = i > 0 && !cases[i - 1].sameColour;
+    const bool step16 = i > 0 && cases[i - 1].change == Change::kStep16;
+    const std::string name = "Кадр " + std::to_string(i);
+    if (i > 0) frameList += std::u8string(name.begin(), name.end()) + u8"\r\n";
+    AddFrame(name, u8"[фон]\r\nтекст=" + std::u8string(200, u8'a') + u8"\r\n[диалог]\r\nответ1=" +
+                       std::u8string(100, u8'b') + u8"\r\nответ3=Да\r\n[цвет]\r\nтекст=255\r\nвыделение=" +
+                       (other && !step16 ? u8"65280" : u8"255") + u8"\r\nтекст фона=" +
+                       (other && step16 ? u8"0" : u8"16777215") + u8"\r\n");
+  }
+  WriteText("Кадры.txt", frameList);
+  Start();
+  ASSERT_EQ(GoTo(0), "");
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    ui::TForm1& form = Form1();
+    form.MouseMove(790, 10);
+    ASSERT_EQ(GoTo(static_cast<int>(i) + 1), "") << c.name;
+    platform::Label& label = c.change == Change::kStep16 ? form.Label3 : form.Label11;
+    const int laidOut = c.change == Change::kStep16 ? 60 : 48;
+    if (c.change == Change::kPointer) {
+      ASSERT_EQ(label.Height(), laidOut) << c.name;
+      const SDL_Point at = label.FormPosition();
+      form.MouseMove(at.x + 2, at.y + 2);
+    } else if (c.change == Change::kKeyboardMark) {
+      ASSERT_EQ(label.Height(), laidOut) << c.name;
+      form.KeyDown(platform::kKeyDown, false);
+    }
+    const int height = label.Height();
+    const std::string caption = label.Caption();
+    label.SetCaption("");
+    label.SetCaption(caption);
+    const int sizedToCaption = label.Height();
+    ASSERT_NE(sizedToCaption, laidOut) << c.name;
+    EXPECT_EQ(height, c.sameColour ? laidOut : sizedToCaption) << c.name;
+  }
+}
+
 TEST_F(ShowFrameTest, VariablesActAtEveryPresentationAndFillTheTexts) {
   WriteText("Переменные.txt", u8"деньги\r\nимя");
   WriteText("Кадры/Кадр 1/переменные.ini",
@@ -267,7 +327,7 @@ TEST_F(ShowFrameTest, AMissingBackgroundEndsTheCallWithWhatEarlierStepsDid) {
   Form1().Hide();
   std::filesystem::remove(folder_.path() / "Кадры/Кадр 1/фон.jpg");
   EXPECT_EQ(GoTo(1),
-            "Cannot open file \"" + folder_.path().native() + "/Кадры\\Кадр 1\\фон.jpg\". " + std::strerror(ENOENT));
+            "Cannot open file \"" + folder_.path().native() + "/Кадры/Кадр 1/фон.jpg\". " + std::strerror(ENOENT));
   EXPECT_EQ(State().frameFolder, W(u8"Кадры\\Кадр 1"));
   EXPECT_EQ(Session().record.AnswerTarget[0], 4);
   EXPECT_EQ(Session().record.TextColour, 255);
@@ -284,7 +344,7 @@ TEST_F(ShowFrameTest, AMissingDialoguePictureLeavesTheNewBackground) {
   WritePicture("Кадры/Кадр 2/фон.jpg", 100, 100, 0x00FF00);
   std::filesystem::remove(folder_.path() / "Кадры/Кадр 2/диалог.jpg");
   EXPECT_EQ(GoTo(2),
-            "Cannot open file \"" + folder_.path().native() + "/Кадры\\Кадр 2\\диалог.jpg\". " + std::strerror(ENOENT));
+            "Cannot open file \"" + folder_.path().native() + "/Кадры/Кадр 2/диалог.jpg\". " + std::strerror(ENOENT));
   EXPECT_EQ(Form1().fon.Picture()->width, 100);
   EXPECT_EQ(Form1().Image2.Picture(), previousPanel);
 }
@@ -298,7 +358,7 @@ TEST_F(ShowFrameTest, AMissingFrameFolderTakesEveryDefaultAndFailsOnTheBackgroun
   State().score = 4;
   audio_.calls.clear();
   EXPECT_EQ(GoTo(3),
-            "Cannot open file \"" + folder_.path().native() + "/Кадры\\Кадр 3\\фон.jpg\". " + std::strerror(ENOENT));
+            "Cannot open file \"" + folder_.path().native() + "/Кадры/Кадр 3/фон.jpg\". " + std::strerror(ENOENT));
   EXPECT_EQ(Session().record.AnswerTarget, (std::array<int32_t, 4>{-1, -1, -1, -1}));
   EXPECT_EQ(Session().record.MessageTarget, -1);
   EXPECT_EQ(State().score, 4);

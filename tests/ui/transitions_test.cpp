@@ -58,7 +58,7 @@ TEST_F(TransitionsTest, AnAnswerWithATargetGoesThereWithTheClickSound) {
   Click(Form1().Label13);
   EXPECT_EQ(Index(), 3);
   EXPECT_EQ(Form1().Label1.Caption(), W(u8"Кадр 3"));
-  EXPECT_EQ(audio_.calls[1], "create " + folder_.path().native() + "/звуки\\нажатие диалога.mp3")
+  EXPECT_EQ(audio_.calls[1], "create " + folder_.path().native() + "/звуки/нажатие диалога.mp3")
       << "the click, from the game folder, before the new frame";
   EXPECT_EQ(lastCount_, 0) << "the random list is not read";
 }
@@ -170,9 +170,8 @@ TEST_F(TransitionsTest, NewGameAndExitFromTheMenu) {
 
 TEST_F(TransitionsTest, DebugSelectionPresentsTheFrameWithoutAClick) {
   NewGame();
-  Form1().ep.SetBounds(0, 0, 113, 449);
   Form1().Panel1.SetVisible(true);
-  Form1().MouseDown(5, 3 * platform::ListBox::kItemHeight + 2, platform::MouseButton::Left);
+  Form1().MouseDown(5, Form1().ep.FormPosition().y + Form1().ep.ItemRect(3).y + 2, platform::MouseButton::Left);
   EXPECT_EQ(Index(), 3);
   EXPECT_EQ(Form1().Label1.Caption(), W(u8"Кадр 3"));
   EXPECT_FALSE(PlayedClick());
@@ -181,7 +180,7 @@ TEST_F(TransitionsTest, DebugSelectionPresentsTheFrameWithoutAClick) {
 TEST_F(TransitionsTest, InDebugModeAPressOnTheFrameShownPresentsItAgain) {
   NewGame();
   Form1().Panel1.SetVisible(true);
-  const int y = 3 * platform::ListBox::kItemHeight + 2;
+  const int y = Form1().ep.FormPosition().y + Form1().ep.ItemRect(3).y + 2;
   Form1().MouseDown(5, y, platform::MouseButton::Left);
   Form1().MouseDown(5, y, platform::MouseButton::Left);
   Form1().MouseDown(5, y, platform::MouseButton::Left, true);

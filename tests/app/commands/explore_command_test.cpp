@@ -134,7 +134,7 @@ TEST(ExploreCommand, AFileOverItsLimitIsToldWithTheLimit) {
     const Explored run = Explore(request);
     const bool frameList = over.file == u8"Кадры.txt";
     EXPECT_EQ(run.status, frameList ? 2 : 1) << over.what << "\n" << run.out << run.err;
-    for (const std::u8string_view words : {over.file, over.limit}) {
+    for (const std::u8string_view words : {over.told, over.limit}) {
       ExpectHas(frameList ? run.err : run.out, std::string(reinterpret_cast<const char*>(words.data()), words.size()));
     }
   }

@@ -114,7 +114,7 @@ TEST_F(RenderCommandTest, AFileOverItsLimitIsToldWithTheLimit) {
     testing_support::CopyDemoOverLimit(KADRY_DEMO_DIR, game, over);
     const bool frameList = over.file == u8"Кадры.txt";
     EXPECT_EQ(Run({.game = game, .frame = "0", .output = folder.path() / "0.png"}), frameList ? 2 : 1) << over.what;
-    for (const std::u8string_view words : {over.file, over.limit}) {
+    for (const std::u8string_view words : {over.told, over.limit}) {
       EXPECT_NE(err_.str().find(reinterpret_cast<const char*>(words.data()), 0, words.size()), std::string::npos)
           << over.what << ": " << err_.str();
     }

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <string>
 
 #include "pixels.h"
 #include "platform/controls/form.h"
 #include "platform/controls/panel.h"
 #include "platform/controls/picture.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -48,6 +51,121 @@ TEST_F(ImageViewTest, ALargerPictureShowsItsTopLeftUnscaled) {
   EXPECT_EQ(PixelAt(shot.get(), 0, 0), PositionColour(0, 0));
   EXPECT_EQ(PixelAt(shot.get(), 799, 599), PositionColour(799, 599));
   EXPECT_EQ(PixelAt(shot.get(), 400, 300), PositionColour(400, 300));
+}
+
+// A view with scroll bars has one along each direction in which the
+// picture is larger than the view, lying over the view's edge, with the
+// platform's arrow buttons, track and thumb; the picture is centred in, or
+// clipped at, what the bars leave.
+TEST_F(ImageViewTest, ScrollBarsOnlyWhereThePictureIsLargerThanTheView) {
+  const uint32_t face = 0xF0F0F0;   // the buttons' face
+  const uint32_t track = 0xC8C8C8;  // the scroll bar colour
+  const uint32_t arrow = 0x000000;
+  const uint32_t corner = face;
+  struct Case {
+    int width, height;
+    bool horizontal, vertical;
+  };
+  const Case cases[] = {
+      {1000, 700, true, true},  {1000, 600, true, false}, {800, 900, false, true},
+      {800, 600, false, false}, {801, 400, true, false},
+  };
+  view_.SetScrollBars(true);
+  for (const Case& c : cases) {
+    view_.SetPicture(PositionBitmap(c.width, c.height));
+    const auto shot = Snapshot(form_);
+    const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height);
+    const int clientW = 800 - (c.vertical ? 16 : 0);
+    const int clientH = 600 - (c.horizontal ? 16 : 0);
+    EXPECT_EQ(view_.HorizontalBar().Shown(), c.horizontal) << name;
+    EXPECT_EQ(view_.VerticalBar().Shown(), c.vertical) << name;
+    const SDL_Point offset{std::max(0, (clientW - c.width) / 2), std::max(0, (clientH - c.height) / 2)};
+    EXPECT_EQ(PixelAt(shot.get(), offset.x, offset.y), PositionColour(0, 0)) << name;
+    if (c.horizontal) {
+      // The left arrow: a raised button with its triangle; the track at
+      // the bar's far end, past the thumb.
+      EXPECT_EQ(PixelAt(shot.get(), 0, 584), 0xE3E3E3u) << name << ": the button's light outer edge";
+      EXPECT_EQ(PixelAt(shot.get(), 1, 585), 0xFFFFFFu) << name << ": its white inner edge";
+      EXPECT_EQ(PixelAt(shot.get(), 3, 587), face) << name << ": its face";
+      EXPECT_EQ(PixelAt(shot.get(), 15, 599), 0x696969u) << name << ": its dark outer edge";
+      EXPECT_EQ(PixelAt(shot.get(), 7, 591), arrow) << name;
+      if (c.width >= 1000) {
+        EXPECT_EQ(PixelAt(shot.get(), clientW - 20, 591), track) << name << ": past the thumb";
+      }
+      EXPECT_EQ(PixelAt(shot.get(), clientW - 8, 591), arrow) << name << ": the right arrow";
+      const int lastRow = offset.y + std::min(c.height, clientH) - 1;
+      EXPECT_EQ(PixelAt(shot.get(), 200, lastRow), PositionColour(200 - offset.x, lastRow - offset.y)) << name;
+    } else {
+      EXPECT_EQ(PixelAt(shot.get(), 7, 591), PositionColour(7 - offset.x, 591 - offset.y)) << name;
+    }
+    if (c.vertical) {
+      EXPECT_EQ(PixelAt(shot.get(), 791, 7), arrow) << name << ": the up arrow";
+      EXPECT_EQ(PixelAt(shot.get(), 791, clientH - 20), track) << name;
+      EXPECT_EQ(PixelAt(shot.get(), 783, 300), PositionColour(783 - offset.x, 300 - offset.y)) << name;
+    } else if (c.width >= 800 && c.height >= 600) {
+      EXPECT_EQ(PixelAt(shot.get(), 791, 7), PositionColour(791, 7)) << name;
+    }
+    if (c.horizontal && c.vertical) {
+      EXPECT_EQ(PixelAt(shot.get(), 792, 592), corner) << name;
+    }
+  }
+  view_.SetScrollBars(false);
+  view_.SetPicture(PositionBitmap(1000, 700));
+  EXPECT_FALSE(view_.HorizontalBar().Shown()) << "a view without bars only clips";
+  EXPECT_EQ(PixelAt(Snapshot(form_).get(), 7, 591), PositionColour(7, 591));
+}
+
+// The bars scroll the picture: an arrow by a step, the track by a page, the
+// thumb dragged to the end to the picture's end. The pointer on the picture
+// itself, pressed, dragged or wheeled, moves nothing.
+TEST_F(ImageViewTest, TheBarsAloneScrollThePicture) {
+  view_.SetScrollBars(true);
+  view_.SetPicture(PositionBitmap(1000, 700));
+  const auto offset = [&] { return view_.PictureOffset(); };
+  const auto drag = [&](SDL_Point from, SDL_Point to) {
+    form_.MouseDown(from.x, from.y, platform::MouseButton::Left);
+    form_.MouseMove(to.x, to.y);
+    form_.MouseUp(to.x, to.y, platform::MouseButton::Left);
+  };
+  drag({400, 300}, {100, 100});
+  form_.MouseWheel(-3);
+  EXPECT_EQ(offset().x, 0);
+  EXPECT_EQ(offset().y, 0);
+
+  form_.MouseDown(780, 591, platform::MouseButton::Left);  // the right arrow
+  const int step = -offset().x;
+  EXPECT_GT(step, 0);
+  EXPECT_LT(step, 784);
+  form_.MouseDown(7, 591, platform::MouseButton::Left);  // the left arrow
+  EXPECT_EQ(offset().x, 0);
+  form_.MouseDown(760, 591, platform::MouseButton::Left);  // the track past the thumb
+  EXPECT_EQ(offset().x, -(1000 - 784)) << "a page, up to the end";
+
+  form_.MouseDown(760, 591, platform::MouseButton::Left);
+  drag({300, 591}, {-100, 591});
+  EXPECT_EQ(offset().x, 0) << "the thumb dragged to the start";
+  drag({300, 591}, {1000, 591});
+  EXPECT_EQ(offset().x, -(1000 - 784)) << "the thumb dragged to the end";
+  auto shot = Snapshot(form_);
+  EXPECT_EQ(PixelAt(shot.get(), 783, 0), PositionColour(999, 0)) << "the picture's right edge shows";
+
+  drag({791, 100}, {791, 1000});
+  EXPECT_EQ(offset().y, -(700 - 584));
+  shot = Snapshot(form_);
+  EXPECT_EQ(PixelAt(shot.get(), 783, 583), PositionColour(999, 699));
+  drag({791, 500}, {791, 450});
+  EXPECT_LT(offset().y, 0);
+  EXPECT_GT(offset().y, -(700 - 584)) << "a thumb follows the pointer between the ends";
+
+  const SDL_Point scrolled = offset();
+  view_.Blank();
+  EXPECT_EQ(offset().x, scrolled.x) << "blanked, the picture stays where it was scrolled";
+  EXPECT_EQ(offset().y, scrolled.y);
+  const testing_support::TempFolder folder;
+  const auto file = folder.Write("фон.jpg", testing_support::EncodeJpeg(*PositionBitmap(1000, 700)));
+  view_.LoadPictureFile({file, "фон.jpg"});
+  EXPECT_EQ(offset().x, 0) << "a new picture shows from its top-left corner";
+  EXPECT_EQ(offset().y, 0);
 }
 
 TEST_F(ImageViewTest, TheOddPixelOfTheRemainderIsDropped) {

@@ -129,16 +129,27 @@ TEST_F(LabelTest, ATextDrawnBeforeIsDrawnInItsNewColourAndFont) {
 }
 
 TEST_F(LabelTest, AHeightSetAfterTheCaptionHoldsUntilTheCaptionOrFontChanges) {
-  Label& label = AddLabel("one");
-  label.SetHeight(48);
-  EXPECT_EQ(label.Height(), 48);
-  label.SetLeft(5);
-  EXPECT_EQ(label.Height(), 48);
-  label.SetCaption("two");
-  EXPECT_EQ(label.Height(), LineHeight());
-  label.SetHeight(48);
-  label.SetFontColour(255);
-  EXPECT_EQ(label.Height(), LineHeight());
+  struct Case {
+    const char* change;
+    void (*make)(Label& label);
+    bool heightHolds;
+  };
+  const Case cases[] = {
+      {"a new place", [](Label& label) { label.SetLeft(5); }, true},
+      {"the colour it has", [](Label& label) { label.SetFontColour(0); }, true},
+      {"a new caption", [](Label& label) { label.SetCaption("two"); }, false},
+      {"a new colour", [](Label& label) { label.SetFontColour(255); }, false},
+      {"a new font", [](Label& label) { label.SetFont({.face = "MS Sans Serif", .height = -13, .bold = true}); },
+       false},
+  };
+  for (const Case& c : cases) {
+    Label& label = AddLabel("one");
+    label.SetHeight(48);
+    ASSERT_EQ(label.Height(), 48);
+    c.make(label);
+    EXPECT_EQ(label.Height(), c.heightHolds ? 48 : LineHeight()) << c.change;
+    form_.Release(label);
+  }
 }
 
 // A frame sets every caption's colour and font anew: the caption keeps its

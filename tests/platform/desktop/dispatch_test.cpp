@@ -16,6 +16,7 @@
 #include "platform/desktop/message_box.h"
 #include "platform/errors/error.h"
 #include "platform/errors/escaped_errors.h"
+#include "platform/text/cp1251.h"
 #include "temp_folder.h"
 
 namespace {
@@ -294,6 +295,23 @@ TEST_F(EventLoopTest, KeysReachTheFormByTheirPlace) {
     Push(event);
     EXPECT_EQ(heard_, c.heard) << c.name;
   }
+}
+
+// Text typed, as the layout makes it of the keys, reaches the control that
+// has the focus: a Cyrillic letter finds the list's line that starts with it.
+TEST_F(EventLoopTest, TextTypedReachesTheFocusedControl) {
+  auto& list = view_.Add<platform::ListBox>();
+  list.SetBounds(200, 0, 100, 100);
+  list.SetItems({platform::Win1251(u8"Лес"), platform::Win1251(u8"Море"), platform::Win1251(u8"Маяк")});
+  form_.SetFocus(&list);
+  for (const char* typed : {"м", "М"}) {
+    SDL_Event event{};
+    event.text.type = SDL_TEXTINPUT;
+    event.text.windowID = form_.WindowId();
+    SDL_strlcpy(event.text.text, typed, sizeof(event.text.text));
+    Push(event);
+  }
+  EXPECT_EQ(list.ItemIndex(), 2) << "Море, then Маяк";
 }
 
 // A file or folder dropped on the window reaches the form by its path, the

@@ -43,13 +43,21 @@ TEST(PictureFile, DecodesAJpegAtItsOwnSize) {
   EXPECT_TRUE(testing_support::Near(picture->At(63, 47) & 0xFFFFFF, 0x3366CC));
 }
 
+// The full path is one path in the host's form, whatever separators the
+// game's name had.
 TEST(PictureFile, AFileThatCannotBeOpenedNamesItsFullPath) {
   TempFolder folder;
   testing_support::WorkingDirectory inFolder(folder.path());
-  EXPECT_EQ(ErrorOf({"missing.jpg", "Кадры\\missing.jpg"}),
-            "Cannot open file \"" + folder.path().native() + "/Кадры\\missing.jpg\". " + std::strerror(ENOENT));
-  EXPECT_EQ(ErrorOf({"/nowhere/x.jpg", "/nowhere/x.jpg"}),
-            "Cannot open file \"/nowhere/x.jpg\". " + std::string(std::strerror(ENOENT)));
+  const std::string here = folder.path().native();
+  const std::pair<std::string, std::string> cases[] = {
+      {"Кадры\\Кадр 2\\missing.jpg", here + "/Кадры/Кадр 2/missing.jpg"},
+      {"Кадры/missing.jpg", here + "/Кадры/missing.jpg"},
+      {"missing.jpg", here + "/missing.jpg"},
+      {"/nowhere/x.jpg", "/nowhere/x.jpg"},
+  };
+  for (const auto& [name, told] : cases) {
+    EXPECT_EQ(ErrorOf({"missing.jpg", name}), "Cannot open file \"" + told + "\". " + std::strerror(ENOENT)) << name;
+  }
 }
 
 // A FIFO or a device under a picture's name is refused at once: the program
