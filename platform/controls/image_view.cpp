@@ -37,8 +37,13 @@ void ImageView::SetScrollBars(bool scrollBars) {
 // view; with both, each stops short of the corner between them.
 void ImageView::PlaceBars() {
   constexpr int kThick = ScrollBar::kThickness;
-  const bool wide = scrollBars_ && picture_ && picture_->width > Width();
-  const bool tall = scrollBars_ && picture_ && picture_->height > Height();
+  bool wide = scrollBars_ && picture_ && picture_->width > Width();
+  bool tall = scrollBars_ && picture_ && picture_->height > Height();
+  // A bar takes its room from the view, as in the platform's scrolling
+  // views: a picture of the view's own height under a horizontal bar needs
+  // the vertical one too, or its last rows could never be reached.
+  tall = tall || (wide && picture_->height > Height() - kThick);
+  wide = wide || (tall && picture_->width > Width() - kThick);
   horizontal_.Place(wide ? SDL_Rect{0, Height() - kThick, Width() - (tall ? kThick : 0), kThick} : SDL_Rect{});
   vertical_.Place(tall ? SDL_Rect{Width() - kThick, 0, kThick, Height() - (wide ? kThick : 0)} : SDL_Rect{});
   const SDL_Rect client = ClientArea();

@@ -12,8 +12,9 @@ namespace platform {
 // smaller than the view (the odd pixel of the remainder dropped), clipped at
 // the right and bottom where it is larger, and the view's background colour
 // around it. A view with scroll bars shows one along each direction in
-// which the picture is larger than the view, and the picture scrolls by
-// the bars alone. The mouse does nothing to the picture itself; a press
+// which the picture is larger than what the view shows of it (the other
+// bar, once shown, taking its room), and the picture scrolls by the bars
+// alone. The mouse does nothing to the picture itself; a press
 // gives the view the keyboard focus.
 class ImageView : public Control {
  public:

@@ -1,5 +1,6 @@
 // The menu's background picture larger than the window: scroll bars for the
-// directions in which it is larger, which alone scroll it.
+// directions in which it is larger than what the window shows of it, which
+// alone scroll it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -85,7 +86,7 @@ TEST_P(MenuBackgroundTest, BarsWhereThePictureIsLargerAndADragScrollsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuBackgroundTest,
-                         testing::Values(Size{1000, 700, true, true}, Size{1000, 600, true, false},
+                         testing::Values(Size{1000, 700, true, true}, Size{1000, 600, true, true},
                                          Size{800, 600, false, false}),
                          [](const testing::TestParamInfo<Size>& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
