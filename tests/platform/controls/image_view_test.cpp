@@ -67,7 +67,7 @@ TEST_F(ImageViewTest, ScrollBarsOnlyWhereThePictureIsLargerThanTheView) {
     bool horizontal, vertical;
   };
   const Case cases[] = {
-      {1000, 700, true, true},  {1000, 600, true, true}, {800, 900, true, true}, {784, 900, false, true},
+      {1000, 700, true, true},  {1000, 600, true, true}, {800, 900, true, true},  {784, 900, false, true},
       {800, 600, false, false}, {801, 400, true, false}, {801, 584, true, false},
   };
   view_.SetScrollBars(true);
