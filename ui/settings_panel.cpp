@@ -86,7 +86,7 @@ int SteppedCache(int now, int step) {
 }
 
 double SteppedScale(double now, int step) {
-  return step > 0 ? platform::LargerScale(now, platform::kLargestScale) : platform::SmallerScale(now);
+  return step > 0 ? platform::LargerScale(now, platform::LargestStageScale()) : platform::SmallerScale(now);
 }
 
 }  // namespace

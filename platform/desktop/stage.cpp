@@ -120,6 +120,11 @@ double StageScale() {
                        : ScaleOf(*forms.front());
 }
 
+double LargestStageScale() {
+  const auto& forms = TheStage().forms;
+  return forms.empty() ? kLargestScale : LargestFitting(*forms.front());
+}
+
 double SmallerScale(double scale) {
   double smaller = scale;
   for (double step : kSteps) {
@@ -140,10 +145,9 @@ bool HandleStageKey(const SDL_Keysym& key) {
     return true;
   }
   if (!ctrl || alt) return false;
-  const Form* sized = TheStage().forms.empty() ? nullptr : TheStage().forms.front();
   const double now = StageScale();
   if (IsOneOf(key.scancode, {SDL_SCANCODE_EQUALS, SDL_SCANCODE_KP_PLUS})) {
-    choice.scale = LargerScale(now, sized ? LargestFitting(*sized) : kLargestScale);
+    choice.scale = LargerScale(now, LargestStageScale());
   } else if (IsOneOf(key.scancode, {SDL_SCANCODE_MINUS, SDL_SCANCODE_KP_MINUS})) {
     choice.scale = SmallerScale(now);
   } else if (IsOneOf(key.scancode, {SDL_SCANCODE_0, SDL_SCANCODE_KP_0})) {

@@ -55,6 +55,8 @@ double SmallerScale(double scale);
 int WholeScaleFitting(int width, int height, int usableWidth, int usableHeight);
 // The window's scale now: the one chosen, or the whole factor that fits.
 double StageScale();
+// The largest scale at which the stage's window fits on its screen.
+double LargestStageScale();
 
 // Puts a form of the stage where the stage stands, in the window mode the
 // choice says; the form calls it when it shows.
