@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 
 #include "platform/controls/control.h"
 #include "platform/controls/form.h"
+#include "platform/desktop/one_shot_timer.h"
 
 namespace platform {
 namespace {
@@ -59,23 +61,71 @@ void Press(int key, Form* modal) {
   if (Form* form = Receiver(modal)) form->KeyDown(key, false);
 }
 
-// The axis' new place, and the key its move out of the middle means.
-int StickKey(int& place, Sint16 value, int lessKey, int moreKey) {
+// The direction held, and by which controller; none (key 0) most of the
+// time. It repeats as the keyboard's keys do: after a pause, then steadily
+// while it stays held.
+struct Held {
+  int key = 0;
+  SDL_JoystickID controller = -1;
+  std::chrono::milliseconds delay{400};
+  std::chrono::milliseconds every{80};
+};
+Held held;
+
+void Repeat();
+
+OneShotTimer& RepeatTimer() {
+  static auto* const timer = new OneShotTimer(Repeat);
+  return *timer;
+}
+
+void Repeat() {
+  if (held.key == 0) return;
+  Press(held.key, nullptr);
+  RepeatTimer().Start(held.every);
+}
+
+bool IsDirection(int key) { return key == kKeyUp || key == kKeyDown || key == kKeyLeft || key == kKeyRight; }
+
+// A press, and for a direction outside a message box (whose one button
+// the arrows do not move), its repeats while held.
+void PressAndHold(int key, SDL_JoystickID controller, Form* modal) {
+  Press(key, modal);
+  if (!IsDirection(key) || modal) return;
+  held.key = key;
+  held.controller = controller;
+  RepeatTimer().Start(held.delay);
+}
+
+void Release(int key, SDL_JoystickID controller) {
+  if (held.controller != controller || (key != 0 && held.key != key)) return;
+  held.key = 0;
+  held.controller = -1;
+  RepeatTimer().Stop();
+}
+
+// The axis moved to `value`: out of the middle it presses and holds its
+// key, back near the middle it lets go.
+void MoveAxis(int& place, Sint16 value, int lessKey, int moreKey, SDL_JoystickID controller, Form* modal) {
   const int now = value <= -kStickOut ? -1 : value >= kStickOut ? 1 : place;
   const int settled = value > -kStickBack && value < kStickBack ? 0 : now;
   const int before = place;
   place = settled;
-  if (settled == before || settled == 0) return 0;
-  return settled < 0 ? lessKey : moreKey;
+  if (settled == before) return;
+  if (before != 0) Release(before < 0 ? lessKey : moreKey, controller);
+  if (settled != 0) PressAndHold(settled < 0 ? lessKey : moreKey, controller, modal);
 }
 
 void Moved(const SDL_ControllerAxisEvent& motion, Form* modal) {
   auto it = Controllers().find(motion.which);
   if (it == Controllers().end()) return;
-  if (motion.axis == SDL_CONTROLLER_AXIS_LEFTX)
-    Press(StickKey(it->second.stickX, motion.value, kKeyLeft, kKeyRight), modal);
-  if (motion.axis == SDL_CONTROLLER_AXIS_LEFTY)
-    Press(StickKey(it->second.stickY, motion.value, kKeyUp, kKeyDown), modal);
+  Controller& controller = it->second;
+  if (motion.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+    MoveAxis(controller.stickX, motion.value, kKeyLeft, kKeyRight, motion.which, modal);
+  }
+  if (motion.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+    MoveAxis(controller.stickY, motion.value, kKeyUp, kKeyDown, motion.which, modal);
+  }
 }
 
 }  // namespace
@@ -122,15 +172,18 @@ bool HandleControllerEvent(const SDL_Event& event, Form* modal) {
       Open(event.cdevice.which);
       return true;
     case SDL_CONTROLLERDEVICEREMOVED:
+      Release(0, event.cdevice.which);
       Controllers().erase(event.cdevice.which);
       return true;
     case SDL_CONTROLLERBUTTONDOWN:
-      Press(KeyOfButton(event.cbutton.button), modal);
+      PressAndHold(KeyOfButton(event.cbutton.button), event.cbutton.which, modal);
+      return true;
+    case SDL_CONTROLLERBUTTONUP:
+      Release(KeyOfButton(event.cbutton.button), event.cbutton.which);
       return true;
     case SDL_CONTROLLERAXISMOTION:
       Moved(event.caxis, modal);
       return true;
-    case SDL_CONTROLLERBUTTONUP:
     case SDL_CONTROLLERDEVICEREMAPPED:
       return true;
     default:
@@ -139,5 +192,12 @@ bool HandleControllerEvent(const SDL_Event& event, Form* modal) {
 }
 
 int OpenControllers() { return static_cast<int>(Controllers().size()); }
+
+bool DirectionHeld() { return held.key != 0; }
+
+void SetRepeatTimes(std::chrono::milliseconds delay, std::chrono::milliseconds every) {
+  held.delay = delay;
+  held.every = every;
+}
 
 }  // namespace platform

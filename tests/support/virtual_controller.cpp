@@ -34,18 +34,28 @@ bool VirtualController::Press(SDL_GameControllerButton button, const std::functi
 
 void VirtualController::Hold(SDL_GameControllerButton button, bool down) {
   SDL_JoystickSetVirtualButton(joystick_, button, down ? SDL_PRESSED : SDL_RELEASED);
-  Dispatch();
+  DispatchUntilSeen([&](SDL_GameController* controller) {
+    return SDL_GameControllerGetButton(controller, button) == (down ? 1 : 0);
+  });
 }
 
 void VirtualController::Stick(SDL_GameControllerAxis axis, Sint16 value) {
   SDL_JoystickSetVirtualAxis(joystick_, axis, value);
-  Dispatch();
+  DispatchUntilSeen(
+      [&](SDL_GameController* controller) { return SDL_GameControllerGetAxis(controller, axis) == value; });
 }
 
-void VirtualController::Dispatch() {
-  SDL_JoystickUpdate();
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) platform::DispatchEvent(event);
+// SDL takes a virtual joystick's new state at its next update, and its
+// events may come a round of the queue later: the loop runs until the
+// controller shows the state and its events have all been handed on.
+void VirtualController::DispatchUntilSeen(const std::function<bool(SDL_GameController*)>& seen) {
+  SDL_GameController* controller = SDL_GameControllerFromInstanceID(SDL_JoystickInstanceID(joystick_));
+  DispatchUntil([&] {
+    SDL_JoystickUpdate();
+    SDL_PumpEvents();
+    return controller && seen(controller) &&
+           SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERDEVICEREMAPPED) == 0;
+  });
 }
 
 }  // namespace testing_support

@@ -32,7 +32,7 @@ class VirtualController {
   }
 
  private:
-  void Dispatch();
+  void DispatchUntilSeen(const std::function<bool(SDL_GameController*)>& seen);
 
   int device_ = -1;
   SDL_Joystick* joystick_ = nullptr;

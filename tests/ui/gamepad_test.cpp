@@ -3,10 +3,12 @@
 // settings, and a controller plugged out and in again during play.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 #include "game_fixture.h"
 #include "platform/desktop/event_loop.h"
+#include "platform/desktop/game_controllers.h"
 #include "virtual_controller.h"
 
 namespace {
@@ -26,11 +28,16 @@ class GamepadTest : public GameTest {
     AddFrame("Кадр 2", u8"[диалог]\r\nдиалог=Кадр 2\r\n");
     AddFrame("Кадр 3", u8"[диалог]\r\nдиалог=Кадр 3\r\n");
     ASSERT_TRUE(platform::StartVideo()) << SDL_GetError();
+    // Each step is one press, however slow the machine: no repeat between.
+    platform::SetRepeatTimes(std::chrono::hours(1), std::chrono::hours(1));
     Start();
     pad_ = std::make_unique<testing_support::VirtualController>();
     ASSERT_TRUE(pad_->Plugged()) << SDL_GetError();
   }
-  void TearDown() override { pad_.reset(); }
+  void TearDown() override {
+    pad_.reset();
+    platform::SetRepeatTimes(std::chrono::milliseconds(400), std::chrono::milliseconds(80));
+  }
 
   int Index() { return Session().frames.Index(); }
   bool Press(SDL_GameControllerButton button, const std::function<bool()>& heard) { return pad_->Press(button, heard); }

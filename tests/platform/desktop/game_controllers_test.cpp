@@ -6,9 +6,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
+#include "loop_wait.h"
 #include "platform/controls/control.h"
 #include "platform/controls/form.h"
 #include "platform/desktop/event_loop.h"
@@ -26,12 +28,16 @@ class GameControllersTest : public testing::Test {
     form_.SetBounds(0, 0, 200, 100);
     form_.Show();
     form_.OnKeyDown = [this](platform::Control&, int key, bool) { keys_.push_back(key); };
+    // No repeat comes between the steps of a test, however slow the
+    // machine, unless the test asks for one.
+    platform::SetRepeatTimes(std::chrono::hours(1), std::chrono::hours(1));
     pad_ = std::make_unique<testing_support::VirtualController>();
     ASSERT_TRUE(pad_->Plugged()) << SDL_GetError();
   }
   void TearDown() override {
     pad_.reset();
     form_.Hide();
+    platform::SetRepeatTimes(std::chrono::milliseconds(400), std::chrono::milliseconds(80));
   }
   bool Heard(size_t keys) const { return keys_.size() >= keys; }
 
@@ -74,6 +80,32 @@ TEST_F(GameControllersTest, TheLeftStickStepsOnceEachTimeItIsPushed) {
   for (const int x : {32767, -32768}) pad_->Stick(SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(x));
   pad_->Stick(SDL_CONTROLLER_AXIS_RIGHTY, 32767);
   EXPECT_EQ(keys_, (std::vector<int>{platform::kKeyDown, platform::kKeyUp, platform::kKeyRight, platform::kKeyLeft}));
+}
+
+// A direction held repeats as a held key does, until it is let go; the
+// other buttons never repeat.
+TEST_F(GameControllersTest, ADirectionHeldRepeatsUntilLetGo) {
+  platform::SetRepeatTimes(std::chrono::milliseconds(1), std::chrono::milliseconds(1));
+  pad_->Hold(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+  EXPECT_TRUE(platform::DirectionHeld());
+  ASSERT_TRUE(testing_support::DispatchUntil([this] { return Heard(3); }));
+  pad_->Hold(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+  EXPECT_FALSE(platform::DirectionHeld());
+  EXPECT_EQ(keys_, std::vector<int>(keys_.size(), platform::kKeyDown));
+
+  keys_.clear();
+  pad_->Stick(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+  ASSERT_TRUE(testing_support::DispatchUntil([this] { return Heard(3); }));
+  pad_->Stick(SDL_CONTROLLER_AXIS_LEFTX, 0);
+  EXPECT_FALSE(platform::DirectionHeld()) << "the stick back in the middle";
+  EXPECT_EQ(keys_, std::vector<int>(keys_.size(), platform::kKeyRight));
+
+  pad_->Hold(SDL_CONTROLLER_BUTTON_A, true);
+  EXPECT_FALSE(platform::DirectionHeld());
+  pad_->Hold(SDL_CONTROLLER_BUTTON_A, false);
+  pad_->Hold(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+  ASSERT_TRUE(pad_->Unplug());
+  EXPECT_FALSE(platform::DirectionHeld()) << "a controller taken out holds nothing";
 }
 
 TEST_F(GameControllersTest, AControllerPluggedInAgainPlaysOn) {
