@@ -130,6 +130,12 @@ TForm1::TForm1(engine::GameSession& session, sound::SoundBoard& sounds, Settings
     answer->OnMouseLeave = [this](platform::Control& label) { LabelMouseLeave(static_cast<platform::Label&>(label)); };
   }
   ep.OnChange = [this](platform::ListBox&) { epClick(); };
+  // The debug lists take the game's keys while they have the keyboard, as
+  // on the games' platform; the player's own keys (help, settings, saves,
+  // screenshots) work over them all the same.
+  ep.OnKeyDown = r.OnKeyDown = [this](platform::Control&, int key, bool shift) {
+    if (key >= platform::kKeyF1 && key <= platform::kKeyF12) FormKeyDown(key, shift);
+  };
   // Over the picture, not over the debug lists, the wheel turned up goes back.
   fon.OnWheel = [this](platform::Control&, int steps) {
     if (steps > 0) session_.GoBack();

@@ -117,4 +117,22 @@ TEST_F(DebugPanelTest, TheFrameListScrollsAndJumpsByTheFirstLetter) {
   }
 }
 
+// The player's own keys work while a debug list has the keyboard; the
+// game's keys stay the list's.
+TEST_F(DebugPanelTest, ThePlayersOwnKeysWorkOverTheLists) {
+  StartInDebugMode();
+  for (platform::ListBox* list : {&Form1().ep, &Form1().r}) {
+    Form1().SetFocus(list);
+    Form1().KeyDown(platform::kKeyF2, false);
+    EXPECT_TRUE(Form1().SettingsShown().Shown());
+    Form1().KeyDown(platform::kKeyF2, false);
+    Form1().KeyDown(platform::kKeyF1, false);
+    EXPECT_TRUE(Form1().HelpShown());
+    Form1().KeyDown(platform::kKeyF1, false);
+    Form1().KeyDown(platform::kKeyEscape, false);
+    EXPECT_FALSE(Form2().IsShown()) << "Escape stays the list's: no menu";
+    EXPECT_EQ(Index(), 0);
+  }
+}
+
 }  // namespace
