@@ -121,9 +121,7 @@ app::SettingsKeeper& Settings(const app::CommandLine& options) {
   return keeper;
 }
 
-size_t PictureCacheBytes(const app::CommandLine& options) {
-  return static_cast<size_t>(Settings(options).Current().pictureCacheMiB) << 20;
-}
+size_t PictureCacheBytes(const app::CommandLine& options) { return Settings(options).Current().PictureCacheBytes(); }
 
 // Plays the game in `folder`, entered, until its menu closes; the display is
 // open.

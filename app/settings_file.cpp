@@ -43,6 +43,12 @@ std::optional<std::string> Bytes(const std::filesystem::path& file) {
   return platform::TryReadFileBytes({file, file.string()}, platform::kSettingsLimit);
 }
 
+void AppendLine(std::string& text, const char* key, const std::string& value) {
+  text.append(key).append("=").append(value).append("\n");
+}
+
+void AppendSection(std::string& text, const char* section) { text.append("[").append(section).append("]\n"); }
+
 ui::PlayerSettings FromText(const platform::ProfileText& text) {
   ui::PlayerSettings settings;
   settings.display.fullScreen = text.ReadInteger(kDisplay, kFullScreen, 0) == 1;
@@ -58,9 +64,14 @@ ui::PlayerSettings FromText(const platform::ProfileText& text) {
 // The display choice as the old file kept it: "fullscreen=" and "scale="
 // lines with no section.
 platform::DisplayChoice OldDisplayChoice(const std::string& bytes) {
-  std::string text = "[";
-  text.append(kDisplay).append("]\n").append(bytes);
+  std::string text;
+  AppendSection(text, kDisplay);
+  text.append(bytes);
   return FromText(platform::ProfileText(std::move(text))).display;
+}
+
+ui::PlayerSettings SettingsOf(const std::optional<std::string>& bytes) {
+  return bytes ? FromText(platform::ProfileText(*bytes)) : ui::PlayerSettings{};
 }
 
 }  // namespace
@@ -69,22 +80,21 @@ std::filesystem::path SettingsFile() { return platform::UserConfigFolder() / "ka
 
 std::filesystem::path OldDisplayFile() { return platform::UserConfigFolder() / "kadry" / "display.ini"; }
 
-ui::PlayerSettings ReadSettings(const std::filesystem::path& file) {
-  const std::optional<std::string> bytes = Bytes(file);
-  return bytes ? FromText(platform::ProfileText(*bytes)) : ui::PlayerSettings{};
-}
+ui::PlayerSettings ReadSettings(const std::filesystem::path& file) { return SettingsOf(Bytes(file)); }
 
 bool WriteSettings(const std::filesystem::path& file, const ui::PlayerSettings& settings) {
   std::string text;
-  text.append("[").append(kDisplay).append("]\n");
-  text.append(kFullScreen).append(settings.display.fullScreen ? "=1\n" : "=0\n");
-  if (settings.display.scale) text.append(kScale).append("=").append(ScaleText(*settings.display.scale)).append("\n");
-  text.append("\n[").append(kSound).append("]\n");
-  text.append(kMusic).append("=").append(std::to_string(settings.volumes.music)).append("\n");
-  text.append(kSounds).append("=").append(std::to_string(settings.volumes.sounds)).append("\n");
-  text.append(kMute).append(settings.volumes.muted ? "=1\n" : "=0\n");
-  text.append("\n[").append(kPictures).append("]\n");
-  text.append(kCache).append("=").append(std::to_string(settings.pictureCacheMiB)).append("\n");
+  AppendSection(text, kDisplay);
+  AppendLine(text, kFullScreen, settings.display.fullScreen ? "1" : "0");
+  if (settings.display.scale) AppendLine(text, kScale, ScaleText(*settings.display.scale));
+  text.append("\n");
+  AppendSection(text, kSound);
+  AppendLine(text, kMusic, std::to_string(settings.volumes.music));
+  AppendLine(text, kSounds, std::to_string(settings.volumes.sounds));
+  AppendLine(text, kMute, settings.volumes.muted ? "1" : "0");
+  text.append("\n");
+  AppendSection(text, kPictures);
+  AppendLine(text, kCache, std::to_string(settings.pictureCacheMiB));
   return platform::ReplaceOwnFileBytes(file, text);
 }
 
@@ -93,8 +103,9 @@ ui::PlayerSettings ReadSettingsCarryingOld(const std::filesystem::path& file,
   std::error_code error;
   if (!std::filesystem::exists(std::filesystem::symlink_status(displayFile, error))) return ReadSettings(file);
   const std::optional<std::string> old = Bytes(displayFile);
-  ui::PlayerSettings settings = ReadSettings(file);
-  if (old && !Bytes(file)) {
+  const std::optional<std::string> bytes = Bytes(file);
+  ui::PlayerSettings settings = SettingsOf(bytes);
+  if (old && !bytes) {
     settings.display = OldDisplayChoice(*old);
     // Removed only once its choice is safe in the new file.
     if (!WriteSettings(file, settings)) return settings;

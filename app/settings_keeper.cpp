@@ -15,8 +15,6 @@ void Take(Value& into, const Value& before, const Value& after) {
   if (!(before == after)) into = after;
 }
 
-size_t CacheBytes(int mebibytes) { return static_cast<size_t>(mebibytes) << 20; }
-
 }  // namespace
 
 SettingsKeeper::SettingsKeeper(std::filesystem::path file, const ui::PlayerSettings& kept,
@@ -51,7 +49,7 @@ void SettingsKeeper::Change(const ui::PlayerSettings& settings) {
   if (audio_ && !(settings.volumes == before.volumes)) audio_->SetVolumes(settings.volumes);
   // The pictures decoded ahead take the new bound with the next game.
   if (settings.pictureCacheMiB != before.pictureCacheMiB) {
-    platform::Pictures().SetByteBound(CacheBytes(settings.pictureCacheMiB));
+    platform::Pictures().SetByteBound(settings.PictureCacheBytes());
   }
   Keep(before, settings);
 }

@@ -125,7 +125,6 @@ class GameSession {
   // state's music path outlives Escape and New game; this does not.
   void StopFrameMusic();
   void PlayFrameMusic(const std::string& path1251, const platform::HostFile& file);
-  const std::string& FrameMusicSounding() const { return frameMusic_; }
 
   GameFiles& files;
   GameState state;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/desktop/stage.h"
 #include "sound/volumes.h"
 
@@ -18,6 +20,7 @@ struct PlayerSettings {
   sound::Volumes volumes;
   int pictureCacheMiB = kDefaultPictureCacheMiB;
   bool operator==(const PlayerSettings&) const = default;
+  size_t PictureCacheBytes() const { return static_cast<size_t>(pictureCacheMiB) << 20; }
 };
 
 // Where the windows change the settings (the settings panel, the mute key);

@@ -75,14 +75,14 @@ std::string HintOf(Row row) {
   }
 }
 
+// The next step above `now` (or below it), the ends kept; a size off the
+// steps, from the command line, goes to its neighbour.
 int SteppedCache(int now, int step) {
-  const int* at = std::find(std::begin(kCacheSteps), std::end(kCacheSteps), now);
-  if (at == std::end(kCacheSteps)) {
-    at = std::lower_bound(std::begin(kCacheSteps), std::end(kCacheSteps), now);
-    if (step > 0 && at != std::end(kCacheSteps)) return *at;
-  }
-  const auto index = std::clamp<ptrdiff_t>(at - std::begin(kCacheSteps) + step, 0, std::size(kCacheSteps) - 1);
-  return kCacheSteps[index];
+  const auto* const first = std::begin(kCacheSteps);
+  const auto* const last = std::end(kCacheSteps) - 1;
+  if (step > 0) return *std::min(std::upper_bound(first, last, now), last);
+  const auto* below = std::lower_bound(first, last, now);
+  return below == first ? *first : *(below - 1);
 }
 
 double SteppedScale(double now, int step) {

@@ -337,13 +337,7 @@ bool StartVideo(const std::vector<std::function<void()>>& meanwhile) {
 
 void DispatchEvent(const SDL_Event& event, Form* modal) {
   try {
-    if (CallIfReadableEvent(event)) return;
-  } catch (...) {
-    HandleError(std::current_exception());
-    return;
-  }
-  try {
-    if (HandleControllerEvent(event, modal)) return;
+    if (CallIfReadableEvent(event) || HandleControllerEvent(event, modal)) return;
   } catch (...) {
     HandleError(std::current_exception());
     return;

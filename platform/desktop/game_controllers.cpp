@@ -13,9 +13,9 @@
 namespace platform {
 namespace {
 
-// The stick marks once as it leaves the middle, and again only after it
-// came back near it: a stick held over makes one step, as a key pressed
-// once.
+// The stick presses its direction as it leaves the middle, and lets go only
+// once it came back near it: a stick swaying out there presses nothing
+// anew.
 constexpr Sint16 kStickOut = 16000;
 constexpr Sint16 kStickBack = 8000;
 

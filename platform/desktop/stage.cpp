@@ -115,9 +115,9 @@ int WholeScaleFitting(int width, int height, int usableWidth, int usableHeight) 
 }
 
 double StageScale() {
-  const auto& forms = TheStage().forms;
-  return forms.empty() ? TheStage().choice.scale.value_or(FittingScale(kGameWindowWidth, kGameWindowHeight))
-                       : ScaleOf(*forms.front());
+  const Stage& stage = TheStage();
+  if (!stage.forms.empty()) return ScaleOf(*stage.forms.front());
+  return stage.choice.scale ? *stage.choice.scale : FittingScale(kGameWindowWidth, kGameWindowHeight);
 }
 
 double LargestStageScale() {
